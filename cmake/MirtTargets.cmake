@@ -1,0 +1,36 @@
+# Helpers shared by the folders: a core library from a folder's portable sources (plus
+# its win32/ sources in the Windows tree), and test executables.
+include(GoogleTest)
+
+function(mirt_core_library name)
+  file(GLOB portable CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(sources ${portable})
+  if(MIRT_WIN32)
+    file(GLOB platform CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/win32/*.cpp)
+    list(APPEND sources ${platform})
+  endif()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# mirt_test(NAME name SOURCES ... LIBS ...): a GoogleTest executable. Host tests are
+# listed case by case; Windows tests run as one CTest test each, through Wine, and print
+# GoogleTest's own count.
+function(mirt_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main)
+  target_compile_definitions(${T_NAME} PRIVATE
+      MIRT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" MIRT_DATA_DIR="${MIRT_DATA_DIR}")
+  if(MIRT_WIN32)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 600)
+  else()
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()

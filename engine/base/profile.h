@@ -1,0 +1,35 @@
+// Windows profile (ini) files: the reader and writer the settings and the stored window
+// geometry go through. The Win32 build uses the system's private-profile functions; the
+// portable store reads and writes the same files with the same rules.
+#ifndef MIRT_ENGINE_BASE_PROFILE_H
+#define MIRT_ENGINE_BASE_PROFILE_H
+
+#include <string>
+
+namespace mirt {
+
+class ProfileStore {
+ public:
+  virtual ~ProfileStore() = default;
+  // As GetPrivateProfileStringA: section and key compare without case; the value is
+  // trimmed and one pair of surrounding quotes removed; a missing file, section or key
+  // gives `fallback`. The text is cut to size - 1 bytes. Returns the length copied.
+  virtual int ReadString(const char* file, const char* section, const char* key,
+                         const char* fallback, char* out, int size) const = 0;
+  // Writes key = value into the section, creating file and section as needed.
+  virtual bool WriteString(const char* file, const char* section, const char* key,
+                           const char* value) = 0;
+};
+
+// The portable store, working on files directly.
+ProfileStore& FileProfileStore();
+// The store of this platform: the system's functions on Windows, the portable one elsewhere.
+ProfileStore& SystemProfileStore();
+
+// The settings' decimal conversion: leading blanks and a sign allowed, reading stops at
+// the first non-digit, no digits give 0. Saturates instead of overflowing.
+int ParseDecimal(const char* text);
+
+}  // namespace mirt
+
+#endif
