@@ -3,18 +3,27 @@
 #ifndef MIRT_APP_WIN32_SHARED_SECTIONS_H
 #define MIRT_APP_WIN32_SHARED_SECTIONS_H
 
+#include <string>
+#include <vector>
+
 #include "app/win32/app_globals.h"
 
 namespace mirt {
 
-// First calendar: mutex (owned), sections, views, instanceCount = 0, then the settings.
-// Returns false when the program's path does not fit its slots (nothing is filled then).
-bool CreateSharedSections(AppGlobals& g);
+// First calendar: mutex (owned), sections, views, instanceCount = 0, then the settings
+// composed from programFile (the module's own path when null). Returns false when a
+// section could not be made, or when the program's path does not fit its slots (the
+// settings are not filled then); refused path settings are listed in `refused`.
+bool CreateSharedSections(AppGlobals& g, const char* programFile = nullptr,
+                          std::vector<std::string>* refused = nullptr);
 // Later calendar: opens the sections by name and raises instanceCount. Returns false when
 // a section does not exist.
 bool OpenSharedSections(AppGlobals& g);
 void MapSharedSections(AppGlobals& g);
 void ReleaseSharedSections(AppGlobals& g);
+// At close: lowers instanceCount when other calendars run. Returns true when this process
+// was the only calendar. Two calendars closing at once cannot both lower the count.
+bool LeaveInstanceCount(AppGlobals& g);
 
 }  // namespace mirt
 

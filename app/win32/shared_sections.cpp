@@ -1,0 +1,104 @@
+// Named file mappings over the paging file for the eleven sections, and the mutex.
+#include "app/win32/shared_sections.h"
+
+#include "app/settings.h"
+#include "engine/base/profile.h"
+
+namespace mirt {
+namespace {
+
+void** ViewSlot(AppGlobals& g, int section) {
+  switch (section) {
+    case SECTION_DAY: return reinterpret_cast<void**>(&g.dayView);
+    case SECTION_DAT: return reinterpret_cast<void**>(&g.datView);
+    case SECTION_PATH: return reinterpret_cast<void**>(&g.pathView);
+    case SECTION_COLOR: return reinterpret_cast<void**>(&g.colorView);
+    case SECTION_FONT: return reinterpret_cast<void**>(&g.fontView);
+    case SECTION_DATETP: return reinterpret_cast<void**>(&g.dateTpView);
+    case SECTION_STYLE: return reinterpret_cast<void**>(&g.styleView);
+    case SECTION_ENV: return reinterpret_cast<void**>(&g.envView);
+    case SECTION_MIRT: return reinterpret_cast<void**>(&g.mirtView);
+    case SECTION_OVL: return reinterpret_cast<void**>(&g.ovlView);
+    default: return reinterpret_cast<void**>(&g.menuView);
+  }
+}
+
+bool AllMapped(AppGlobals& g) {
+  for (int i = 0; i < kSectionCount; ++i)
+    if (*ViewSlot(g, i) == nullptr) return false;
+  return true;
+}
+
+// The module's path; "" when it does not fit a path slot (it is refused then).
+std::string ModulePath(HINSTANCE instance) {
+  char buffer[1024];
+  DWORD length = GetModuleFileNameA(instance, buffer, sizeof buffer);
+  if (length == 0 || length >= sizeof buffer) return std::string(sizeof buffer, 'x');
+  return std::string(buffer, length);
+}
+
+}  // namespace
+
+void MapSharedSections(AppGlobals& g) {
+  for (int i = 0; i < kSectionCount; ++i) {
+    *ViewSlot(g, i) = g.sectionHandle[i]
+                          ? MapViewOfFile(g.sectionHandle[i], FILE_MAP_WRITE, 0, 0, 0)
+                          : nullptr;
+  }
+}
+
+bool CreateSharedSections(AppGlobals& g, const char* programFile,
+                          std::vector<std::string>* refused) {
+  g.mutex = CreateMutexA(nullptr, TRUE, kMutexName);
+  SECURITY_ATTRIBUTES attributes = {sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  for (int i = 0; i < kSectionCount; ++i) {
+    g.sectionHandle[i] = CreateFileMappingA(INVALID_HANDLE_VALUE, &attributes, PAGE_READWRITE,
+                                            0, kSectionSizes[i], kSectionNames[i]);
+  }
+  MapSharedSections(g);
+  if (!AllMapped(g)) return false;
+  g.mirtView->instanceCount = 0;
+
+  const std::string path = programFile ? std::string(programFile) : ModulePath(g.instance);
+  SettingsMetrics metrics;
+  metrics.captionHeight = GetSystemMetrics(SM_CYCAPTION);
+  metrics.horizontalScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
+  return FillSettingsSections(SystemProfileStore(), path.c_str(), metrics, g.Views(), refused);
+}
+
+bool OpenSharedSections(AppGlobals& g) {
+  for (int i = 0; i < kSectionCount; ++i) {
+    g.sectionHandle[i] = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, kSectionNames[i]);
+  }
+  MapSharedSections(g);
+  if (!AllMapped(g)) {
+    ReleaseSharedSections(g);
+    return false;
+  }
+  InterlockedIncrement(reinterpret_cast<volatile LONG*>(&g.mirtView->instanceCount));
+  return true;
+}
+
+bool LeaveInstanceCount(AppGlobals& g) {
+  if (g.mirtView == nullptr) return true;
+  auto* count = reinterpret_cast<volatile LONG*>(&g.mirtView->instanceCount);
+  for (;;) {
+    LONG seen = *count;
+    if (seen <= 0) return true;
+    if (InterlockedCompareExchange(count, seen - 1, seen) == seen) return false;
+  }
+}
+
+void ReleaseSharedSections(AppGlobals& g) {
+  for (int i = 0; i < kSectionCount; ++i) {
+    void** view = ViewSlot(g, i);
+    if (*view) UnmapViewOfFile(*view);
+    *view = nullptr;
+  }
+  for (HANDLE& h : g.sectionHandle) {
+    if (h) CloseHandle(h);
+    h = nullptr;
+  }
+}
+
+}  // namespace mirt
