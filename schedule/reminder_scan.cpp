@@ -1,0 +1,70 @@
+// Scanning the range around the selected date for any entry.
+#include "schedule/reminder_scan.h"
+
+#include <cstring>
+#include <string>
+
+#include "app/command_line.h"
+#include "engine/mirtcore.h"
+#include "schedule/day_match.h"
+#include "schedule/day_range.h"
+#include "schedule/family_files.h"
+
+namespace mirt {
+namespace {
+
+constexpr int kSettingBuffer = 8;
+
+constexpr ScheduleFamily kScanOrder[] = {FAMILY_ONE_OFF,       FAMILY_YEARLY,  FAMILY_MOVED_LATER,
+                                         FAMILY_MOVED_EARLIER, FAMILY_MONTHLY, FAMILY_WEEKLY,
+                                         FAMILY_BIRTHDAY};
+
+bool FamilyHasEntryInRange(const DatSection& dat, FamilyFiles& files, ScheduleFamily family,
+                           const DayRange& range) {
+  RangeDays days(dat, range);
+  RangeDay day;
+  while (days.Next(day)) {
+    const std::string* bytes = files.Get(family, day.year, day.month);
+    if (bytes == nullptr) continue;
+    LineReader lines(*bytes);
+    DayBlockReader blocks(lines);
+    DayBlockMatcher matcher(blocks, family, day);
+    if (matcher.Next()) return true;  // birthdays count whatever the year of birth
+  }
+  return false;
+}
+
+}  // namespace
+
+int ReminderRangeMode(const char* rangeText) {
+  if (rangeText[0] == '0') return RANGE_AROUND;
+  if (rangeText[0] == '1') return RANGE_MONTH;
+  return RANGE_WEEK;
+}
+
+bool RunReminderScan(const SharedViews& views, const ProfileStore& profile,
+                     const std::function<void()>& startListThread) {
+  const std::string listIni(views.path->listIni, strnlen(views.path->listIni, kPathSlot));
+  char range[kSettingBuffer] = "0", pred[kSettingBuffer] = "0", aftd[kSettingBuffer] = "0";
+  profile.ReadString(listIni.c_str(), "ovl", "range", "0", range, kSettingBuffer);
+  profile.ReadString(listIni.c_str(), "ovl", "pred", "0", pred, kSettingBuffer);
+  profile.ReadString(listIni.c_str(), "ovl", "aftd", "0", aftd, kSettingBuffer);
+
+  const DayRange days =
+      RangeAroundDate(static_cast<RangeMode>(ReminderRangeMode(range)), ParseDecimal(pred),
+                      ParseDecimal(aftd), GetSelectedYear(), GetSelectedMonth(), GetSelectedDay());
+  if (days.count <= 0) return false;
+
+  FamilyFiles files(*views.path);
+  for (ScheduleFamily family : kScanOrder) {
+    if (!FamilyHasEntryInRange(*views.dat, files, family, days)) continue;
+    DateRecord selected{};
+    GetSelectedDate(&selected);
+    PublishSelectedDate(*views.day, selected);
+    if (startListThread) startListThread();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace mirt
