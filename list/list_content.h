@@ -1,0 +1,33 @@
+// The lines of the schedule list: heading lines (":", class digit, space, date text) and
+// entry lines, with the two line indexes the list window scrolls to.
+#ifndef MIRT_LIST_LIST_CONTENT_H
+#define MIRT_LIST_LIST_CONTENT_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirt {
+
+// A built line holds at most 2047 bytes.
+inline constexpr std::size_t kMaxListLine = 2047;
+
+struct ListContent {
+  std::vector<std::string> lines;
+  // First heading on or after the selected date, -1 while there is none.
+  int initialTopLine = -1;
+  // Heading of the selected date itself, -1 when that day has no entries.
+  int selectedHeadingLine = -1;
+
+  int LineCount() const { return static_cast<int>(lines.size()); }
+  // The line the window starts at: initialTopLine, or the end of the list without one.
+  int TopLineOrEnd() const { return initialTopLine >= 0 ? initialTopLine : LineCount(); }
+};
+
+// Appends a copy of the text as the next line, cut to 2047 bytes at a character boundary.
+void AddListLine(ListContent& content, std::string_view text);
+
+}  // namespace mirt
+
+#endif
