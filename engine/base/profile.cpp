@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/file_replace.h"
 #include "engine/base/sjis_text.h"
 
 namespace mirt {
@@ -125,7 +126,7 @@ class FileStore final : public ProfileStore {
         return false;
       }
     }
-    if (std::rename(temp.c_str(), file) != 0) {
+    if (!ReplaceFileWithNew(temp.c_str(), file)) {
       std::remove(temp.c_str());
       return false;
     }
