@@ -35,7 +35,9 @@ int LoadHolidays(const char* holidayFile, DatSection& dat);
 int FindHoliday(const DatSection& dat, const DateRecord* date, char* nameOut);
 
 // Holiday kind 0..4, substitute holidays included. isMonday is 1 exactly for a Monday
-// (a flag, or the date's weekday number).
+// (a flag, or the date's weekday number); it decides the substitute rule of dates before
+// 2007. From 2007 the first non-holiday after a Sunday holiday is a substitute holiday,
+// and from 1985-12-27 a day between two holidays is 国民の休日 (kind 1).
 int ClassifyHoliday(const DatSection& dat, const DateRecord* date, char* nameOut, int isMonday);
 
 // Day class of a date from its holiday kind and weekday.
@@ -61,6 +63,10 @@ void LoadDayOffOverrides(const char* dayOffStem, int year, DayOffTable& table);
 // new file that replaces the old one. Returns true when the file was written; on failure
 // the old file stays as it was (the table keeps the change until it is reloaded).
 bool ToggleDayOffInFile(const char* dayOffStem, int month, int day, DayOffTable& table);
+
+// The override table of this process (one year at a time), filled by the month grid's
+// rebuild and changed by the day-off command.
+DayOffTable& ProcessDayOffTable();
 
 }  // namespace mirt
 

@@ -1,0 +1,168 @@
+// Day-off overrides: their effect on day classes, and reading and rewriting the DOff files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "holidays/holidays.h"
+#include "tests/holidays/holiday_test_support.h"
+
+namespace {
+
+using mirt::DayOffTable;
+using mirt_test::ReadBytes;
+using mirt_test::TempDir;
+
+const std::string kZeroRow(31, '0');
+
+std::string Row(const DayOffTable& t, int month) { return std::string(t.rows[month - 1], 31); }
+
+void ExpectRowShape(const DayOffTable& t) {
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_EQ(t.rows[m - 1][31], '\n') << m;
+    EXPECT_EQ(t.rows[m - 1][32], '\0') << m;
+  }
+}
+
+std::string FileOf(const std::string& rowsWithoutEnds) {
+  std::string bytes;
+  for (std::size_t i = 0; i < rowsWithoutEnds.size(); i += 31)
+    bytes += rowsWithoutEnds.substr(i, 31) + "\r\n";
+  return bytes;
+}
+
+TEST(DayOff, OverrideFlipsTheDayClass) {
+  const struct {
+    int dayClass;
+    char override;
+    bool dayOff;
+    int effective;
+  } cases[] = {
+      {mirt::DAY_WEEKDAY, '0', false, mirt::DAY_WEEKDAY},
+      {mirt::DAY_WEEKDAY, '1', true, mirt::DAY_SUNDAY},
+      {mirt::DAY_SUNDAY, '0', true, mirt::DAY_SUNDAY},
+      {mirt::DAY_SUNDAY, '1', false, mirt::DAY_WEEKDAY},
+      {mirt::DAY_SATURDAY, '0', false, mirt::DAY_SATURDAY},
+      {mirt::DAY_SATURDAY, '1', true, mirt::DAY_SUNDAY},
+      {mirt::DAY_HOLIDAY, '0', true, mirt::DAY_HOLIDAY},
+      {mirt::DAY_HOLIDAY, '1', false, mirt::DAY_WEEKDAY},
+      {mirt::DAY_SUBSTITUTE, '0', true, mirt::DAY_SUBSTITUTE},
+      {mirt::DAY_SUBSTITUTE, '1', false, mirt::DAY_WEEKDAY},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(mirt::IsDayOff(c.dayClass, c.override), c.dayOff) << c.dayClass << c.override;
+    EXPECT_EQ(mirt::EffectiveDayClass(c.dayClass, c.override), c.effective)
+        << c.dayClass << c.override;
+  }
+}
+
+TEST(DayOff, FileNameIsStemYearAndExtension) {
+  EXPECT_EQ(mirt::DayOffFileName("C:\\Mirt\\DOff", 1997), "C:\\Mirt\\DOff1997.cal");
+  EXPECT_EQ(mirt::DayOffFileName("DOff", 5), "DOff0005.cal");
+  EXPECT_EQ(mirt::DayOffFileName(nullptr, 2024), "2024.cal");
+}
+
+TEST(DayOff, MissingFileOverridesNothing) {
+  TempDir dir;
+  DayOffTable t;
+  mirt::LoadDayOffOverrides(dir.File("DOff").c_str(), 2024, t);
+  EXPECT_EQ(t.year, 2024);
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(Row(t, m), kZeroRow) << m;
+  ExpectRowShape(t);
+}
+
+TEST(DayOff, LinesAreReadLeniently) {
+  TempDir dir;
+  const std::string stem = dir.File("DOff");
+  std::string full = kZeroRow;
+  full[30] = '1';
+  dir.Write("DOff2024.cal", "0000000001\r\n" +                           // January: day 10
+                                full + "\r\n" +                          // February: day 31
+                                "1x1\x82\xA0" "1 1\t1\r\n" +             // March: junk is '0'
+                                "\n" +                                   // April: empty
+                                std::string(45, '1') + "\r\n" +          // May: 39 read
+                                "01\r\n");                               // June; no more
+  DayOffTable t;
+  mirt::LoadDayOffOverrides(stem.c_str(), 2024, t);
+  std::string jan = kZeroRow;
+  jan[9] = '1';
+  EXPECT_EQ(Row(t, 1), jan);
+  EXPECT_EQ(Row(t, 2), full);
+  EXPECT_EQ(Row(t, 3), "1010010101" + std::string(21, '0'));
+  EXPECT_EQ(Row(t, 4), kZeroRow);
+  EXPECT_EQ(Row(t, 5), std::string(31, '1'));
+  EXPECT_EQ(Row(t, 6), "01" + std::string(29, '0')) << "the rest of May's line is not June";
+  for (int m = 7; m <= 12; ++m) EXPECT_EQ(Row(t, m), kZeroRow) << m;
+  ExpectRowShape(t);
+}
+
+TEST(DayOff, ToggleWritesTheYearAndTwiceRestoresIt) {
+  TempDir dir;
+  const std::string stem = dir.File("DOff");
+  DayOffTable t;
+  mirt::LoadDayOffOverrides(stem.c_str(), 2024, t);
+
+  ASSERT_TRUE(mirt::ToggleDayOffInFile(stem.c_str(), 3, 20, t));
+  std::string rows(12 * 31, '0');
+  rows[2 * 31 + 19] = '1';
+  EXPECT_EQ(ReadBytes(dir.File("DOff2024.cal")), FileOf(rows));
+  EXPECT_EQ(t.At(3, 20), '1');
+
+  ASSERT_TRUE(mirt::ToggleDayOffInFile(stem.c_str(), 12, 31, t));
+  rows[11 * 31 + 30] = '1';
+  EXPECT_EQ(ReadBytes(dir.File("DOff2024.cal")), FileOf(rows));
+
+  DayOffTable reread;
+  mirt::LoadDayOffOverrides(stem.c_str(), 2024, reread);
+  EXPECT_EQ(reread.At(3, 20), '1');
+  EXPECT_EQ(reread.At(12, 31), '1');
+
+  ASSERT_TRUE(mirt::ToggleDayOffInFile(stem.c_str(), 3, 20, t));
+  ASSERT_TRUE(mirt::ToggleDayOffInFile(stem.c_str(), 12, 31, t));
+  EXPECT_EQ(ReadBytes(dir.File("DOff2024.cal")), FileOf(std::string(12 * 31, '0')));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("DOff2024.cal.new")));
+  ExpectRowShape(t);
+}
+
+TEST(DayOff, DaysOutsideTheTableAreRefused) {
+  TempDir dir;
+  DayOffTable t;
+  mirt::LoadDayOffOverrides(dir.File("DOff").c_str(), 2024, t);
+  for (auto [m, d] : {std::pair{0, 1}, {13, 1}, {1, 0}, {1, 32}}) {
+    EXPECT_FALSE(mirt::ToggleDayOffInFile(dir.File("DOff").c_str(), m, d, t)) << m << "/" << d;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("DOff2024.cal")));
+}
+
+TEST(DayOff, FailedRewriteLeavesThePreviousFile) {
+  TempDir dir;
+  const std::string stem = dir.File("DOff");
+  std::string rows(12 * 31, '0');
+  rows[5] = '1';
+  const std::string previous = FileOf(rows);
+  dir.Write("DOff2024.cal", previous);
+  DayOffTable t;
+  mirt::LoadDayOffOverrides(stem.c_str(), 2024, t);
+
+  // The new file cannot be created: a folder has its name.
+  std::filesystem::create_directory(dir.File("DOff2024.cal.new"));
+  EXPECT_FALSE(mirt::ToggleDayOffInFile(stem.c_str(), 1, 1, t));
+  EXPECT_EQ(ReadBytes(dir.File("DOff2024.cal")), previous);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("DOff2024.cal.new")));
+  EXPECT_EQ(t.At(1, 1), '1') << "the change holds in memory until the next load";
+}
+
+TEST(DayOff, FailedReplacementLeavesTheTargetAndNoNewFile) {
+  TempDir dir;
+  const std::string stem = dir.File("DOff");
+  // The year's name is taken by a folder with content: the new file cannot replace it.
+  std::filesystem::create_directory(dir.File("DOff2025.cal"));
+  dir.Write("DOff2025.cal/keep", "kept");
+  DayOffTable t;
+  mirt::LoadDayOffOverrides(stem.c_str(), 2025, t);
+  EXPECT_FALSE(mirt::ToggleDayOffInFile(stem.c_str(), 2, 2, t));
+  EXPECT_EQ(ReadBytes(dir.File("DOff2025.cal/keep")), "kept");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("DOff2025.cal.new")));
+}
+
+}  // namespace
