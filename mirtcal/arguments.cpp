@@ -1,0 +1,99 @@
+// Strict argument reading: digits only, dates that exist and lie in the calendar's range.
+#include "mirtcal/arguments.h"
+
+#include "engine/civil.h"
+
+namespace mirtcal {
+
+namespace {
+
+bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+int DigitsValue(std::string_view text) {
+  int v = 0;
+  for (char c : text) v = v * 10 + (c - '0');
+  return v;
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+}  // namespace
+
+bool ParseNumberArgument(std::string_view what, std::string_view text, int lo, int hi,
+                         int& out, std::string& problem) {
+  if (!AllDigits(text) || text.size() > 9) {
+    problem = std::string(what) + " " + Quoted(text) + " is not a number";
+    return false;
+  }
+  int v = DigitsValue(text);
+  if (v < lo || v > hi) {
+    problem = std::string(what) + " " + Quoted(text) + " is outside " + std::to_string(lo) +
+              ".." + std::to_string(hi);
+    return false;
+  }
+  out = v;
+  return true;
+}
+
+bool ParseDateArgument(std::string_view what, std::string_view text, Ymd& out,
+                       std::string& problem) {
+  bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' &&
+                AllDigits(text.substr(0, 4)) && AllDigits(text.substr(5, 2)) &&
+                AllDigits(text.substr(8, 2));
+  if (!shaped) {
+    problem = std::string(what) + " " + Quoted(text) + " is not a date (YYYY-MM-DD)";
+    return false;
+  }
+  Ymd d{DigitsValue(text.substr(0, 4)), DigitsValue(text.substr(5, 2)),
+        DigitsValue(text.substr(8, 2))};
+  if (!mirt::IsExistingDate(d.year, d.month, d.day)) {
+    problem = std::string(what) + " " + Quoted(text) + " does not exist";
+    return false;
+  }
+  if (!mirt::IsInRange(mirt::DaysFromCivil(d.year, d.month, d.day))) {
+    problem = std::string(what) + " " + Quoted(text) + " is outside 1582-10-15..9999-12-31";
+    return false;
+  }
+  out = d;
+  return true;
+}
+
+bool SplitArguments(const CommandArgs& args, std::span<const OptionSpec> known,
+                    ParsedArguments& out, std::string& problem) {
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view a = args[i];
+    if (optionsEnded || a.size() < 2 || a.substr(0, 2) != "--") {
+      out.positional.push_back(a);
+      continue;
+    }
+    if (a == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& s : known)
+      if (s.name == a) spec = &s;
+    if (spec == nullptr) {
+      problem = "unknown option " + Quoted(a);
+      return false;
+    }
+    std::string value;
+    if (spec->takesValue) {
+      if (i + 1 >= args.size()) {
+        problem = "option " + std::string(a) + " needs a value";
+        return false;
+      }
+      value = args[++i];
+    }
+    out.options[std::string(a)] = value;
+  }
+  return true;
+}
+
+}  // namespace mirtcal

@@ -1,0 +1,145 @@
+// mirtcal month YEAR MONTH: the month as the calendar shows it, for a terminal: caption,
+// weekday header, six-week grid with holidays (*), today ([ ]) and rokuyou, then the
+// month's holidays by name.
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "engine/civil.h"
+#include "engine/mirtcore.h"
+#include "mirtcal/arguments.h"
+#include "mirtcal/commands.h"
+#include "mirtcal/day_facts.h"
+#include "mirtcal/holiday_source.h"
+#include "mirtcal/utf8_text.h"
+
+namespace mirtcal {
+
+namespace {
+
+constexpr std::array<OptionSpec, 3> kOptions = {
+    {{"--monday", false}, {"--holiday-file", true}, {"--today", true}}};
+constexpr int kCellWidth = 6;
+constexpr int kColumns = 7;
+
+Ymd TodayFromClock() {
+  std::time_t now = std::time(nullptr);
+  const std::tm* t = std::localtime(&now);
+  if (t == nullptr) return {0, 0, 0};
+  return {t->tm_year + 1900, t->tm_mon + 1, t->tm_mday};
+}
+
+// Pads a Shift-JIS text on the left to `width` columns.
+std::string PadLeft(const std::string& text, int width) {
+  int w = DisplayWidth(text);
+  return w >= width ? text : std::string(static_cast<std::size_t>(width - w), ' ') + text;
+}
+
+void EndLine(std::string& sjis, std::string& line) {
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  sjis += line;
+  sjis += '\n';
+  line.clear();
+}
+
+struct MonthView {
+  int year, month;
+  bool mondayFirst;
+  Ymd today;
+  const mirt::DatSection* holidays;
+};
+
+std::string Caption(const MonthView& v) {
+  DateRecord first{1, v.month, v.year, WeekdayOf(v.year, v.month, 1), 0, 0};
+  char caption[32];
+  BuildMonthCaption(&first, caption, sizeof caption, 0, 2, 0, 0, 0);  // calendar row 0
+  int pad = (kCellWidth * kColumns - DisplayWidth(caption)) / 2;
+  return std::string(static_cast<std::size_t>(pad > 0 ? pad : 0), ' ') + caption;
+}
+
+std::string WeekdayHeader(const MonthView& v) {
+  std::string line;
+  for (int c = 0; c < kColumns; ++c) {
+    char label[16];
+    BuildWeekdayName((c + (v.mondayFirst ? 1 : 0)) % 7, label, sizeof label, 0, 0);
+    line += PadLeft(label, kCellWidth - 1) + " ";
+  }
+  return line;
+}
+
+std::string Render(const MonthView& v) {
+  std::string sjis = Caption(v) + "\n";
+  std::string line = WeekdayHeader(v);
+  EndLine(sjis, line);
+
+  int days = GetDaysInMonth(v.month, v.year);
+  int lead = (WeekdayOf(v.year, v.month, 1) - (v.mondayFirst ? 1 : 0) + 7) % 7;
+  bool lunar = HasRokuyou(v.year) != 0;
+  std::vector<DayFacts> facts(static_cast<std::size_t>(days) + 1);
+  for (int d = 1; d <= days; ++d) facts[d] = FactsOfDay(*v.holidays, v.year, v.month, d);
+
+  for (int weekStart = 1 - lead; weekStart <= days; weekStart += kColumns) {
+    std::string labels;
+    for (int c = 0; c < kColumns; ++c) {
+      int d = weekStart + c;
+      bool shown = d >= 1 && d <= days &&
+                   mirt::IsInRange(mirt::DaysFromCivil(v.year, v.month, d));
+      if (!shown) {
+        line += std::string(kCellWidth, ' ');
+        labels += std::string(kCellWidth, ' ');
+        continue;
+      }
+      bool today = v.today.year == v.year && v.today.month == v.month && v.today.day == d;
+      char cell[16];
+      std::snprintf(cell, sizeof cell, " %c%c%2d%c", facts[d].holidayKind != 0 ? '*' : ' ',
+                    today ? '[' : ' ', d, today ? ']' : ' ');
+      line += cell;
+      labels += PadLeft(facts[d].rokuyou, kCellWidth);
+    }
+    EndLine(sjis, line);
+    if (lunar) EndLine(sjis, labels);
+  }
+
+  bool listed = false;
+  for (int d = 1; d <= days; ++d) {
+    if (facts[d].holidayKind == 0) continue;
+    if (!listed) sjis += '\n';
+    listed = true;
+    char day[16];
+    std::snprintf(day, sizeof day, "%2d ", d);
+    sjis += day + facts[d].holidayName + "\n";
+  }
+  return Utf8FromSjis(sjis);
+}
+
+}  // namespace
+
+int RunMonthCommand(const CommandArgs& args, CommandContext& context) {
+  ParsedArguments parsed;
+  std::string problem;
+  if (!SplitArguments(args, kOptions, parsed, problem))
+    return ReportBadArguments(context, "month", problem);
+  if (parsed.positional.size() != 2)
+    return ReportBadArguments(context, "month", "expected YEAR and MONTH");
+  MonthView view{0, 0, parsed.Has("--monday"), TodayFromClock(), nullptr};
+  if (!ParseNumberArgument("YEAR", parsed.positional[0], 1582, 9999, view.year, problem) ||
+      !ParseNumberArgument("MONTH", parsed.positional[1], 1, 12, view.month, problem))
+    return ReportBadArguments(context, "month", problem);
+  if (view.year == 1582 && view.month < 10)
+    return ReportBadArguments(context, "month", "months before October 1582 are outside the calendar");
+  if (parsed.Has("--today") &&
+      !ParseDateArgument("--today", parsed.Value("--today"), view.today, problem))
+    return ReportBadArguments(context, "month", problem);
+
+  auto holidays = LoadHolidayTable(parsed.Value("--holiday-file"), context.programDir, problem);
+  if (!holidays) return ReportBadArguments(context, "month", problem);
+  view.holidays = holidays.get();
+
+  context.out << Render(view);
+  context.out.flush();
+  return context.out ? kExitOk : kExitFailed;
+}
+
+}  // namespace mirtcal

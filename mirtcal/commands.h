@@ -1,0 +1,36 @@
+// The subcommands of mirtcal: each takes the arguments after its name and writes UTF-8 to
+// the context's streams. Exit codes: 0 done, 2 bad arguments (one line on err).
+#ifndef MIRTCAL_COMMANDS_H
+#define MIRTCAL_COMMANDS_H
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirtcal {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitBadArguments = 2;
+
+using CommandArgs = std::vector<std::string_view>;
+
+struct CommandContext {
+  std::ostream& out;
+  std::ostream& err;
+  std::string programDir;  // where the running mirtcal lies: its Holiday.Dat comes first
+};
+
+using CommandFunction = int (*)(const CommandArgs& args, CommandContext& context);
+
+// Writes "mirtcal <command>: <problem>" and returns kExitBadArguments.
+int ReportBadArguments(CommandContext& context, std::string_view command, std::string_view problem);
+
+int RunMonthCommand(const CommandArgs& args, CommandContext& context);
+int RunDaysCommand(const CommandArgs& args, CommandContext& context);
+int RunEquinoxCommand(const CommandArgs& args, CommandContext& context);
+
+}  // namespace mirtcal
+
+#endif

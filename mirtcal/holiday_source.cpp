@@ -1,0 +1,46 @@
+// Finds and loads Holiday.Dat for mirtcal: an explicit file, the program's own, or the
+// shipped table of the data folder.
+#include "mirtcal/holiday_source.h"
+
+#include <cstdio>
+
+#include "engine/base/paths.h"
+#include "holidays/holidays.h"
+
+namespace mirtcal {
+
+namespace {
+
+bool Exists(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  std::fclose(f);
+  return true;
+}
+
+}  // namespace
+
+std::string DefaultHolidayFile(const std::string& programDir) {
+  if (!programDir.empty()) {
+    std::string beside = mirt::JoinPath(programDir, "Holiday.Dat");
+    if (Exists(beside)) return beside;
+  }
+  return mirt::JoinPath(MIRT_DATA_DIR, "Holiday.Dat");
+}
+
+std::unique_ptr<mirt::DatSection> LoadHolidayTable(const std::string& givenPath,
+                                                   const std::string& programDir,
+                                                   std::string& problem) {
+  auto dat = std::make_unique<mirt::DatSection>();
+  if (givenPath.empty()) {
+    mirt::LoadHolidays(DefaultHolidayFile(programDir).c_str(), *dat);
+    return dat;
+  }
+  if (mirt::LoadHolidays(givenPath.c_str(), *dat) == 0) {
+    problem = "holiday file '" + givenPath + "' cannot be read";
+    return nullptr;
+  }
+  return dat;
+}
+
+}  // namespace mirtcal

@@ -1,0 +1,22 @@
+// mirtcal's platform needs on Linux: the executable's folder from /proc; stdout already
+// passes bytes through unchanged.
+#include <unistd.h>
+
+#include <climits>
+
+#include "mirtcal/platform.h"
+
+namespace mirtcal {
+
+std::string ProgramDirectory() {
+  char path[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return "";
+  std::string p(path, static_cast<std::size_t>(n));
+  std::size_t slash = p.rfind('/');
+  return slash == std::string::npos ? "" : p.substr(0, slash);
+}
+
+void PrepareUtf8Output() {}
+
+}  // namespace mirtcal
