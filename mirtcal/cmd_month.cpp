@@ -82,6 +82,7 @@ std::string Render(const MonthView& v) {
 
   for (int weekStart = 1 - lead; weekStart <= days; weekStart += kColumns) {
     std::string labels;
+    bool anyShown = false;
     for (int c = 0; c < kColumns; ++c) {
       int d = weekStart + c;
       bool shown = d >= 1 && d <= days &&
@@ -91,12 +92,17 @@ std::string Render(const MonthView& v) {
         labels += std::string(kCellWidth, ' ');
         continue;
       }
+      anyShown = true;
       bool today = v.today.year == v.year && v.today.month == v.month && v.today.day == d;
       char cell[16];
       std::snprintf(cell, sizeof cell, " %c%c%2d%c", facts[d].holidayKind != 0 ? '*' : ' ',
                     today ? '[' : ' ', d, today ? ']' : ' ');
       line += cell;
       labels += PadLeft(facts[d].rokuyou, kCellWidth);
+    }
+    if (!anyShown) {  // a week wholly before the calendar's first day
+      line.clear();
+      continue;
     }
     EndLine(sjis, line);
     if (lunar) EndLine(sjis, labels);
