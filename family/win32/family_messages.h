@@ -1,0 +1,28 @@
+// The private window messages of the family and the flags of a calendar reload: an
+// inter-process protocol shared with the sibling programs, so the values are fixed.
+#ifndef MIRT_FAMILY_WIN32_FAMILY_MESSAGES_H
+#define MIRT_FAMILY_WIN32_FAMILY_MESSAGES_H
+
+namespace mirt {
+
+constexpr unsigned WM_CALENDAR_RELOAD = 1024;  // wParam: RELOAD_* flags, any combination
+constexpr unsigned WM_LIST_REFRESH = 1025;
+constexpr unsigned WM_CALENDAR_TODAY = 1027;
+constexpr unsigned WM_CALENDAR_TIMER_START = 1028;
+constexpr unsigned WM_CALENDAR_TIMER_STOP = 1029;
+constexpr unsigned WM_LIST_CLOSE = 1030;
+constexpr unsigned WM_CALENDAR_NEW_STATUSBAR = 1031;
+
+constexpr unsigned RELOAD_FONTS = 2;
+constexpr unsigned RELOAD_HOLIDAYS = 4;
+constexpr unsigned RELOAD_MENUS = 8;
+
+// Window classes of the family.
+inline constexpr char kCalendarClass[] = "Mirt";
+inline constexpr char kListClass[] = "Quib";
+inline constexpr char kScheduleEditorClass[] = "Pelk";
+inline constexpr char kBirthdayEditorClass[] = "Dovn";
+
+}  // namespace mirt
+
+#endif

@@ -1,0 +1,26 @@
+// The shell side of the day-off command: the selected date from the engine, the DOff stem
+// from the Path section, and the broadcast that makes every calendar re-read the file.
+#include "holidays/win32/toggle_day_off.h"
+
+#include <windows.h>
+
+#include "app/win32/app_globals.h"
+#include "family/win32/broadcast_refresh.h"
+#include "holidays/holidays.h"
+
+namespace mirt {
+
+void ToggleDayOff() {
+  const PathSection* path = Globals().pathView;
+  if (path == nullptr) return;
+  const char* stem = path->dayOffStem;
+  DayOffTable& table = ProcessDayOffTable();
+  const int year = GetSelectedYear();
+  // The table holds the year of the last grid rebuild; a toggle always works on the
+  // selected year's file.
+  if (table.year != year) LoadDayOffOverrides(stem, year, table);
+  ToggleDayOffInFile(stem, GetSelectedMonth(), GetSelectedDay(), table);
+  EnumWindows(BroadcastRefreshProc, 0);
+}
+
+}  // namespace mirt

@@ -1,0 +1,15 @@
+// The day-off command of the calendar: flips the selected date's override, saves the year
+// and has every calendar and the list window rebuild.
+#ifndef MIRT_HOLIDAYS_WIN32_TOGGLE_DAY_OFF_H
+#define MIRT_HOLIDAYS_WIN32_TOGGLE_DAY_OFF_H
+
+namespace mirt {
+
+// Toggles the override of the engine's selected date in this process's table and rewrites
+// its DOff file (a failure is not reported; the change then lasts until the next reload),
+// then enumerates the top-level windows with BroadcastRefreshProc.
+void ToggleDayOff();
+
+}  // namespace mirt
+
+#endif
