@@ -1,14 +1,14 @@
 // Building entry lines and adding list lines.
 #include "list/entry_line.h"
 
-#include <cstdio>
 
 #include "engine/base/sjis_text.h"
 
 namespace mirt {
 
 void AddListLine(ListContent& content, std::string_view text) {
-  content.lines.emplace_back(text.substr(0, SjisPrefixLength(text, kMaxListLine)));
+  if (text.size() > kMaxListLine) text = text.substr(0, SjisPrefixLength(text, kMaxListLine));
+  content.lines.emplace_back(text);
 }
 
 std::string_view WithoutLineEnd(std::string_view line) {
@@ -51,11 +51,8 @@ std::string EntrySuffix(EntryKind kind, int nominalDay) {
     case ENTRY_YEARLY: return "(\x96\x88\x94\x4E)";          // (毎年)
     case ENTRY_MONTHLY: return "(\x96\x88\x8C\x8E)";         // (毎月)
     case ENTRY_WEEKLY: return "(\x96\x88\x8F\x54)";          // (毎週)
-    case ENTRY_MOVED_MONTHLY: {
-      char text[40];
-      std::snprintf(text, sizeof text, "(\x96\x88\x8C\x8E%d\x93\xFA)", nominalDay);  // (毎月%d日)
-      return text;
-    }
+    case ENTRY_MOVED_MONTHLY:  // (毎月%d日)
+      return "(\x96\x88\x8C\x8E" + std::to_string(nominalDay) + "\x93\xFA)";
     case ENTRY_ONE_OFF: break;
   }
   return {};

@@ -1,9 +1,9 @@
 // Building the list: headings, entries with their suffixes, birthdays with the age.
 #include "list/list_builder.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "engine/base/sjis_text.h"
 #include "engine/mirtcore.h"
@@ -37,26 +37,44 @@ RangeMode ListRangeMode(std::int32_t range) {
   return RANGE_WEEK;
 }
 
-// " %d歳の誕生日(%s年生まれ)" with the age and the engine's year text, or " の誕生日".
-std::string BirthdaySuffix(const SharedViews& views, int year, int birthYear) {
-  if (birthYear == 0) return " \x82\xCC\x92\x61\x90\xB6\x93\xFA";  // " の誕生日"
-  DateRecord born{1, 1, birthYear, 0, 0, 0};
-  char yearText[64] = "";
-  FormatBirthYear(&born, yearText, sizeof yearText, views.mirt->localeFlag,
-                  views.dateTp->listFormats.codes[0][FMT_YEAR1]);
-  char suffix[160];
-  // " %d歳の誕生日(%s年生まれ)"
-  std::snprintf(suffix, sizeof suffix,
-                " %d\x8D\xCE\x82\xCC\x92\x61\x90\xB6\x93\xFA(%s\x94\x4E\x90\xB6\x82\xDC\x82\xEA)",
-                year - birthYear, yearText);
-  return suffix;
+// The engine's year texts of the years of birth, each formed once per build.
+class BirthYearTexts {
+ public:
+  explicit BirthYearTexts(const SharedViews& views) : views_(views) {}
+  const std::string& Of(int birthYear) {
+    auto found = texts_.find(birthYear);
+    if (found != texts_.end()) return found->second;
+    DateRecord born{1, 1, birthYear, 0, 0, 0};
+    char text[64] = "";
+    FormatBirthYear(&born, text, sizeof text, views_.mirt->localeFlag,
+                    views_.dateTp->listFormats.codes[0][FMT_YEAR1]);
+    return texts_.emplace(birthYear, text).first->second;
+  }
+
+ private:
+  const SharedViews& views_;
+  std::unordered_map<int, std::string> texts_;
+};
+
+// " %d歳の誕生日(%s年生まれ)" with the age and the year text, or " の誕生日".
+void AppendBirthdaySuffix(std::string& text, BirthYearTexts& years, int year, int birthYear) {
+  if (birthYear == 0) {
+    text += " \x82\xCC\x92\x61\x90\xB6\x93\xFA";  // " の誕生日"
+    return;
+  }
+  text += ' ';
+  text += std::to_string(year - birthYear);
+  text += "\x8D\xCE\x82\xCC\x92\x61\x90\xB6\x93\xFA(";  // 歳の誕生日(
+  text += years.Of(birthYear);
+  text += "\x94\x4E\x90\xB6\x82\xDC\x82\xEA)";  // 年生まれ)
 }
 
 // One day of the range: its heading is added before its first entry, and only then.
 class DayLines {
  public:
-  DayLines(const SharedViews& views, ListContent& content, const RangeDay& day)
-      : views_(views), content_(content), day_(day) {}
+  DayLines(const SharedViews& views, ListContent& content, BirthYearTexts& years,
+           const RangeDay& day)
+      : views_(views), content_(content), years_(years), day_(day) {}
 
   void Heading() {
     if (headed_) return;
@@ -71,32 +89,35 @@ class DayLines {
     }
   }
 
-  void Entries(DayBlockReader& blocks, ScheduleFamily family) {
+  void Entries(const FamilyFile& file, const IndexedBlock& block, ScheduleFamily family) {
+    BlockEntries entries(file.bytes, block);
     std::string_view line;
-    while (blocks.NextEntry(line)) {
+    while (entries.Next(line)) {
       Heading();
-      AddEntryLine(content_, line, EntryKindOf(family), blocks.Block().number);
+      AddEntryLine(content_, line, EntryKindOf(family), block.day.number);
     }
   }
 
-  void Birthday(DayBlockReader& blocks, const BirthdayTune* tune) {
-    const int birthYear = blocks.Block().birthYear;
+  void Birthday(const FamilyFile& file, const IndexedBlock& block, const BirthdayTune* tune) {
+    const int birthYear = block.day.birthYear;
     if (birthYear > day_.year) return;
+    BlockEntries entries(file.bytes, block);
     std::string_view line;
-    if (!blocks.NextEntry(line)) return;  // a day line without a name shows nothing
+    if (!entries.Next(line)) return;  // a day line without a name shows nothing
     std::string text(WithoutLineEnd(line));
     Heading();
     const DateRecord& today = views_.day->today;
     if (tune != nullptr && views_.env->midi != 0 && day_.day == today.day &&
         day_.month == today.month)
       CheckBirthdayTune(views_, *tune, day_.year, day_.month, day_.day);
-    text += BirthdaySuffix(views_, day_.year, birthYear);
+    AppendBirthdaySuffix(text, years_, day_.year, birthYear);
     AddListLine(content_, text);
   }
 
  private:
   const SharedViews& views_;
   ListContent& content_;
+  BirthYearTexts& years_;
   RangeDay day_;
   bool headed_ = false;
 };
@@ -145,19 +166,21 @@ void BuildListContent(const SharedViews& views, ListContent& content, const Birt
   const DayRange range = RangeAroundDate(ListRangeMode(ovl.range), ovl.pred, ovl.aftd,
                                          selected.year, selected.month, selected.day);
   FamilyFiles files(*views.path);
-  RangeDays days(*views.dat, range);
+  MonthNonWorkingDays nonWorking(*views.dat);
+  BirthYearTexts years(views);
+  RangeDays days(range);
   RangeDay day;
   while (days.Next(day)) {
-    DayLines lines(views, content, day);
+    DayLines lines(views, content, years, day);
     for (ScheduleFamily family : kListOrder) {
-      const std::string* bytes = files.Get(family, day.year, day.month);
-      if (bytes == nullptr) continue;
-      LineReader reader(*bytes);
-      DayBlockReader blocks(reader);
-      DayBlockMatcher matcher(blocks, family, day);
-      while (matcher.Next()) {
-        if (family == FAMILY_BIRTHDAY) lines.Birthday(blocks, tune);
-        else lines.Entries(blocks, family);
+      const FamilyFile* file = files.Get(family, day.year, day.month);
+      if (file == nullptr) continue;
+      if (family == FAMILY_MOVED_LATER || family == FAMILY_MOVED_EARLIER)
+        day.nonWorkingDays = nonWorking.Of(day.year, day.month);
+      DayBlockMatcher matcher(*file, family, day);
+      while (const IndexedBlock* block = matcher.Next()) {
+        if (family == FAMILY_BIRTHDAY) lines.Birthday(*file, *block, tune);
+        else lines.Entries(*file, *block, family);
       }
     }
   }

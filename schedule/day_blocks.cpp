@@ -1,4 +1,4 @@
-// Day blocks over the line reader, with one line of look-ahead.
+// Day blocks over the line reader, read in one pass or indexed for repeated reading.
 #include "schedule/day_blocks.h"
 
 namespace mirt {
@@ -30,6 +30,25 @@ bool DayBlockReader::NextEntry(std::string_view& line) {
   if (ReadDayLine(line).isDayLine) {
     pending_ = line;
     hasPending_ = true;
+    return false;
+  }
+  return true;
+}
+
+std::vector<IndexedBlock> IndexDayBlocks(std::string_view bytes) {
+  std::vector<IndexedBlock> blocks;
+  LineReader lines(bytes);
+  std::string_view line;
+  while (lines.ReadListLine(line)) {
+    DayLine day = ReadDayLine(line);
+    if (day.isDayLine) blocks.push_back({day, lines.Consumed()});
+  }
+  return blocks;
+}
+
+bool BlockEntries::Next(std::string_view& line) {
+  if (done_ || !lines_.ReadListLine(line) || ReadDayLine(line).isDayLine) {
+    done_ = true;
     return false;
   }
   return true;

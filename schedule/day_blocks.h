@@ -3,7 +3,9 @@
 #ifndef MIRT_SCHEDULE_DAY_BLOCKS_H
 #define MIRT_SCHEDULE_DAY_BLOCKS_H
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "schedule/day_line.h"
 #include "schedule/line_reader.h"
@@ -29,6 +31,28 @@ class DayBlockReader {
   DayLine block_;
   std::string_view pending_;
   bool hasPending_ = false;
+};
+
+// A day block found in a file's bytes: its day line and where its entry lines begin.
+struct IndexedBlock {
+  DayLine day;
+  std::size_t entriesAt;
+};
+
+// The day blocks of the bytes in file order, as the block reader finds them.
+std::vector<IndexedBlock> IndexDayBlocks(std::string_view bytes);
+
+// The entry lines of one indexed block, read as the block reader reads them.
+class BlockEntries {
+ public:
+  BlockEntries(std::string_view bytes, const IndexedBlock& block)
+      : lines_(bytes.substr(block.entriesAt)) {}
+  // The next entry line, valid until the next call; false at the next day line or the end.
+  bool Next(std::string_view& line);
+
+ private:
+  LineReader lines_;
+  bool done_ = false;
 };
 
 }  // namespace mirt

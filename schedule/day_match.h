@@ -3,9 +3,12 @@
 #ifndef MIRT_SCHEDULE_DAY_MATCH_H
 #define MIRT_SCHEDULE_DAY_MATCH_H
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "schedule/day_blocks.h"
+#include "schedule/family_files.h"
 #include "schedule/file_names.h"
 #include "schedule/moved_monthly.h"
 
@@ -18,11 +21,11 @@ struct RangeDay {
   int day = 0;
   int weekday = 0;               // 0 = Sunday
   int daysInMonth = 0;
-  std::uint32_t nonWorkingDays = 0;  // NonWorkingDaysOfMonth of the day's month
+  std::uint32_t nonWorkingDays = 0;  // NonWorkingDaysOfMonth of the month; moved files only
 };
 
-// Walks one family's file for one day. Next() moves the block reader to the next day block
-// that falls on the day, and is false once the family's rule stops reading:
+// Walks one family's day blocks for one day. Next() gives the next block that falls on the
+// day, and null once the family's rule stops reading:
 // - one-off, yearly, monthly, weekly: read up to the first block whose number is at least
 //   the day (the weekday in the weekly file); it falls on the day when the numbers are
 //   equal. Only that first block counts.
@@ -31,11 +34,12 @@ struct RangeDay {
 //   block that does not and whose nominal day is after the day.
 class DayBlockMatcher {
  public:
-  DayBlockMatcher(DayBlockReader& blocks, ScheduleFamily family, const RangeDay& day);
-  bool Next();
+  DayBlockMatcher(const FamilyFile& file, ScheduleFamily family, const RangeDay& day);
+  const IndexedBlock* Next();
 
  private:
-  DayBlockReader& blocks_;
+  const std::vector<IndexedBlock>& blocks_;
+  std::size_t next_ = 0;
   ScheduleFamily family_;
   RangeDay day_;
   int key_;

@@ -39,26 +39,38 @@ DayRange RangeAroundDate(RangeMode mode, int pred, int aftd, int year, int month
   return range;
 }
 
-RangeDays::RangeDays(const DatSection& dat, const DayRange& range)
-    : dat_(dat), left_(range.count) {
-  current_.year = range.year;
-  current_.month = range.month;
-  current_.day = range.day;
-}
+RangeDays::RangeDays(const DayRange& range)
+    : next_(DaysFromCivil(range.year, range.month, range.day)), left_(range.count) {}
 
 bool RangeDays::Next(RangeDay& day) {
   if (left_ <= 0) return false;
+  const CivilDate c = CivilFromDays(next_);
+  day.year = c.year;
+  day.month = c.month;
+  day.day = c.day;
+  day.weekday = WeekdayFromDays(next_);
+  day.daysInMonth = DaysInMonth(c.year, c.month);
+  day.nonWorkingDays = 0;
+  lastLeftInMonth_ = day.daysInMonth - c.day;
+  ++next_;
   --left_;
-  const int oldYear = current_.year, oldMonth = current_.month;
-  if (started_) AddDaysToDate(1, &current_.year, &current_.month, &current_.day);
-  if (!started_ || current_.year != oldYear || current_.month != oldMonth) {
-    current_.daysInMonth = GetDaysInMonth(current_.month, current_.year);
-    current_.nonWorkingDays = NonWorkingDaysOfMonth(dat_, current_.year, current_.month);
-  }
-  started_ = true;
-  current_.weekday = WeekdayOf(current_.year, current_.month, current_.day);
-  day = current_;
   return true;
+}
+
+void RangeDays::SkipRestOfMonth() {
+  const std::int64_t skip = std::min<std::int64_t>(lastLeftInMonth_, left_);
+  next_ += skip;
+  left_ -= skip;
+  lastLeftInMonth_ = 0;
+}
+
+std::uint32_t MonthNonWorkingDays::Of(int year, int month) {
+  if (year != year_ || month != month_) {
+    year_ = year;
+    month_ = month;
+    days_ = NonWorkingDaysOfMonth(dat_, year, month);
+  }
+  return days_;
 }
 
 }  // namespace mirt

@@ -21,17 +21,30 @@ struct DayRange {
 // 1582-10-15..9999-12-31 so that absurd settings stay bounded.
 DayRange RangeAroundDate(RangeMode mode, int pred, int aftd, int year, int month, int day);
 
-// The days of a range in ascending order, each with its month's length and non-working days.
+// The days of a range in ascending order.
 class RangeDays {
  public:
-  RangeDays(const DatSection& dat, const DayRange& range);
+  explicit RangeDays(const DayRange& range);
   bool Next(RangeDay& day);
+  // Passes over the days left in the month of the last day given.
+  void SkipRestOfMonth();
+
+ private:
+  std::int64_t next_;   // day count of the next day
+  std::int64_t left_;
+  int lastLeftInMonth_ = 0;
+};
+
+// NonWorkingDaysOfMonth of the last month asked for, worked out once per month.
+class MonthNonWorkingDays {
+ public:
+  explicit MonthNonWorkingDays(const DatSection& dat) : dat_(dat) {}
+  std::uint32_t Of(int year, int month);
 
  private:
   const DatSection& dat_;
-  RangeDay current_;
-  std::int64_t left_;
-  bool started_ = false;
+  int year_ = 0, month_ = 0;
+  std::uint32_t days_ = 0;
 };
 
 }  // namespace mirt

@@ -40,6 +40,11 @@ inline std::string_view SlotText(const char (&slot)[kPathSlot]) {
   return std::string_view(slot, strnlen(slot, kPathSlot));
 }
 
+// True for the families with a file per month (one-off, yearly, birthdays).
+constexpr bool FamilyFileChangesWithMonth(ScheduleFamily family) {
+  return family == FAMILY_ONE_OFF || family == FAMILY_YEARLY || family == FAMILY_BIRTHDAY;
+}
+
 // The file of a family for a day of (year, month), in the schedule or birthday directory.
 std::string FamilyFileName(const PathSection& path, ScheduleFamily family, int year, int month);
 

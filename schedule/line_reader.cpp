@@ -67,6 +67,7 @@ bool LineReader::ReadListLine(std::string_view& line) {
   }
   std::string_view piece(data_ + begin_, length);
   begin_ += length;
+  consumed_ += length;
   if (std::size_t nul = piece.find('\0'); nul != std::string_view::npos) piece = piece.substr(0, nul);
   if (!piece.empty() && piece.back() == kCtrlZ) {
     if (piece.size() == 1) {

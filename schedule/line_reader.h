@@ -25,6 +25,8 @@ class LineReader {
   // character. The text ends at a NUL byte, as in a C buffer. A trailing Ctrl-Z (26) is
   // removed, and a line of that byte alone ends the file. False at the end.
   bool ReadListLine(std::string_view& line);
+  // Bytes taken from the source so far, up to the end of the last line given.
+  std::size_t Consumed() const { return consumed_; }
 
  private:
   bool Refill();
@@ -34,6 +36,7 @@ class LineReader {
   const char* data_ = nullptr;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
+  std::size_t consumed_ = 0;
   bool sourceDone_ = false;
   bool ended_ = false;
 };

@@ -21,15 +21,20 @@ constexpr ScheduleFamily kScanOrder[] = {FAMILY_ONE_OFF,       FAMILY_YEARLY,  F
 
 bool FamilyHasEntryInRange(const DatSection& dat, FamilyFiles& files, ScheduleFamily family,
                            const DayRange& range) {
-  RangeDays days(dat, range);
+  const bool moves = family == FAMILY_MOVED_LATER || family == FAMILY_MOVED_EARLIER;
+  MonthNonWorkingDays nonWorking(dat);
+  RangeDays days(range);
   RangeDay day;
   while (days.Next(day)) {
-    const std::string* bytes = files.Get(family, day.year, day.month);
-    if (bytes == nullptr) continue;
-    LineReader lines(*bytes);
-    DayBlockReader blocks(lines);
-    DayBlockMatcher matcher(blocks, family, day);
-    if (matcher.Next()) return true;  // birthdays count whatever the year of birth
+    const FamilyFile* file = files.Get(family, day.year, day.month);
+    if (file == nullptr) {
+      if (!FamilyFileChangesWithMonth(family)) return false;
+      days.SkipRestOfMonth();
+      continue;
+    }
+    if (moves) day.nonWorkingDays = nonWorking.Of(day.year, day.month);
+    DayBlockMatcher matcher(*file, family, day);
+    if (matcher.Next() != nullptr) return true;  // birthdays count whatever the year of birth
   }
   return false;
 }
