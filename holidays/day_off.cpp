@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "holidays/file_replace.h"
+#include "engine/base/file_replace.h"
 #include "holidays/holidays.h"
 
 namespace mirt {
