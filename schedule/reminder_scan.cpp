@@ -1,7 +1,6 @@
 // Scanning the range around the selected date for any entry.
 #include "schedule/reminder_scan.h"
 
-#include <cstring>
 #include <string>
 
 #include "app/command_line.h"
@@ -9,11 +8,10 @@
 #include "schedule/day_match.h"
 #include "schedule/day_range.h"
 #include "schedule/family_files.h"
+#include "schedule/range_settings.h"
 
 namespace mirt {
 namespace {
-
-constexpr int kSettingBuffer = 8;
 
 constexpr ScheduleFamily kScanOrder[] = {FAMILY_ONE_OFF,       FAMILY_YEARLY,  FAMILY_MOVED_LATER,
                                          FAMILY_MOVED_EARLIER, FAMILY_MONTHLY, FAMILY_WEEKLY,
@@ -49,15 +47,10 @@ int ReminderRangeMode(const char* rangeText) {
 
 bool RunReminderScan(const SharedViews& views, const ProfileStore& profile,
                      const std::function<void()>& startListThread) {
-  const std::string listIni(views.path->listIni, strnlen(views.path->listIni, kPathSlot));
-  char range[kSettingBuffer] = "0", pred[kSettingBuffer] = "0", aftd[kSettingBuffer] = "0";
-  profile.ReadString(listIni.c_str(), "ovl", "range", "0", range, kSettingBuffer);
-  profile.ReadString(listIni.c_str(), "ovl", "pred", "0", pred, kSettingBuffer);
-  profile.ReadString(listIni.c_str(), "ovl", "aftd", "0", aftd, kSettingBuffer);
-
-  const DayRange days =
-      RangeAroundDate(static_cast<RangeMode>(ReminderRangeMode(range)), ParseDecimal(pred),
-                      ParseDecimal(aftd), GetSelectedYear(), GetSelectedMonth(), GetSelectedDay());
+  const RangeSettings settings = ReadRangeSettings(profile, *views.path);
+  const DayRange days = RangeAroundDate(static_cast<RangeMode>(ReminderRangeMode(settings.range)),
+                                        settings.pred, settings.aftd, GetSelectedYear(),
+                                        GetSelectedMonth(), GetSelectedDay());
   if (days.count <= 0) return false;
 
   FamilyFiles files(*views.path);
