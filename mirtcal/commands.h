@@ -30,6 +30,9 @@ int ReportBadArguments(CommandContext& context, std::string_view command, std::s
 int RunMonthCommand(const CommandArgs& args, CommandContext& context);
 int RunDaysCommand(const CommandArgs& args, CommandContext& context);
 int RunEquinoxCommand(const CommandArgs& args, CommandContext& context);
+int RunGridCommand(const CommandArgs& args, CommandContext& context);
+int RunListCommand(const CommandArgs& args, CommandContext& context);
+int RunReminderCommand(const CommandArgs& args, CommandContext& context);
 
 }  // namespace mirtcal
 

@@ -1,7 +1,7 @@
 // mirtcal: the calendar engine on the command line. The table below is the whole
 // dispatcher; a subcommand is one cmd_*.cpp file and one line here.
-#include <cstdio>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 #include "mirtcal/commands.h"
@@ -20,6 +20,9 @@ constexpr Subcommand kSubcommands[] = {
      "month YEAR MONTH [--monday] [--holiday-file PATH] [--today YYYY-MM-DD]"},
     {"days", mirtcal::RunDaysCommand, "days FROM TO [--holiday-file PATH]  (YYYY-MM-DD)"},
     {"equinox", mirtcal::RunEquinoxCommand, "equinox FROM_YEAR TO_YEAR"},
+    {"grid", mirtcal::RunGridCommand, "grid YEAR MONTH [--dir DIR]"},
+    {"list", mirtcal::RunListCommand, "list YEAR MONTH DAY [--dir DIR] [--today YYYY-MM-DD]"},
+    {"reminder", mirtcal::RunReminderCommand, "reminder YEAR MONTH DAY [--dir DIR]"},
 };
 
 void PrintUsage(std::ostream& out) {
@@ -43,7 +46,8 @@ int main(int argc, char** argv) {
     mirtcal::CommandArgs args(argv + 2, argv + argc);
     return s.run(args, context);
   }
-  std::string problem = name.empty() ? "missing subcommand" : "unknown subcommand '" + std::string(name) + "'";
+  std::string problem = name.empty() ? std::string("missing subcommand")
+                                      : "unknown subcommand '" + std::string(name) + "'";
   std::cerr << "mirtcal: " << problem << " (try: mirtcal help)\n";
   return mirtcal::kExitBadArguments;
 }
