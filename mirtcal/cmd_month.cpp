@@ -134,7 +134,8 @@ int RunMonthCommand(const CommandArgs& args, CommandContext& context) {
       !ParseNumberArgument("MONTH", parsed.positional[1], 1, 12, view.month, problem))
     return ReportBadArguments(context, "month", problem);
   if (view.year == 1582 && view.month < 10)
-    return ReportBadArguments(context, "month", "months before October 1582 are outside the calendar");
+    return ReportBadArguments(context, "month",
+                              "months before October 1582 are outside the calendar");
   if (parsed.Has("--today") &&
       !ParseDateArgument("--today", parsed.Value("--today"), view.today, problem))
     return ReportBadArguments(context, "month", problem);

@@ -149,10 +149,15 @@ std::string ExtrasText(const TextDate& d, CalendarExtra extra, bool english) {
       lunar = std::string(words::kLunar) + (leap ? words::kLeap : "") + Number(lunarMonth) +
               words::kMonth + Number(lunarDay) + words::kDay;
   }
-  if (!english) return (rokuyou.empty() ? "" : " " + rokuyou) + (lunar.empty() ? "" : " " + lunar);
+  if (!english) {
+    std::string s;
+    if (!rokuyou.empty()) s += " " + rokuyou;
+    if (!lunar.empty()) s += " " + lunar;
+    return s;
+  }
   if (rokuyou.empty() && lunar.empty()) return "";
-  std::string inner = rokuyou.empty() ? lunar : lunar.empty() ? rokuyou : rokuyou + ", " + lunar;
-  return " (" + inner + ")";
+  if (rokuyou.empty() || lunar.empty()) return " (" + rokuyou + lunar + ")";
+  return " (" + rokuyou + ", " + lunar + ")";
 }
 
 std::string JapaneseText(const TextDate& d, const DateCodes& c, bool monthOnly) {
@@ -222,13 +227,14 @@ std::string MonthCaptionText(const TextDate& date, const DateCodes& codes, bool 
 
 std::string WeekdayName(int weekday, WeekForm form, bool english) {
   if (weekday < 0 || weekday > 6) return "";
-  std::string full = english ? words::kWeekdaysEnglish[weekday] : "";
-  if (english) return form == WeekForm::kLong || form == WeekForm::kLongSpaced ? full : full.substr(0, 3);
+  const bool longForm = form == WeekForm::kLong || form == WeekForm::kLongSpaced;
+  const std::string english3 = std::string(words::kWeekdaysEnglish[weekday]).substr(0, 3);
+  if (english) return longForm ? words::kWeekdaysEnglish[weekday] : english3;
   switch (form) {
     case WeekForm::kYoubi: return std::string(words::kWeekdays[weekday]) + words::kYoubi;
     case WeekForm::kLong:
     case WeekForm::kLongSpaced: return std::string(words::kWeekdays[weekday]) + words::kYoubiDay;
-    case WeekForm::kEnglish: return std::string(words::kWeekdaysEnglish[weekday]).substr(0, 3);
+    case WeekForm::kEnglish: return english3;
     default: return words::kWeekdays[weekday];
   }
 }
