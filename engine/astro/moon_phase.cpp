@@ -1,0 +1,73 @@
+// New moons by Meeus ch. 49: the mean phase (49.1) plus the periodic terms of the new
+// moon and the fourteen planetary arguments, good to a few seconds in our era.
+#include "engine/astro/moon_phase.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace mirt {
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+constexpr double kFirstMeanNewMoon = 2451550.09766;  // JDE of mean new moon k = 0
+constexpr double kSynodicMonth = 29.530588861;       // days
+
+double SinDeg(double degrees) { return std::sin(std::fmod(degrees, 360.0) * kDegree); }
+
+// Arguments A1..A14 of the planetary corrections: phase (degrees), rate per lunation,
+// rate per squared century (A1 only), amplitude (days).
+struct PlanetaryTerm {
+  double phase, rate, perT2, amplitude;
+};
+constexpr PlanetaryTerm kPlanetary[] = {
+    {299.77, 0.107408, -0.009173, 0.000325}, {251.88, 0.016321, 0, 0.000165},
+    {251.83, 26.651886, 0, 0.000164},        {349.42, 36.412478, 0, 0.000126},
+    {84.66, 18.206239, 0, 0.000110},         {141.74, 53.303771, 0, 0.000062},
+    {207.14, 2.453732, 0, 0.000060},         {154.84, 7.306860, 0, 0.000056},
+    {34.52, 27.261239, 0, 0.000047},         {207.19, 0.121824, 0, 0.000042},
+    {291.34, 1.844379, 0, 0.000040},         {161.72, 24.198154, 0, 0.000037},
+    {239.56, 25.513099, 0, 0.000035},        {331.55, 3.592518, 0, 0.000023},
+};
+
+}  // namespace
+
+double NewMoonJde(int lunation) {
+  const double k = lunation;
+  const double t = k / 1236.85;  // Julian centuries from J2000.0
+  const double t2 = t * t, t3 = t2 * t, t4 = t3 * t;
+  const double mean = kFirstMeanNewMoon + kSynodicMonth * k + 0.00015437 * t2 - 0.000000150 * t3 +
+                      0.00000000073 * t4;
+  const double e = 1.0 - 0.002516 * t - 0.0000074 * t2;  // eccentricity factor (47.6)
+  // Sun's mean anomaly, Moon's mean anomaly, argument of latitude, ascending node.
+  const double m = 2.5534 + 29.10535670 * k - 0.0000014 * t2 - 0.00000011 * t3;
+  const double mp =
+      201.5643 + 385.81693528 * k + 0.0107582 * t2 + 0.00001238 * t3 - 0.000000058 * t4;
+  const double f =
+      160.7108 + 390.67050284 * k - 0.0016118 * t2 - 0.00000227 * t3 + 0.000000011 * t4;
+  const double om = 124.7746 - 1.56375588 * k + 0.0020672 * t2 + 0.00000215 * t3;
+
+  const double periodic =
+      -0.40720 * SinDeg(mp) + 0.17241 * e * SinDeg(m) + 0.01608 * SinDeg(2 * mp) +
+      0.01039 * SinDeg(2 * f) + 0.00739 * e * SinDeg(mp - m) - 0.00514 * e * SinDeg(mp + m) +
+      0.00208 * e * e * SinDeg(2 * m) - 0.00111 * SinDeg(mp - 2 * f) -
+      0.00057 * SinDeg(mp + 2 * f) + 0.00056 * e * SinDeg(2 * mp + m) - 0.00042 * SinDeg(3 * mp) +
+      0.00042 * e * SinDeg(m + 2 * f) + 0.00038 * e * SinDeg(m - 2 * f) -
+      0.00024 * e * SinDeg(2 * mp - m) - 0.00017 * SinDeg(om) - 0.00007 * SinDeg(mp + 2 * m) +
+      0.00004 * SinDeg(2 * mp - 2 * f) + 0.00004 * SinDeg(3 * m) +
+      0.00003 * SinDeg(mp + m - 2 * f) + 0.00003 * SinDeg(2 * mp + 2 * f) -
+      0.00003 * SinDeg(mp + m + 2 * f) + 0.00003 * SinDeg(mp - m + 2 * f) -
+      0.00002 * SinDeg(mp - m - 2 * f) - 0.00002 * SinDeg(3 * mp + m) + 0.00002 * SinDeg(4 * mp);
+
+  double planetary = 0.0;
+  for (const PlanetaryTerm& a : kPlanetary) {
+    planetary += a.amplitude * SinDeg(a.phase + a.rate * k + a.perT2 * t2);
+  }
+  return mean + periodic + planetary;
+}
+
+int LunationNear(double jde) {
+  return static_cast<int>(std::lround((jde - kFirstMeanNewMoon) / kSynodicMonth));
+}
+
+}  // namespace mirt
