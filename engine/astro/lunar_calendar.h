@@ -1,0 +1,26 @@
+// Lunisolar dates of single days for the years the engine gives them for, from
+// per-thread caches of the solstice years that hold them.
+#ifndef MIRT_ENGINE_ASTRO_LUNAR_CALENDAR_H
+#define MIRT_ENGINE_ASTRO_LUNAR_CALENDAR_H
+
+#include <cstdint>
+
+#include "engine/astro/lunisolar.h"
+
+namespace mirt {
+
+// Gregorian years with lunisolar dates and rokuyou; docs/lunisolar.md tells why these.
+constexpr int kFirstLunarYear = 1873;
+constexpr int kLastLunarYear = 2100;
+
+constexpr bool HasLunarDates(std::int64_t year) {
+  return year >= kFirstLunarYear && year <= kLastLunarYear;
+}
+
+// The lunar date of any day (day count of engine/civil.h) whose solstice year can be
+// built; callers keep to the years above. The months are cached per thread.
+LunarDate LunarDateOfDay(std::int64_t day);
+
+}  // namespace mirt
+
+#endif
