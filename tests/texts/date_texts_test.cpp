@@ -3,6 +3,8 @@
 // at any buffer size end on a character boundary.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -245,6 +247,26 @@ TEST(DateTexts, BadArgumentsGiveAnEmptyText) {
   EXPECT_EQ(FormatDate(&may3, out, -5, 0, cal, 2), 0);
   EXPECT_EQ(BuildScheduleEditorTitle(&may3, out, sizeof out, 1, 0, nullptr), 0);
   EXPECT_EQ(FormatBirthYear(nullptr, out, sizeof out, 0, 3), 0);
+}
+
+// Extreme words and codes still give a terminated text (run under the sanitizers too).
+TEST(DateTexts, ExtremeInputsGiveATerminatedText) {
+  const int32_t extremes[] = {INT32_MIN, -1, 0, 1, 5, 9, INT32_MAX};
+  for (int32_t word : extremes) {
+    DateRecord d{word, word, word, word, word, word};
+    int32_t group[5][7];
+    for (auto& row : group)
+      for (int32_t& code : row) code = word;
+    char out[160];
+    auto terminated = [&out](int n) { EXPECT_EQ(n, static_cast<int>(std::strlen(out))); };
+    for (int locale : {0, 1}) {
+      terminated(FormatDate(&d, out, sizeof out, locale, &group[0][0], 0));
+      terminated(BuildMonthCaption(&d, out, 32, locale, word, word, word, word));
+      terminated(FormatBirthYear(&d, out, 32, locale, word));
+      terminated(BuildWeekdayName(word, out, 16, locale, word));
+      terminated(BuildScheduleEditorTitle(&d, out, 80, word, locale, &group[0][0]));
+    }
+  }
 }
 
 // Every buffer size gives the longest prefix that ends on a character boundary, written
