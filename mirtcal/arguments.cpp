@@ -63,7 +63,7 @@ bool ParseDateArgument(std::string_view what, std::string_view text, Ymd& out,
   return true;
 }
 
-bool SplitArguments(const CommandArgs& args, std::span<const OptionSpec> known,
+bool SplitArguments(const CommandArgs& args, std::span<const OptionRule> known,
                     ParsedArguments& out, std::string& problem) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -76,15 +76,15 @@ bool SplitArguments(const CommandArgs& args, std::span<const OptionSpec> known,
       optionsEnded = true;
       continue;
     }
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& s : known)
-      if (s.name == a) spec = &s;
-    if (spec == nullptr) {
+    const OptionRule* rule = nullptr;
+    for (const OptionRule& s : known)
+      if (s.name == a) rule = &s;
+    if (rule == nullptr) {
       problem = "unknown option " + Quoted(a);
       return false;
     }
     std::string value;
-    if (spec->takesValue) {
+    if (rule->takesValue) {
       if (i + 1 >= args.size()) {
         problem = "option " + std::string(a) + " needs a value";
         return false;

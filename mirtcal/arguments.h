@@ -26,7 +26,7 @@ bool ParseNumberArgument(std::string_view what, std::string_view text, int lo, i
 bool ParseDateArgument(std::string_view what, std::string_view text, Ymd& out,
                        std::string& problem);
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;  // with the leading "--"
   bool takesValue;
 };
@@ -42,7 +42,7 @@ struct ParsedArguments {
 };
 
 // Options may stand anywhere; "--" ends them. An unknown option or a missing value fails.
-bool SplitArguments(const CommandArgs& args, std::span<const OptionSpec> known,
+bool SplitArguments(const CommandArgs& args, std::span<const OptionRule> known,
                     ParsedArguments& out, std::string& problem);
 
 }  // namespace mirtcal

@@ -14,7 +14,7 @@ namespace mirtcal {
 
 namespace {
 
-constexpr std::array<OptionSpec, 1> kOptions = {{{"--holiday-file", true}}};
+constexpr std::array<OptionRule, 1> kOptions = {{{"--holiday-file", true}}};
 
 // date, weekday, holiday kind, holiday name, rokuyou, leap flag, lunar month, lunar day
 void WriteDayLine(std::string& out, const mirt::CivilDate& d, const DayFacts& f) {

@@ -17,7 +17,7 @@ namespace mirtcal {
 
 namespace {
 
-constexpr std::array<OptionSpec, 1> kOptions = {{{"--dir", true}}};
+constexpr std::array<OptionRule, 1> kOptions = {{{"--dir", true}}};
 
 }  // namespace
 

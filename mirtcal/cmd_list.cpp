@@ -18,7 +18,7 @@ namespace mirtcal {
 
 namespace {
 
-constexpr std::array<OptionSpec, 2> kOptions = {{{"--dir", true}, {"--today", true}}};
+constexpr std::array<OptionRule, 2> kOptions = {{{"--dir", true}, {"--today", true}}};
 
 }  // namespace
 

@@ -19,7 +19,7 @@ namespace mirtcal {
 
 namespace {
 
-constexpr std::array<OptionSpec, 3> kOptions = {
+constexpr std::array<OptionRule, 3> kOptions = {
     {{"--monday", false}, {"--holiday-file", true}, {"--today", true}}};
 constexpr int kCellWidth = 6;
 constexpr int kColumns = 7;
