@@ -127,13 +127,7 @@ class DayLines {
 int HeadingClassDigit(const DatSection& dat, int year, int month, int day, char override) {
   const int weekday = WeekdayOf(year, month, day);
   const DateRecord date{day, month, year, weekday, 0, 0};
-  const int kind = ClassifyHoliday(dat, &date, nullptr, weekday == 1 ? 1 : 0);
-  int dayClass = DAY_WEEKDAY;
-  if (kind == HOLIDAY_SUBSTITUTE) dayClass = DAY_SUBSTITUTE;
-  else if (kind != HOLIDAY_NONE) dayClass = DAY_HOLIDAY;
-  else if (weekday == 0) dayClass = DAY_SUNDAY;
-  else if (weekday == 6) dayClass = DAY_SATURDAY;
-  return EffectiveDayClass(dayClass, override);
+  return EffectiveDayClass(DayClassOf(dat, &date, weekday == 1 ? 1 : 0), override);
 }
 
 void AddDayHeading(const SharedViews& views, ListContent& content, int year, int month, int day) {
