@@ -2,7 +2,6 @@
 #include "app/command_line.h"
 
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "engine/base/profile.h"
@@ -77,17 +76,6 @@ bool ApplyStartDate(const DaySection& daySection) {
   r.weekday = WeekdayOf(y, m, d);
   r.daysFromToday = DaysBetween(&r, &daySection.today);
   return SetSelectedDate(&r) == 1;
-}
-
-LocalDate LocalDateNow() {
-  std::time_t now = std::time(nullptr);
-  std::tm t{};
-#ifdef _WIN32
-  localtime_s(&t, &now);
-#else
-  localtime_r(&now, &t);
-#endif
-  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_wday};
 }
 
 void SetTodayFromClock(DaySection& day, const LocalDate& now) {

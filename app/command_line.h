@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/sections_layout.h"
+#include "engine/base/local_clock.h"
 
 namespace mirt {
 
@@ -26,10 +27,6 @@ bool ParseStartDate(int* year, int* month, int* day);
 // it (a date that does not exist or lies outside the range): the caller selects today.
 bool ApplyStartDate(const DaySection& day);
 
-struct LocalDate {
-  int year, month, day, weekday;  // weekday 0 = Sunday
-};
-LocalDate LocalDateNow();
 
 void SetTodayFromClock(DaySection& day, const LocalDate& now);
 void SetTodayFromClock(DaySection& day);

@@ -2,8 +2,8 @@
 // month or the week.
 #include "engine/selected_date.h"
 
-#include <ctime>
 
+#include "engine/base/local_clock.h"
 #include "engine/date_serial.h"
 #include "engine/mirtcore.h"
 
@@ -12,14 +12,8 @@ namespace mirt {
 namespace {
 
 std::int64_t LocalToday() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
-  return DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  const LocalDate now = LocalDateNow();
+  return DaysFromCivil(now.year, now.month, now.day);
 }
 
 CivilDate Selected() { return CivilFromDays(EngineSelection().selected); }

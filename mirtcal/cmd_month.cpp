@@ -9,6 +9,7 @@
 
 #include "engine/civil.h"
 #include "engine/mirtcore.h"
+#include "engine/base/local_clock.h"
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
 #include "mirtcal/day_facts.h"
@@ -25,10 +26,8 @@ constexpr int kCellWidth = 6;
 constexpr int kColumns = 7;
 
 Ymd TodayFromClock() {
-  std::time_t now = std::time(nullptr);
-  const std::tm* t = std::localtime(&now);
-  if (t == nullptr) return {0, 0, 0};
-  return {t->tm_year + 1900, t->tm_mon + 1, t->tm_mday};
+  const mirt::LocalDate now = mirt::LocalDateNow();
+  return {now.year, now.month, now.day};
 }
 
 // Pads a Shift-JIS text on the left to `width` columns.
