@@ -117,6 +117,27 @@ TEST(MirtcalCommands, DaysShowsSubstituteHolidaysLeapMonthsAndYearsWithoutRokuyo
   EXPECT_EQ(r.out, "1600-01-01\t6\t0\t\t\t\t\t\n");
 }
 
+TEST(MirtcalCommands, DaysFillsTheRokuyouColumnForEveryDayOf1873To2100) {
+  Result r = RunCommand(mirtcal::RunDaysCommand,
+                        {"1873-01-01", "2100-12-31", "--holiday-file", kHolidayFile});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 83275u);
+  const std::vector<std::string> names = {"大安", "赤口", "先勝", "友引", "先負", "仏滅"};
+  int unfilled = 0;
+  for (const std::string& line : lines) {
+    std::vector<std::string> c = Columns(line);
+    bool ok = c.size() == 8 && (c[5] == "0" || c[5] == "1") && !c[6].empty() && !c[7].empty();
+    if (ok) {
+      // The label agrees with the lunar date printed beside it.
+      int index = (std::stoi(c[6]) + std::stoi(c[7])) % 6;
+      ok = c[4] == names[static_cast<std::size_t>(index)];
+    }
+    if (!ok && ++unfilled <= 3) ADD_FAILURE() << line;
+  }
+  EXPECT_EQ(unfilled, 0);
+}
+
 TEST(MirtcalCommands, EquinoxDays) {
   Result r = RunCommand(mirtcal::RunEquinoxCommand, {"2020", "2026"});
   ASSERT_EQ(r.code, 0) << r.err;
