@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/path_refusal.h"
+#include "app/win32/wide_text.h"
 #include "app/win32/shared_sections.h"
 
 using namespace mirt;
@@ -174,6 +176,19 @@ TEST(SharedSections, ProgramPathTooLongIsRefused) {
   EXPECT_EQ(g.pathView->programDir[0], '\0');
   ReleaseSharedSections(g);
   CloseHandle(g.mutex);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PathRefusal, TextNamesWhatWasRefusedAndReadsOnAnyCodePage) {
+  const std::string text = BuildPathRefusalText(true, {"[dir] schpath"});
+  const std::wstring wide = WideFromSjis(text);
+  EXPECT_NE(wide.find(L"\x30d1\x30b9"), std::wstring::npos);  // パス
+  EXPECT_NE(wide.find(L"[dir] schpath"), std::wstring::npos);
+  EXPECT_EQ(SjisFromWide(wide), text);
+  EXPECT_TRUE(BuildPathRefusalText(false, {}).empty());
 }
 
 }  // namespace

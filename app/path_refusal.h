@@ -1,0 +1,17 @@
+// The message shown when the program's own path, or a path setting, does not fit the
+// 260-byte slots of the shared sections: such a path is refused, never cut.
+#ifndef MIRT_APP_PATH_REFUSAL_H
+#define MIRT_APP_PATH_REFUSAL_H
+
+#include <string>
+#include <vector>
+
+namespace mirt {
+
+// Shift-JIS text naming what was refused: the program's folder (programTooLong) or the
+// settings keys, each as "[section] key".
+std::string BuildPathRefusalText(bool programTooLong, const std::vector<std::string>& keys);
+
+}  // namespace mirt
+
+#endif

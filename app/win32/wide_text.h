@@ -1,0 +1,16 @@
+// Screen text: Shift-JIS from files and sections converted for the wide API, so the
+// program reads the same on a system of any code page.
+#ifndef MIRT_APP_WIN32_WIDE_TEXT_H
+#define MIRT_APP_WIN32_WIDE_TEXT_H
+
+#include <string>
+#include <string_view>
+
+namespace mirt {
+
+std::wstring WideFromSjis(std::string_view sjis);
+std::string SjisFromWide(std::wstring_view wide);
+
+}  // namespace mirt
+
+#endif
