@@ -118,9 +118,4 @@ bool ToggleDayOffInFile(const char* dayOffStem, int month, int day, DayOffTable&
   return false;
 }
 
-DayOffTable& ProcessDayOffTable() {
-  static DayOffTable table;
-  return table;
-}
-
 }  // namespace mirt

@@ -64,10 +64,6 @@ void LoadDayOffOverrides(const char* dayOffStem, int year, DayOffTable& table);
 // the old file stays as it was (the table keeps the change until it is reloaded).
 bool ToggleDayOffInFile(const char* dayOffStem, int month, int day, DayOffTable& table);
 
-// The override table of this process (one year at a time), filled by the month grid's
-// rebuild and changed by the day-off command.
-DayOffTable& ProcessDayOffTable();
-
 }  // namespace mirt
 
 #endif

@@ -10,11 +10,10 @@
 
 namespace mirt {
 
-void ToggleDayOff() {
+void ToggleDayOff(DayOffTable& table) {
   const PathSection* path = Globals().pathView;
   if (path == nullptr) return;
   const char* stem = path->dayOffStem;
-  DayOffTable& table = ProcessDayOffTable();
   const int year = GetSelectedYear();
   // The table holds the year of the last grid rebuild; a toggle always works on the
   // selected year's file.

@@ -3,12 +3,14 @@
 #ifndef MIRT_HOLIDAYS_WIN32_TOGGLE_DAY_OFF_H
 #define MIRT_HOLIDAYS_WIN32_TOGGLE_DAY_OFF_H
 
+#include "holidays/holidays.h"
+
 namespace mirt {
 
-// Toggles the override of the engine's selected date in this process's table and rewrites
-// its DOff file (a failure is not reported; the change then lasts until the next reload),
-// then enumerates the top-level windows with BroadcastRefreshProc.
-void ToggleDayOff();
+// Toggles the override of the engine's selected date in the process's table (the month
+// grid's) and rewrites its DOff file (a failure is not reported; the change then lasts
+// until the next reload), then enumerates the top-level windows with BroadcastRefreshProc.
+void ToggleDayOff(DayOffTable& table);
 
 }  // namespace mirt
 

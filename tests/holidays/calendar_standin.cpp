@@ -18,10 +18,11 @@ using namespace mirt_test;
 namespace {
 
 int reloads = 0;
+DayOffTable dayOffs;  // the calendar's table, which its month grid owns
 WPARAM lastFlags = 0;
 
 void ReloadDayOffs() {
-  LoadDayOffOverrides(Globals().pathView->dayOffStem, GetSelectedYear(), ProcessDayOffTable());
+  LoadDayOffOverrides(Globals().pathView->dayOffStem, GetSelectedYear(), dayOffs);
 }
 
 DateRecord DateOf(WPARAM yyyymmdd) {
@@ -45,15 +46,15 @@ LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       return ClassifyHoliday(dat, &date, nullptr, date.weekday);
     }
     case kAskOverride:
-      return ProcessDayOffTable().At(static_cast<int>(wParam / 100), static_cast<int>(wParam % 100));
+      return dayOffs.At(static_cast<int>(wParam / 100), static_cast<int>(wParam % 100));
     case kAskOverrideYear:
-      return ProcessDayOffTable().year;
+      return dayOffs.year;
     case kAskReloads:
       return reloads;
     case kAskLastFlags:
       return static_cast<LRESULT>(lastFlags);
     case kDoToggleDayOff:
-      ToggleDayOff();
+      ToggleDayOff(dayOffs);
       return 1;
     case WM_DESTROY:
       PostQuitMessage(0);
