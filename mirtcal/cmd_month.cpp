@@ -3,7 +3,6 @@
 // month's holidays by name.
 #include <array>
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -15,13 +14,17 @@
 #include "mirtcal/day_facts.h"
 #include "mirtcal/holiday_source.h"
 #include "mirtcal/utf8_text.h"
+#include "schedule/data_directory.h"
+#include "schedule/day_marks.h"
 
 namespace mirtcal {
 
 namespace {
 
-constexpr std::array<OptionRule, 3> kOptions = {
-    {{"--monday", false}, {"--holiday-file", true}, {"--today", true}}};
+constexpr std::array<OptionRule, 4> kOptions = {{{"--monday", false},
+                                                 {"--holiday-file", true},
+                                                 {"--today", true},
+                                                 {"--dir", true}}};
 constexpr int kCellWidth = 6;
 constexpr int kColumns = 7;
 
@@ -48,6 +51,7 @@ struct MonthView {
   bool mondayFirst;
   Ymd today;
   const mirt::DatSection* holidays;
+  std::vector<int> marked;  // per day 1..31: entries in the data directory's files
 };
 
 std::string Caption(const MonthView& v) {
@@ -94,7 +98,9 @@ std::string Render(const MonthView& v) {
       anyShown = true;
       bool today = v.today.year == v.year && v.today.month == v.month && v.today.day == d;
       char cell[16];
-      std::snprintf(cell, sizeof cell, " %c%c%2d%c", facts[d].holidayKind != 0 ? '*' : ' ',
+      const bool mark = static_cast<std::size_t>(d) < v.marked.size() && v.marked[d] != 0;
+      std::snprintf(cell, sizeof cell, "%c%c%c%2d%c", mark ? '+' : ' ',
+                    facts[d].holidayKind != 0 ? '*' : ' ',
                     today ? '[' : ' ', d, today ? ']' : ' ');
       line += cell;
       labels += PadLeft(facts[d].rokuyou, kCellWidth);
@@ -116,6 +122,8 @@ std::string Render(const MonthView& v) {
     std::snprintf(day, sizeof day, "%2d ", d);
     sjis += day + facts[d].holidayName + "\n";
   }
+  // "+ 予定・誕生日のある日": what the data directory's marks mean
+  if (!v.marked.empty()) sjis += "\n+ \x97\x5C\x92\xE8\x81\x45\x92\x61\x90\xB6\x93\xFA\x82\xCC\x82\xA0\x82\xE9\x93\xFA\n";
   return Utf8FromSjis(sjis);
 }
 
@@ -128,7 +136,7 @@ int RunMonthCommand(const CommandArgs& args, CommandContext& context) {
     return ReportBadArguments(context, "month", problem);
   if (parsed.positional.size() != 2)
     return ReportBadArguments(context, "month", "expected YEAR and MONTH");
-  MonthView view{0, 0, parsed.Has("--monday"), TodayFromClock(), nullptr};
+  MonthView view{0, 0, parsed.Has("--monday"), TodayFromClock(), nullptr, {}};
   if (!ParseNumberArgument("YEAR", parsed.positional[0], 1582, 9999, view.year, problem) ||
       !ParseNumberArgument("MONTH", parsed.positional[1], 1, 12, view.month, problem))
     return ReportBadArguments(context, "month", problem);
@@ -142,6 +150,27 @@ int RunMonthCommand(const CommandArgs& args, CommandContext& context) {
   auto holidays = LoadHolidayTable(parsed.Value("--holiday-file"), context.programDir, problem);
   if (!holidays) return ReportBadArguments(context, "month", problem);
   view.holidays = holidays.get();
+
+  // With a data directory, the days that carry schedules or birthdays are marked, from
+  // the same grid the calendar builds; its holiday table serves unless one was named.
+  mirt::DataDirectory data;
+  if (parsed.Has("--dir")) {
+    if (!data.Load(mirt::SystemProfileStore(), parsed.Value("--dir"),
+                   DefaultHolidayFile(context.programDir), problem))
+      return ReportBadArguments(context, "month", problem);
+    const DateRecord first{1, view.month, view.year, 0, 0, 0};
+    const DateRecord last{GetDaysInMonth(view.month, view.year), view.month, view.year, 0, 0, 0};
+    if (SetSelectedDate(&last) == 0 && SetSelectedDate(&first) == 0)
+      return ReportBadArguments(context, "month", "the month is outside the calendar");
+    mirt::MonthGrid grid;
+    mirt::RefreshDayMarks(data.views, grid);
+    view.marked.assign(32, 0);
+    for (int d = 1; d <= GetDaysInMonth(view.month, view.year); ++d) {
+      const auto& cell = grid.dayCell[d];
+      view.marked[d] = grid.cellMark[mirt::CellIndex(cell.column, cell.row)];
+    }
+    if (!parsed.Has("--holiday-file")) view.holidays = data.views.dat;
+  }
 
   context.out << Render(view);
   context.out.flush();

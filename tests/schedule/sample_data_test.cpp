@@ -60,3 +60,17 @@ TEST(SampleData, ListAndReminder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SampleData, MonthViewMarksTheDaysWithEntries) {
+  const auto lines = RunCommand(mirtcal::RunMonthCommand, {"2026", "8", "--today", "2026-08-14"});
+  ASSERT_GE(lines.size(), 8u);
+  // Monday 3 (weekly), Monday 10 (weekly, monthly), holiday 11 without entries, Friday 14
+  // (one-off) as today, Saturday 15 (yearly; moved later onto the 17th).
+  EXPECT_EQ(lines[4], "    2 +   3     4     5     6     7     8");
+  EXPECT_EQ(lines[6], "    9 +  10  * 11    12    13 + [14]+  15");
+  EXPECT_EQ(lines.back(), "+ 予定・誕生日のある日");
+}
+
+}  // namespace
