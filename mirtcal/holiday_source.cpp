@@ -2,28 +2,15 @@
 // shipped table of the data folder.
 #include "mirtcal/holiday_source.h"
 
-#include <cstdio>
-
 #include "engine/base/paths.h"
 #include "holidays/holidays.h"
 
 namespace mirtcal {
 
-namespace {
-
-bool Exists(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
-  std::fclose(f);
-  return true;
-}
-
-}  // namespace
-
 std::string DefaultHolidayFile(const std::string& programDir) {
   if (!programDir.empty()) {
     std::string beside = mirt::JoinPath(programDir, "Holiday.Dat");
-    if (Exists(beside)) return beside;
+    if (mirt::FileExists(beside)) return beside;
   }
   return mirt::JoinPath(MIRT_DATA_DIR, "Holiday.Dat");
 }

@@ -1,7 +1,6 @@
 // Filling the sections from a data directory's files.
 #include "schedule/data_directory.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "app/command_line.h"
@@ -30,13 +29,6 @@ void Resolve(char (&slot)[kPathSlot], const std::string& dir) {
   if (resolved.size() < kPathSlot) CopyCut(slot, kPathSlot, resolved);
 }
 
-bool Exists(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
-}
-
 }  // namespace
 
 DataDirectory::DataDirectory() : sections_(std::make_unique<LocalSections>()) {
@@ -61,7 +53,7 @@ bool DataDirectory::Load(const ProfileStore& profile, const std::string& dir,
   FillOvlSection(ReadRangeSettings(profile, *views.path), *views.ovl);
   SetTodayFromClock(*views.day);
   const std::string holidays(SlotText(views.path->holidayFile));
-  LoadHolidays(Exists(holidays) ? holidays.c_str() : fallbackHolidayFile.c_str(), *views.dat);
+  LoadHolidays(FileExists(holidays) ? holidays.c_str() : fallbackHolidayFile.c_str(), *views.dat);
   return true;
 }
 

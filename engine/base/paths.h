@@ -3,6 +3,7 @@
 #ifndef MIRT_ENGINE_BASE_PATHS_H
 #define MIRT_ENGINE_BASE_PATHS_H
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,14 @@ inline std::string JoinPath(std::string_view dir, std::string_view name) {
   path += kPathSeparator;
   path += name;
   return path;
+}
+
+// Whether the file can be opened for reading.
+inline bool FileExists(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  std::fclose(file);
+  return true;
 }
 
 }  // namespace mirt
