@@ -78,7 +78,9 @@ TEST(SelectedDate, StepsAndRefusals) {
     } else {
       EXPECT_NE(result, 0) << c.from;
       EXPECT_EQ(SelectedYmd(), c.expect) << c.from;
-      if (c.move) EXPECT_EQ(result, c.expect % 100);
+      if (c.move) {
+        EXPECT_EQ(result, c.expect % 100);
+      }
     }
   }
 }
