@@ -63,6 +63,25 @@ bool ParseDateArgument(std::string_view what, std::string_view text, Ymd& out,
   return true;
 }
 
+bool ParseDayArguments(std::span<const std::string_view> args, Ymd& out, std::string& problem) {
+  if (args.size() != 3) {
+    problem = "expected YEAR, MONTH and DAY";
+    return false;
+  }
+  Ymd d{};
+  if (!ParseNumberArgument("YEAR", args[0], 1582, 9999, d.year, problem) ||
+      !ParseNumberArgument("MONTH", args[1], 1, 12, d.month, problem) ||
+      !ParseNumberArgument("DAY", args[2], 1, 31, d.day, problem))
+    return false;
+  if (!mirt::IsExistingDate(d.year, d.month, d.day) ||
+      !mirt::IsInRange(mirt::DaysFromCivil(d.year, d.month, d.day))) {
+    problem = "the date does not exist in the calendar";
+    return false;
+  }
+  out = d;
+  return true;
+}
+
 bool SplitArguments(const CommandArgs& args, std::span<const OptionRule> known,
                     ParsedArguments& out, std::string& problem) {
   bool optionsEnded = false;

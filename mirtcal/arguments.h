@@ -26,6 +26,9 @@ bool ParseNumberArgument(std::string_view what, std::string_view text, int lo, i
 bool ParseDateArgument(std::string_view what, std::string_view text, Ymd& out,
                        std::string& problem);
 
+// YEAR MONTH DAY as three arguments: an existing date within the calendar's range.
+bool ParseDayArguments(std::span<const std::string_view> args, Ymd& out, std::string& problem);
+
 struct OptionRule {
   std::string_view name;  // with the leading "--"
   bool takesValue;

@@ -38,8 +38,7 @@ int RunGridCommand(const CommandArgs& args, CommandContext& context) {
     return ReportBadArguments(context, "grid", "the month is outside the calendar");
 
   mirt::DataDirectory data;
-  const std::string dir = parsed.Has("--dir") ? parsed.Value("--dir") : ".";
-  if (!data.Load(mirt::SystemProfileStore(), dir, DefaultHolidayFile(context.programDir), problem))
+  if (!LoadDataDirectory(parsed.Value("--dir"), context.programDir, data, problem))
     return ReportBadArguments(context, "grid", problem);
 
   mirt::MonthGrid grid;

@@ -27,21 +27,12 @@ int RunListCommand(const CommandArgs& args, CommandContext& context) {
   std::string problem;
   if (!SplitArguments(args, kOptions, parsed, problem))
     return ReportBadArguments(context, "list", problem);
-  if (parsed.positional.size() != 3)
-    return ReportBadArguments(context, "list", "expected YEAR, MONTH and DAY");
   Ymd selected{};
-  int year = 0, month = 0, day = 0;
-  if (!ParseNumberArgument("YEAR", parsed.positional[0], 1582, 9999, year, problem) ||
-      !ParseNumberArgument("MONTH", parsed.positional[1], 1, 12, month, problem) ||
-      !ParseNumberArgument("DAY", parsed.positional[2], 1, 31, day, problem))
+  if (!ParseDayArguments(parsed.positional, selected, problem))
     return ReportBadArguments(context, "list", problem);
-  if (CheckDate(year, month, day) != DATE_VALID)
-    return ReportBadArguments(context, "list", "the date does not exist in the calendar");
-  selected = {year, month, day};
 
   mirt::DataDirectory data;
-  const std::string dir = parsed.Has("--dir") ? parsed.Value("--dir") : ".";
-  if (!data.Load(mirt::SystemProfileStore(), dir, DefaultHolidayFile(context.programDir), problem))
+  if (!LoadDataDirectory(parsed.Value("--dir"), context.programDir, data, problem))
     return ReportBadArguments(context, "list", problem);
   if (parsed.Has("--today")) {
     Ymd today{};

@@ -155,8 +155,7 @@ int RunMonthCommand(const CommandArgs& args, CommandContext& context) {
   // the same grid the calendar builds; its holiday table serves unless one was named.
   mirt::DataDirectory data;
   if (parsed.Has("--dir")) {
-    if (!data.Load(mirt::SystemProfileStore(), parsed.Value("--dir"),
-                   DefaultHolidayFile(context.programDir), problem))
+    if (!LoadDataDirectory(parsed.Value("--dir"), context.programDir, data, problem))
       return ReportBadArguments(context, "month", problem);
     const DateRecord first{1, view.month, view.year, 0, 0, 0};
     const DateRecord last{GetDaysInMonth(view.month, view.year), view.month, view.year, 0, 0, 0};

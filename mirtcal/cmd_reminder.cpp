@@ -24,20 +24,15 @@ int RunReminderCommand(const CommandArgs& args, CommandContext& context) {
   std::string problem;
   if (!SplitArguments(args, kOptions, parsed, problem))
     return ReportBadArguments(context, "reminder", problem);
-  if (parsed.positional.size() != 3)
-    return ReportBadArguments(context, "reminder", "expected YEAR, MONTH and DAY");
-  int year = 0, month = 0, day = 0;
-  if (!ParseNumberArgument("YEAR", parsed.positional[0], 1582, 9999, year, problem) ||
-      !ParseNumberArgument("MONTH", parsed.positional[1], 1, 12, month, problem) ||
-      !ParseNumberArgument("DAY", parsed.positional[2], 1, 31, day, problem))
+  Ymd date{};
+  if (!ParseDayArguments(parsed.positional, date, problem))
     return ReportBadArguments(context, "reminder", problem);
-  const DateRecord selected{day, month, year, 0, 0, 0};
-  if (CheckDate(year, month, day) != DATE_VALID || SetSelectedDate(&selected) == 0)
+  const DateRecord selected{date.day, date.month, date.year, 0, 0, 0};
+  if (SetSelectedDate(&selected) == 0)
     return ReportBadArguments(context, "reminder", "the date does not exist in the calendar");
 
   mirt::DataDirectory data;
-  const std::string dir = parsed.Has("--dir") ? parsed.Value("--dir") : ".";
-  if (!data.Load(mirt::SystemProfileStore(), dir, DefaultHolidayFile(context.programDir), problem))
+  if (!LoadDataDirectory(parsed.Value("--dir"), context.programDir, data, problem))
     return ReportBadArguments(context, "reminder", problem);
 
   const bool opens = mirt::RunReminderScan(data.views, mirt::SystemProfileStore(), nullptr);

@@ -3,6 +3,7 @@
 #include "mirtcal/holiday_source.h"
 
 #include "engine/base/paths.h"
+#include "engine/base/profile.h"
 #include "holidays/holidays.h"
 
 namespace mirtcal {
@@ -28,6 +29,12 @@ std::unique_ptr<mirt::DatSection> LoadHolidayTable(const std::string& givenPath,
     return nullptr;
   }
   return dat;
+}
+
+bool LoadDataDirectory(const std::string& dirOption, const std::string& programDir,
+                       mirt::DataDirectory& data, std::string& problem) {
+  return data.Load(mirt::SystemProfileStore(), dirOption.empty() ? "." : dirOption,
+                   DefaultHolidayFile(programDir), problem);
 }
 
 }  // namespace mirtcal

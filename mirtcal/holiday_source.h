@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/sections_layout.h"
+#include "schedule/data_directory.h"
 
 namespace mirtcal {
 
@@ -17,6 +18,11 @@ std::string DefaultHolidayFile(const std::string& programDir);
 std::unique_ptr<mirt::DatSection> LoadHolidayTable(const std::string& givenPath,
                                                    const std::string& programDir,
                                                    std::string& problem);
+
+// Fills `data` from the --dir directory ("." when none is given), with the default holiday
+// file as the fallback. False with a problem when the directory cannot serve.
+bool LoadDataDirectory(const std::string& dirOption, const std::string& programDir,
+                       mirt::DataDirectory& data, std::string& problem);
 
 }  // namespace mirtcal
 
