@@ -1,0 +1,47 @@
+// The Today step with its question "日付が変更されました.反映しますか?".
+#include "commands/win32/navigation_today.h"
+
+#include "app/command_line.h"
+#include "app/win32/app_globals.h"
+#include "app/win32/wide_text.h"
+#include "app/window/resource_text.h"
+#include "app/window/window_texts.h"
+#include "commands/date_steps.h"
+#include "commands/win32/navigation.h"
+#include "engine/base/local_clock.h"
+#include "engine/mirtcore.h"
+
+namespace mirt {
+
+namespace {
+
+bool AskTakeNewToday(HWND window) {
+  char text[80];
+  char caption[80];
+  LoadSjisString(IDS_TODAY_CHANGED, text, sizeof text);
+  LoadSjisString(IDS_TODAY_CHANGED_CAPTION, caption, sizeof caption);
+  return MessageBoxW(window, WideFromSjis(text).c_str(), WideFromSjis(caption).c_str(),
+                     MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+}  // namespace
+
+void SelectTodayAsking(HWND window, HWND statusBar, int oldWeekday) {
+  // The date watch ticks on inside the question's modal loop; its Today steps wait for
+  // the answer instead of stacking further questions.
+  static bool asking = false;
+  if (asking) return;
+  DaySection& day = *Globals().dayView;
+  const LocalDate now = LocalDateNow();
+  if (!IsTodayCurrent(day, now)) {
+    asking = true;
+    const bool take = AskTakeNewToday(window);
+    asking = false;
+    if (take) SetTodayFromClock(day, now);
+  }
+  SelectStoredToday(&day);
+  BuildStatusText();
+  RefreshWholeMonth(window, statusBar, GetSelectedWeekday(), oldWeekday);
+}
+
+}  // namespace mirt

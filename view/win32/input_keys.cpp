@@ -1,0 +1,34 @@
+// Selection by keyboard: the step keys, Enter for the list window, F1 for help, Tab for
+// the day popup and the menu key.
+#include "app/win32/app_globals.h"
+#include "app/window/menus.h"
+#include "commands/win32/help.h"
+#include "commands/win32/navigation.h"
+#include "family/win32/siblings.h"
+#include "view/input_table.h"
+#include "view/win32/input.h"
+
+namespace mirt {
+
+void HandleKeyDown(HWND window, HWND statusBar, WPARAM key) {
+  const KeyAction action = KeyDownAction(static_cast<unsigned long>(key));
+  switch (action.kind) {
+    case KEY_STEP: StepSelectedDate(window, statusBar, action.stepCode); break;
+    case KEY_OPEN_LIST: ShowListWindow(1); break;
+    case KEY_HELP: ShowHelpContents(window); break;
+    default: break;
+  }
+}
+
+int HandleKeyUp(HWND window, WPARAM key) {
+  const KeyAction action = KeyUpAction(static_cast<unsigned long>(key));
+  if (action.kind == KEY_MENU_KEY) return 1;
+  if (action.kind == KEY_DAY_POPUP) {
+    POINT corner{0, 0};
+    ClientToScreen(window, &corner);
+    ShowPopupMenu(window, Globals().calendarMenu, corner.x, corner.y);
+  }
+  return 0;
+}
+
+}  // namespace mirt
