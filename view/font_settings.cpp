@@ -1,0 +1,142 @@
+// Font settings read into the Font section, and the choice of a face for each font slot.
+#include "view/font_settings.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "engine/base/sjis_text.h"
+
+namespace mirt {
+namespace {
+
+constexpr int kNumberBuffer = 4;
+constexpr int kFaceBuffer = 30;
+constexpr char kJapaneseFace[] = "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E";
+constexpr char kWesternFace[] = "Arial";
+constexpr char kSystemFace[] = "System";
+
+std::atomic<bool> westernFace{false};
+
+int ReadNumber(const ProfileStore& p, const char* file, const char* section, const char* key,
+               const char* fallback) {
+  char text[kNumberBuffer] = {};
+  p.ReadString(file, section, key, fallback, text, kNumberBuffer);
+  return ParseDecimal(text);
+}
+
+int Scaled(int percent, long long size, int divisor) {
+  const long long v = static_cast<long long>(percent) * size / divisor / 100;
+  return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+int FontCount(int group) {
+  if (group == FONT_GROUP_CALENDAR) return 5;
+  if (group == FONT_GROUP_LIST) return 2;
+  return 0;
+}
+
+FontGroup& FontGroupOf(FontSection& section, int group) {
+  return group == FONT_GROUP_LIST ? section.list : section.calendar;
+}
+
+const FontGroup& FontGroupOf(const FontSection& section, int group) {
+  return group == FONT_GROUP_LIST ? section.list : section.calendar;
+}
+
+const char* DefaultFontFace() { return westernFace.load() ? kWesternFace : kJapaneseFace; }
+
+void ChooseDefaultFontFace(int localeFlag) {
+  if (localeFlag != 0) westernFace.store(true);
+}
+
+void LoadFontSettings(const SharedViews& views, const ProfileStore& p, const char* iniPath,
+                      int group) {
+  const int count = FontCount(group);
+  if (views.font == nullptr || count == 0) return;
+  FontSection& s = *views.font;
+  FontGroup& g = FontGroupOf(s, group);
+  if (group == FONT_GROUP_CALENDAR) s.sizeFlag = ReadNumber(p, iniPath, "font", "sizeflg", "1");
+  for (int i = 0; i < count; ++i) {
+    const int n = i + 1;
+    char section[8];
+    std::snprintf(section, sizeof section, "font%d", n);
+    if (group == FONT_GROUP_LIST) s.listLineHeight[i] = ReadNumber(p, iniPath, section, "yLine", "0");
+    if (group == FONT_GROUP_CALENDAR && n >= 3) {
+      const char* percent = n == 5 ? "30" : "70";
+      s.widthPercent[i] = ReadNumber(p, iniPath, section, "xr", percent);
+      s.heightPercent[i] = ReadNumber(p, iniPath, section, "yr", percent);
+    }
+    p.ReadString(iniPath, section, "type", DefaultFontFace(), g.faceName[i], kFaceBuffer);
+    g.width[i] = ReadNumber(p, iniPath, section, "x", "0");
+    g.height[i] = ReadNumber(p, iniPath, section, "y", "0");
+    g.bold[i] = ReadNumber(p, iniPath, section, "bold", "0");
+    g.italic[i] = ReadNumber(p, iniPath, section, "ital", "0");
+    g.underline[i] = ReadNumber(p, iniPath, section, "under", "0");
+    g.strikeOut[i] = ReadNumber(p, iniPath, section, "center", "0");
+  }
+}
+
+FontRequest FontRequestFor(const FontSection& s, int group, int slot, int cellWidth,
+                           int cellHeight) {
+  const FontGroup& g = FontGroupOf(s, group);
+  FontRequest r;
+  if (group == FONT_GROUP_CALENDAR && slot >= 2 && slot <= 4 && s.sizeFlag != 0) {
+    r.height = Scaled(s.heightPercent[slot], cellHeight, 1);
+    r.width = Scaled(s.widthPercent[slot], cellWidth, 2);
+  } else {
+    r.height = g.height[slot];
+    r.width = g.width[slot];
+  }
+  r.weight = g.bold[slot] != 0 ? 700 : 400;
+  r.italic = static_cast<unsigned char>(g.italic[slot] & 0xFF);
+  r.underline = static_cast<unsigned char>(g.underline[slot] & 0xFF);
+  r.strikeOut = static_cast<unsigned char>(g.strikeOut[slot] & 0xFF);
+  return r;
+}
+
+FontSlotFilling::FontSlotFilling(FontGroup& group, int slotCount, const char* defaultFace)
+    : group_(group), slotCount_(std::clamp(slotCount, 0, kMaxFontSlots)), defaultFace_(defaultFace) {}
+
+void FontSlotFilling::BeginPass() {
+  defaultFound_ = false;
+  systemFound_ = false;
+}
+
+unsigned FontSlotFilling::MatchFamily(const char* face) {
+  if (std::strcmp(face, defaultFace_) == 0) defaultFound_ = true;
+  if (std::strcmp(face, kSystemFace) == 0) systemFound_ = true;
+  unsigned mask = 0;
+  for (int i = 0; i < slotCount_; ++i) {
+    const char (&type)[32] = group_.faceName[i];
+    // A face read from a section another program wrote may lack its terminator.
+    if (!hasFont_[i] && std::strncmp(type, face, sizeof type) == 0 &&
+        std::strlen(face) < sizeof type)
+      mask |= 1u << i;
+  }
+  return mask;
+}
+
+void FontSlotFilling::SetCreated(int slot) {
+  if (slot >= 0 && slot < slotCount_) hasFont_[slot] = true;
+}
+
+bool FontSlotFilling::PrepareNextPass() {
+  if (!defaultFound_ && !systemFound_) return false;
+  for (int i = 0; i < slotCount_; ++i) {
+    if (hasFont_[i] || replaced_[i]) continue;
+    replaced_[i] = true;
+    char (&type)[32] = group_.faceName[i];
+    std::memset(type, 0, sizeof type);
+    CopyCut(type, sizeof type, defaultFound_ ? defaultFace_ : kSystemFace);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace mirt
