@@ -18,6 +18,14 @@ function(mirt_core_library name)
   endif()
 endfunction()
 
+# A core library from a folder's portable sources only: its win32/ sources belong to the
+# program's shell (mirt_shell).
+function(mirt_portable_library name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
 # mirt_test(NAME name SOURCES ... LIBS ...): a GoogleTest executable. Host tests are
 # listed case by case; Windows tests run as one CTest test each, through Wine, and print
 # GoogleTest's own count.

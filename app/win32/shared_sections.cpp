@@ -47,9 +47,20 @@ void MapSharedSections(AppGlobals& g) {
   }
 }
 
+bool ClaimFirstInstance(AppGlobals& g) {
+  HANDLE mutex = CreateMutexA(nullptr, TRUE, kMutexName);
+  if (mutex == nullptr) return false;
+  if (GetLastError() == ERROR_ALREADY_EXISTS) {
+    CloseHandle(mutex);
+    return false;
+  }
+  g.mutex = mutex;
+  return true;
+}
+
 bool CreateSharedSections(AppGlobals& g, const char* programFile,
                           std::vector<std::string>* refused) {
-  g.mutex = CreateMutexA(nullptr, TRUE, kMutexName);
+  if (g.mutex == nullptr) g.mutex = CreateMutexA(nullptr, TRUE, kMutexName);
   SECURITY_ATTRIBUTES attributes = {sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   for (int i = 0; i < kSectionCount; ++i) {
     g.sectionHandle[i] = CreateFileMappingA(INVALID_HANDLE_VALUE, &attributes, PAGE_READWRITE,
@@ -99,6 +110,8 @@ void ReleaseSharedSections(AppGlobals& g) {
     if (h) CloseHandle(h);
     h = nullptr;
   }
+  if (g.mutex) CloseHandle(g.mutex);
+  g.mutex = nullptr;
 }
 
 }  // namespace mirt

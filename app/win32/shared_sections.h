@@ -10,7 +10,10 @@
 
 namespace mirt {
 
-// First calendar: mutex (owned), sections, views, instanceCount = 0, then the settings
+// Creates the mutex "MirtMutex" owned by this process. False (no handle kept) when it
+// exists already: another calendar is starting as the first one.
+bool ClaimFirstInstance(AppGlobals& g);
+// First calendar: mutex (owned, unless ClaimFirstInstance made it), sections, views, instanceCount = 0, then the settings
 // composed from programFile (the module's own path when null). Returns false when a
 // section could not be made, or when the program's path does not fit its slots (the
 // settings are not filled then); refused path settings are listed in `refused`.
@@ -20,6 +23,7 @@ bool CreateSharedSections(AppGlobals& g, const char* programFile = nullptr,
 // a section does not exist.
 bool OpenSharedSections(AppGlobals& g);
 void MapSharedSections(AppGlobals& g);
+// Unmaps the views and closes the section handles and the mutex.
 void ReleaseSharedSections(AppGlobals& g);
 // At close: lowers instanceCount when other calendars run. Returns true when this process
 // was the only calendar. Two calendars closing at once cannot both lower the count.

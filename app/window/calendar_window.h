@@ -1,0 +1,33 @@
+// The calendar window: class registration, first or later instance, creation and
+// placement, the window procedure with the family's private messages, and the close
+// protocol.
+#ifndef MIRT_APP_WINDOW_CALENDAR_WINDOW_H
+#define MIRT_APP_WINDOW_CALENDAR_WINDOW_H
+
+#include <windows.h>
+
+#include "app/win32/app_globals.h"
+
+namespace mirt {
+
+LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// programFile: where the program's settings and data live (the module's path when null;
+// tests give a fixture folder). Returns the main window, or null when nothing could start.
+HWND StartCalendarInstance(AppGlobals& g, WNDPROC windowProc, int showCommand,
+                           const char* programFile = nullptr);
+HWND CreateCalendarWindow(int showCommand, AppGlobals& g);
+// Runs the thread's message loop with the status-bar cases; returns the quit code.
+int RunCalendarMessageLoop();
+bool CloseCalendar(HWND window);
+
+HWND CreateStatusBar(HWND window);
+void InitCalendarWindow(HWND window, HWND statusBar);
+void OnDateTimer(HWND window, HWND statusBar);
+void ShowWarning(HWND window, int stringId);
+// Height of the status bar's window rectangle (0 without one).
+int StatusBarHeight();
+
+}  // namespace mirt
+
+#endif

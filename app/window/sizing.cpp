@@ -1,0 +1,106 @@
+// The sizing rule: the client area holds whole cells (width a multiple of 7, height the
+// bands plus six rows), corrected by at most five resizes in a row.
+#include "app/window/sizing.h"
+
+#include "app/win32/app_globals.h"
+#include "app/window/calendar_state.h"
+#include "app/window/menus.h"
+#include "app/window/window_texts.h"
+#include "engine/mirtcore.h"
+#include "family/win32/enumerations.h"
+#include "view/layout.h"
+
+namespace mirt {
+
+namespace {
+
+int FrameWidth(bool sizable) {
+  return GetSystemMetrics(sizable ? SM_CXFRAME : SM_CXDLGFRAME);
+}
+int FrameHeight(bool sizable) {
+  return GetSystemMetrics(sizable ? SM_CYFRAME : SM_CYDLGFRAME);
+}
+
+}  // namespace
+
+bool ApplySizingRule(HWND window, WPARAM sizeType, LPARAM packedSize, int* sizeRetryCount,
+                     int statusHeight) {
+  AppGlobals& g = Globals();
+  CalendarState& state = Calendar();
+  ApplyWindowTitle(window);
+  if (sizeType == SIZE_MINIMIZED) {
+    if (!state.minimized) {
+      EnableSystemEntries(false);
+      if (g.mirtView->instanceCount == 0 && g.envView->miw) EnumWindows(ShowHideFamilyProc, 0);
+      state.minimized = true;
+    }
+    return false;
+  }
+  if (state.minimized) {
+    EnableSystemEntries(true);
+    if (g.mirtView->instanceCount == 0) EnumWindows(ShowHideFamilyProc, 1);
+    state.minimized = false;
+  }
+  g.clientWidth = LOWORD(packedSize);
+  g.clientHeight = HIWORD(packedSize);
+  const StyleSection& style = *g.styleView;
+  CellSize cell = CellSizeFor(g.clientWidth, g.clientHeight, statusHeight, style);
+  g.cellWidth = cell.width;
+  g.cellHeight = cell.height;
+  const long long base = static_cast<long long>(style.hbt) + style.headerHeight + statusHeight - 1;
+  long long targetWidth = g.cellWidth == 0 ? 6 : 7LL * g.cellWidth;
+  long long targetHeight = base + 6LL * g.cellHeight;
+
+  const bool restored = sizeType == SIZE_RESTORED;
+  if (g.clientWidth == targetWidth && g.clientHeight == targetHeight) {
+    *sizeRetryCount = 0;
+    if (restored) StoreWindowSize(window);
+    return true;
+  }
+  if (*sizeRetryCount >= 5 || !restored) {
+    *sizeRetryCount = 0;
+    if (restored) StoreWindowSize(window);
+    return true;
+  }
+  if (g.clientWidth != targetWidth) targetWidth += 7;
+  if (g.clientHeight > targetHeight + 3) targetHeight += 6;
+  // A target outside what a window can be (settings far out of range) is not chased.
+  if (targetWidth < 0 || targetHeight < 0 || targetWidth > 0x7FFF || targetHeight > 0x7FFF) {
+    *sizeRetryCount = 0;
+    StoreWindowSize(window);
+    return true;
+  }
+  g.clientWidth = static_cast<int>(targetWidth);
+  g.clientHeight = static_cast<int>(targetHeight);
+  *sizeRetryCount += 1;
+  if (ResizeToClient(window, style.siz != 0)) return false;
+  *sizeRetryCount = 0;
+  return true;
+}
+
+BOOL ResizeToClient(HWND window, bool /*sizable*/) {
+  // The system's own rule for the window's real styles: the frame metrics alone do not
+  // describe every frame (themes, a status bar does not matter here, menus none).
+  RECT outer = {0, 0, Globals().clientWidth, Globals().clientHeight};
+  const DWORD style = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE));
+  AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+  return SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void StoreWindowSize(HWND window) {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  GetWindowPlacement(window, &placement);
+  const bool sizable = Globals().styleView->siz != 0;
+  const int width = placement.rcNormalPosition.right - placement.rcNormalPosition.left +
+                    2 * FrameWidth(sizable);
+  const int height = placement.rcNormalPosition.bottom - placement.rcNormalPosition.top +
+                     2 * FrameHeight(sizable);
+  SaveWindowSize(width, height, Globals().pathView->calendarIni);
+  SetWindowWidth(0, width);
+  SetWindowHeight(0, height);
+}
+
+}  // namespace mirt
