@@ -8,7 +8,7 @@
 #include "app/window/window_texts.h"
 #include "engine/mirtcore.h"
 #include "family/win32/enumerations.h"
-#include "view/layout.h"
+#include "view/sizing_rule.h"
 
 namespace mirt {
 
@@ -43,28 +43,20 @@ bool ApplySizingRule(HWND window, WPARAM sizeType, LPARAM packedSize, int* sizeR
   }
   g.clientWidth = LOWORD(packedSize);
   g.clientHeight = HIWORD(packedSize);
-  const StyleSection& style = *g.styleView;
-  CellSize cell = CellSizeFor(g.clientWidth, g.clientHeight, statusHeight, style);
-  g.cellWidth = cell.width;
-  g.cellHeight = cell.height;
-  const long long base = static_cast<long long>(style.hbt) + style.headerHeight + statusHeight - 1;
-  long long targetWidth = g.cellWidth == 0 ? 6 : 7LL * g.cellWidth;
-  long long targetHeight = base + 6LL * g.cellHeight;
+  const SizeSnap snap = SnapClientSize(g.clientWidth, g.clientHeight, statusHeight, *g.styleView);
+  g.cellWidth = snap.cellWidth;
+  g.cellHeight = snap.cellHeight;
 
   const bool restored = sizeType == SIZE_RESTORED;
-  if (g.clientWidth == targetWidth && g.clientHeight == targetHeight) {
+  if (snap.fits || *sizeRetryCount >= 5 || !restored) {
+    // Whole cells, or an odd size accepted: after five corrections, or maximized.
     *sizeRetryCount = 0;
     if (restored) StoreWindowSize(window);
     return true;
   }
-  if (*sizeRetryCount >= 5 || !restored) {
-    *sizeRetryCount = 0;
-    if (restored) StoreWindowSize(window);
-    return true;
-  }
-  if (g.clientWidth != targetWidth) targetWidth += 7;
-  if (g.clientHeight > targetHeight + 3) targetHeight += 6;
   // A target outside what a window can be (settings far out of range) is not chased.
+  const long long targetWidth = snap.width;
+  const long long targetHeight = snap.height;
   if (targetWidth < 0 || targetHeight < 0 || targetWidth > 0x7FFF || targetHeight > 0x7FFF) {
     *sizeRetryCount = 0;
     StoreWindowSize(window);
@@ -73,14 +65,14 @@ bool ApplySizingRule(HWND window, WPARAM sizeType, LPARAM packedSize, int* sizeR
   g.clientWidth = static_cast<int>(targetWidth);
   g.clientHeight = static_cast<int>(targetHeight);
   *sizeRetryCount += 1;
-  if (ResizeToClient(window, style.siz != 0)) return false;
+  if (ResizeToClient(window, g.styleView->siz != 0)) return false;
   *sizeRetryCount = 0;
   return true;
 }
 
 BOOL ResizeToClient(HWND window, bool /*sizable*/) {
   // The system's own rule for the window's real styles: the frame metrics alone do not
-  // describe every frame (themes, a status bar does not matter here, menus none).
+  // describe every frame.
   RECT outer = {0, 0, Globals().clientWidth, Globals().clientHeight};
   const DWORD style = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
   const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE));

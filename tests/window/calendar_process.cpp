@@ -1,0 +1,150 @@
+// Support of the window tests: program folders, processes, windows and the shared count.
+#include "tests/window/calendar_process.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/sections_layout.h"
+
+namespace mirt::test {
+
+std::string BinDir() {
+  char path[MAX_PATH];
+  DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string s(path, n);
+  return s.substr(0, s.find_last_of('\\'));
+}
+
+ProgramFolder::ProgramFolder(const std::string& name, bool withHolidays) {
+  char temp[MAX_PATH];
+  GetTempPathA(sizeof temp, temp);
+  dir = std::string(temp) + "mirt-" + name + "-" + std::to_string(GetCurrentProcessId()) + "-" +
+        std::to_string(GetTickCount());
+  CreateDirectoryA(dir.c_str(), nullptr);
+  const std::string bin = BinDir();
+  CopyFileA((bin + "\\Mirt.exe").c_str(), File("Mirt.exe").c_str(), FALSE);
+  CopyFileA((bin + "\\MIRTCORE.dll").c_str(), File("MIRTCORE.dll").c_str(), FALSE);
+  if (withHolidays) CopyFileA((bin + "\\Holiday.Dat").c_str(), File("Holiday.Dat").c_str(), FALSE);
+}
+
+void ProgramFolder::Write(const std::string& name, const std::string& text) const {
+  std::ofstream(File(name), std::ios::binary) << text;
+}
+
+std::string ProgramFolder::Read(const std::string& name) const {
+  std::ifstream in(File(name), std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+DWORD Process::WaitExit(DWORD milliseconds) const {
+  DWORD code = STILL_ACTIVE;
+  if (WaitForSingleObject(info.hProcess, milliseconds) == WAIT_OBJECT_0) {
+    GetExitCodeProcess(info.hProcess, &code);
+  }
+  return code;
+}
+
+void Process::Kill() const {
+  TerminateProcess(info.hProcess, 9);
+  WaitForSingleObject(info.hProcess, 10000);
+}
+
+void Process::Close() {
+  if (info.hProcess) CloseHandle(info.hProcess);
+  if (info.hThread) CloseHandle(info.hThread);
+  info = {};
+}
+
+Process StartProgram(const std::string& exe, const std::string& arguments,
+                     const std::string& workingDir) {
+  Process p;
+  std::string line = "\"" + exe + "\"";
+  if (!arguments.empty()) line += " " + arguments;
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  if (!CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      workingDir.c_str(), &si, &p.info)) {
+    p.info = {};
+  }
+  return p;
+}
+
+namespace {
+
+struct WindowSearch {
+  DWORD processId;
+  const char* windowClass;
+  HWND found;
+};
+
+BOOL CALLBACK FindProcessWindow(HWND window, LPARAM param) {
+  auto* s = reinterpret_cast<WindowSearch*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (pid == s->processId && std::string(name) == s->windowClass && IsWindowVisible(window)) {
+    s->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND FindWindowOf(DWORD processId, const char* windowClass) {
+  WindowSearch search{processId, windowClass, nullptr};
+  EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+}  // namespace
+
+HWND WaitForWindow(DWORD processId, const char* windowClass, DWORD ms) {
+  HWND found = nullptr;
+  WaitUntil([&] { return (found = FindWindowOf(processId, windowClass)) != nullptr; }, ms);
+  return found;
+}
+
+HWND WaitForBox(DWORD processId, DWORD ms) { return WaitForWindow(processId, "#32770", ms); }
+
+std::wstring BoxText(HWND box) {
+  wchar_t text[256] = {};
+  GetDlgItemTextW(box, 0xFFFF, text, 256);
+  return text;
+}
+
+int InstanceCount() {
+  HANDLE h = OpenFileMappingA(FILE_MAP_READ, FALSE, kSectionNames[SECTION_MIRT]);
+  if (h == nullptr) return -1;
+  int count = -1;
+  if (auto* mirt = static_cast<const MirtSection*>(MapViewOfFile(h, FILE_MAP_READ, 0, 0, 0))) {
+    count = mirt->instanceCount;
+    UnmapViewOfFile(mirt);
+  }
+  CloseHandle(h);
+  return count;
+}
+
+bool SectionsExist() {
+  HANDLE h = OpenFileMappingA(FILE_MAP_READ, FALSE, kSectionNames[SECTION_DAY]);
+  if (h) CloseHandle(h);
+  return h != nullptr;
+}
+
+DWORD Calendar::Close() {
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  DWORD code = process.WaitExit();
+  process.Close();
+  return code;
+}
+
+Calendar StartCalendar(const ProgramFolder& folder, const std::string& arguments) {
+  Calendar c;
+  c.process = StartProgram(folder.File("Mirt.exe"), arguments, folder.dir);
+  if (c.process.Started()) c.window = WaitForWindow(c.process.info.dwProcessId, "Mirt");
+  return c;
+}
+
+}  // namespace mirt::test

@@ -1,0 +1,235 @@
+// Mirt.exe started as processes: first and later instances, the shared count through
+// starts, closes and a kill, the last calendar's close, the missing-holiday warning, and
+// the date watch with a clock the test moves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "app/sections_layout.h"
+#include "family/win32/family_messages.h"
+#include "tests/window/calendar_process.h"
+
+namespace mirt::test {
+namespace {
+
+// The Day section's today record, read from outside; {0,0,0} without sections.
+DateRecord SharedToday() {
+  DateRecord today{};
+  HANDLE h = OpenFileMappingA(FILE_MAP_READ, FALSE, kSectionNames[SECTION_DAY]);
+  if (h == nullptr) return today;
+  if (auto* day = static_cast<const DaySection*>(MapViewOfFile(h, FILE_MAP_READ, 0, 0, 0))) {
+    today = day->today;
+    UnmapViewOfFile(day);
+  }
+  CloseHandle(h);
+  return today;
+}
+
+class CalendarSystem : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_FALSE(SectionsExist()) << "another calendar is running"; }
+  void TearDown() override {
+    for (Calendar& c : left) {
+      if (c.process.Started()) {
+        c.process.Kill();
+        c.process.Close();
+      }
+    }
+    SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", nullptr);
+  }
+  Calendar& Start(const ProgramFolder& folder) {
+    left.push_back(StartCalendar(folder));
+    return left.back();
+  }
+  std::vector<Calendar> left;
+};
+
+TEST_F(CalendarSystem, CountFollowsStartsAndClosesInEveryOrder) {
+  ProgramFolder folder("count");
+  folder.Write("Mirt.ini", "[env]\ncdt=0\n");
+  left.reserve(8);
+  Calendar& first = Start(folder);
+  ASSERT_NE(first.window, nullptr);
+  EXPECT_EQ(InstanceCount(), 0);
+  Calendar& second = Start(folder);
+  ASSERT_NE(second.window, nullptr);
+  EXPECT_NE(second.window, first.window);
+  EXPECT_EQ(InstanceCount(), 1);
+  EXPECT_EQ(second.Close(), 0u);
+  EXPECT_EQ(InstanceCount(), 0);
+  EXPECT_TRUE(IsWindow(first.window));
+  // The first closes while a later one runs: the later one is then the only calendar.
+  Calendar& third = Start(folder);
+  EXPECT_EQ(InstanceCount(), 1);
+  EXPECT_EQ(first.Close(), 0u);
+  EXPECT_EQ(InstanceCount(), 0);
+  EXPECT_EQ(third.Close(), 0u);
+  EXPECT_FALSE(SectionsExist());
+}
+
+TEST_F(CalendarSystem, FiveCalendarsClosedInRandomOrder) {
+  ProgramFolder folder("five");
+  folder.Write("Mirt.ini", "[env]\ncdt=0\n");
+  std::mt19937 random(20261218);
+  for (int round = 0; round < 2; ++round) {
+    left.clear();
+    left.reserve(5);
+    for (int i = 0; i < 5; ++i) {
+      ASSERT_NE(Start(folder).window, nullptr);
+      EXPECT_EQ(InstanceCount(), i);
+    }
+    std::vector<int> order = {0, 1, 2, 3, 4};
+    std::shuffle(order.begin(), order.end(), random);
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_EQ(left[order[k]].Close(), 0u) << "round " << round << " close " << k;
+      if (k < 4) {
+        EXPECT_EQ(InstanceCount(), 3 - k) << "round " << round << " close " << k;
+      }
+    }
+    EXPECT_FALSE(SectionsExist());
+  }
+}
+
+TEST_F(CalendarSystem, TwoCalendarsStartedAtOnceShareOneSectionSet) {
+  ProgramFolder folder("race");
+  folder.Write("Mirt.ini", "[env]\ncdt=0\n");
+  left.reserve(2);
+  left.push_back({StartProgram(folder.File("Mirt.exe"), "", folder.dir), nullptr});
+  left.push_back({StartProgram(folder.File("Mirt.exe"), "", folder.dir), nullptr});
+  for (Calendar& c : left) {
+    c.window = WaitForWindow(c.process.info.dwProcessId, "Mirt");
+    ASSERT_NE(c.window, nullptr);
+  }
+  EXPECT_EQ(InstanceCount(), 1);
+  EXPECT_EQ(left[0].Close(), 0u);
+  EXPECT_EQ(InstanceCount(), 0);
+  EXPECT_EQ(left[1].Close(), 0u);
+  EXPECT_FALSE(SectionsExist());
+}
+
+TEST_F(CalendarSystem, SurvivorsOfAKilledCalendarStillShutDown) {
+  ProgramFolder folder("killed");
+  folder.Write("Mirt.ini", "[env]\ncdt=0\nsav=1\n");
+  left.reserve(3);
+  Calendar& a = Start(folder);
+  Calendar& b = Start(folder);
+  Calendar& c = Start(folder);
+  ASSERT_NE(c.window, nullptr);
+  EXPECT_EQ(InstanceCount(), 2);
+  b.process.Kill();
+  b.process.Close();
+  EXPECT_EQ(InstanceCount(), 2);  // a killed calendar never lowers the count
+  EXPECT_EQ(a.Close(), 0u);
+  EXPECT_EQ(InstanceCount(), 1);
+  // Alone on the desktop: it acts as the last one and saves its position.
+  EXPECT_EQ(c.Close(), 0u);
+  EXPECT_FALSE(SectionsExist());
+  EXPECT_NE(folder.Read("Mirt.ini").find("left="), std::string::npos);
+}
+
+TEST_F(CalendarSystem, LastCalendarClosesTheEditorsAndSavesItsPositionOnlyWithSav) {
+  for (int sav : {1, 0}) {
+    ProgramFolder folder("last" + std::to_string(sav));
+    folder.Write("Mirt.ini", "[env]\ncdt=0\nsav=" + std::to_string(sav) + "\n");
+    const std::string standin = BinDir() + "\\window_family_standin.exe";
+    Process pelk = StartProgram(standin, "Pelk \"" + folder.File("pelk.log") + "\"", folder.dir);
+    Process dovn = StartProgram(standin, "Dovn \"" + folder.File("dovn.log") + "\"", folder.dir);
+    ASSERT_NE(WaitForWindow(pelk.info.dwProcessId, "Pelk"), nullptr);
+    ASSERT_NE(WaitForWindow(dovn.info.dwProcessId, "Dovn"), nullptr);
+    left.clear();
+    left.reserve(2);
+    Calendar& a = Start(folder);
+    Calendar& b = Start(folder);
+    ASSERT_NE(b.window, nullptr);
+    EXPECT_EQ(a.Close(), 0u);
+    Sleep(300);
+    EXPECT_EQ(pelk.WaitExit(0), static_cast<DWORD>(STILL_ACTIVE));  // not the last one
+    EXPECT_EQ(b.Close(), 0u);
+    EXPECT_EQ(pelk.WaitExit(), 0u);
+    EXPECT_EQ(dovn.WaitExit(), 0u);
+    EXPECT_EQ(folder.Read("pelk.log"), "closed\n");
+    EXPECT_EQ(folder.Read("dovn.log"), "closed\n");
+    const std::string ini = folder.Read("Mirt.ini");
+    EXPECT_EQ(ini.find("left=") != std::string::npos, sav == 1) << ini;
+    EXPECT_NE(ini.find("width="), std::string::npos) << ini;  // the size is kept either way
+    pelk.Close();
+    dovn.Close();
+  }
+}
+
+TEST_F(CalendarSystem, MissingHolidayFileWarnsAndRunsOn) {
+  ProgramFolder folder("noholiday", false);
+  folder.Write("Mirt.ini", "[env]\ncdt=0\n");
+  left.push_back({StartProgram(folder.File("Mirt.exe"), "", folder.dir), nullptr});
+  Calendar& c = left.back();
+  HWND box = WaitForBox(c.process.info.dwProcessId);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(BoxText(box), L"HOLIDAY.DAT が見つかりません.");
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  c.window = WaitForWindow(c.process.info.dwProcessId, "Mirt");
+  ASSERT_NE(c.window, nullptr);
+  EXPECT_EQ(c.Close(), 0u);
+}
+
+// Writes the test clock's date.
+void SetClock(const ProgramFolder& folder, const char* date) { folder.Write("clock.txt", date); }
+
+bool TodayBecomes(int year, int month, int day, DWORD ms = 5000) {
+  return WaitUntil(
+      [&] {
+        DateRecord t = SharedToday();
+        return t.year == year && t.month == month && t.day == day;
+      },
+      ms);
+}
+
+TEST_F(CalendarSystem, DateWatchFollowsTheClockAndItsStartAndStopMessages) {
+  ProgramFolder folder("watch");
+  folder.Write("Mirt.ini", "[env]\ncdt=1\n");
+  SetClock(folder, "2026-03-10");
+  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  left.reserve(2);
+  Calendar& a = Start(folder);
+  ASSERT_NE(a.window, nullptr);
+  EXPECT_TRUE(TodayBecomes(2026, 3, 10, 0));
+  SetClock(folder, "2026-03-11");
+  EXPECT_TRUE(TodayBecomes(2026, 3, 11));
+
+  PostMessageA(a.window, WM_CALENDAR_TIMER_STOP, 0, 0);
+  Sleep(200);
+  SetClock(folder, "2026-03-12");
+  EXPECT_FALSE(TodayBecomes(2026, 3, 12, 2500));
+  PostMessageA(a.window, WM_CALENDAR_TIMER_START, 0, 0);
+  EXPECT_TRUE(TodayBecomes(2026, 3, 12));
+
+  // With a second calendar the family's stop is ignored: the first keeps watching.
+  Calendar& b = Start(folder);
+  ASSERT_NE(b.window, nullptr);
+  PostMessageA(a.window, WM_CALENDAR_TIMER_STOP, 0, 0);
+  PostMessageA(b.window, WM_CALENDAR_TIMER_START, 0, 0);
+  SetClock(folder, "2026-03-13");
+  EXPECT_TRUE(TodayBecomes(2026, 3, 13));
+
+  // The watching calendar closes: the watch passes to the one that remains.
+  EXPECT_EQ(a.Close(), 0u);
+  SetClock(folder, "2026-03-14");
+  EXPECT_TRUE(TodayBecomes(2026, 3, 14));
+  EXPECT_EQ(b.Close(), 0u);
+}
+
+TEST_F(CalendarSystem, NoDateWatchWithCdtZero) {
+  ProgramFolder folder("nowatch");
+  folder.Write("Mirt.ini", "[env]\ncdt=0\n");
+  SetClock(folder, "2026-03-10");
+  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  Calendar& a = Start(folder);
+  ASSERT_NE(a.window, nullptr);
+  SetClock(folder, "2026-03-11");
+  EXPECT_FALSE(TodayBecomes(2026, 3, 11, 2500));
+  EXPECT_EQ(a.Close(), 0u);
+}
+
+}  // namespace
+}  // namespace mirt::test
