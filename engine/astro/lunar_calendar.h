@@ -1,5 +1,5 @@
-// Lunisolar dates of single days for the years the engine gives them for, from
-// per-thread caches of the solstice years that hold them.
+// Lunisolar dates of single days for the years the engine gives them for, from the
+// stored months of those years (lunar_month_table.h).
 #ifndef MIRT_ENGINE_ASTRO_LUNAR_CALENDAR_H
 #define MIRT_ENGINE_ASTRO_LUNAR_CALENDAR_H
 
@@ -17,8 +17,8 @@ constexpr bool HasLunarDates(std::int64_t year) {
   return year >= kFirstLunarYear && year <= kLastLunarYear;
 }
 
-// The lunar date of any day (day count of engine/civil.h) whose solstice year can be
-// built; callers keep to the years above. The months are cached per thread.
+// The lunar date of a day (day count of engine/civil.h) of the years above; callers keep
+// to them (other days give month 0).
 LunarDate LunarDateOfDay(std::int64_t day);
 
 }  // namespace mirt

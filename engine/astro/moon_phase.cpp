@@ -1,9 +1,13 @@
-// New moons by Meeus ch. 49: the mean phase (49.1) plus the periodic terms of the new
-// moon and the fourteen planetary arguments, good to a few seconds in our era.
+// New moons: Meeus's instant (ch. 49: the mean phase, the periodic terms of the new moon
+// and the fourteen planetary arguments, within some 20 s), refined to the moment the
+// Moon of ELP/MPP02 reaches the Sun of VSOP87D in apparent longitude.
 #include "engine/astro/moon_phase.h"
 
 #include <cmath>
 #include <numbers>
+
+#include "engine/astro/moon.h"
+#include "engine/astro/sun.h"
 
 namespace mirt {
 
@@ -32,7 +36,7 @@ constexpr PlanetaryTerm kPlanetary[] = {
 
 }  // namespace
 
-double NewMoonJde(int lunation) {
+double MeeusNewMoonJde(int lunation) {
   const double k = lunation;
   const double t = k / 1236.85;  // Julian centuries from J2000.0
   const double t2 = t * t, t3 = t2 * t, t4 = t3 * t;
@@ -64,6 +68,33 @@ double NewMoonJde(int lunation) {
     planetary += a.amplitude * SinDeg(a.phase + a.rate * k + a.perT2 * t2);
   }
   return mean + periodic + planetary;
+}
+
+double MoonElongationDegrees(double jde) {
+  // The Moon is seen where it was a light time ago; nutation moves both bodies alike.
+  constexpr double kLightKmPerDay = 299792.458 * 86400.0;
+  const double moon = MoonLongitudeOfDate(jde - MoonDistanceKm(jde) / kLightKmPerDay);
+  const double gap = std::remainder(moon - SolarLongitudeOfDate(jde), 360.0);
+  return gap <= -180.0 ? gap + 360.0 : gap;
+}
+
+double NewMoonJde(int lunation) {
+  // Secant steps from Meeus's instant, starting with the mean synodic rate.
+  constexpr double kMeanDegreesPerDay = 360.0 / kSynodicMonth;
+  double jde = MeeusNewMoonJde(lunation);
+  double gap = MoonElongationDegrees(jde);
+  double degreesPerDay = kMeanDegreesPerDay;
+  for (int i = 0; i < 8; ++i) {
+    const double step = -gap / degreesPerDay;
+    jde += step;
+    if (std::fabs(step) < 1e-7) break;  // about 0.01 s
+    const double nextGap = MoonElongationDegrees(jde);
+    const double measured = (nextGap - gap) / step;
+    // The true rate stays within about 10..15.5 degrees a day.
+    if (measured > 9.0 && measured < 16.5) degreesPerDay = measured;
+    gap = nextGap;
+  }
+  return jde;
 }
 
 int LunationNear(double jde) {

@@ -1,11 +1,13 @@
-// Apparent solar longitude from VSOP87 with the FK5 correction, nutation and aberration
-// (Meeus 25.9, 25.10), and a Newton search for the moment of a given longitude.
+// Apparent solar longitude from VSOP87D moved to the IAU 2006 equinox of date, with the
+// FK5 correction, nutation and aberration (Meeus 25.9, 25.10), and a search for the
+// moment of a given longitude.
 #include "engine/astro/sun.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "engine/astro/nutation.h"
+#include "engine/astro/precession.h"
 #include "engine/astro/time_scale.h"
 #include "engine/astro/vsop87_earth.h"
 
@@ -32,13 +34,18 @@ double NormalizeDegrees(double degrees) {
   return r >= 360.0 ? 0.0 : r;
 }
 
-double ApparentSolarLongitude(double jde) {
+double SolarLongitudeOfDate(double jde) {
   const double tau = (jde - kJ2000) / 365250.0;
+  const double t = tau * 10.0;
   const HeliocentricPosition earth = EarthHeliocentric(tau);
   // Geocentric longitude is the heliocentric one turned half round.
-  const double geometric = earth.longitude * kDegreesPerRadian + 180.0;
-  return NormalizeDegrees(geometric + kFk5Correction + NutationInLongitude(tau * 10.0) +
-                          kAberration / earth.radius);
+  const double geometric = earth.longitude * kDegreesPerRadian + 180.0 + kFk5Correction +
+                           GeneralPrecessionDegrees(t) - Vsop87PrecessionDegrees(t);
+  return geometric + kAberration / earth.radius;
+}
+
+double ApparentSolarLongitude(double jde) {
+  return NormalizeDegrees(SolarLongitudeOfDate(jde) + NutationInLongitude((jde - kJ2000) / 36525.0));
 }
 
 double SolarLongitudeMoment(double degrees, double jdeGuess) {

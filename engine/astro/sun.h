@@ -1,9 +1,13 @@
-// The Sun's apparent geocentric longitude (Meeus, "Astronomical Algorithms", ch. 25,
-// higher accuracy) and the moments at which it reaches a given value.
+// The Sun's apparent geocentric longitude (after Meeus, "Astronomical Algorithms",
+// ch. 25, higher accuracy, with fuller series) and the moments it reaches a given value.
 #ifndef MIRT_ENGINE_ASTRO_SUN_H
 #define MIRT_ENGINE_ASTRO_SUN_H
 
 namespace mirt {
+
+// The Sun's longitude with aberration, referred to the mean equinox of date (apparent
+// longitude less the nutation), in degrees not reduced to one turn.
+double SolarLongitudeOfDate(double jde);
 
 // Apparent longitude in degrees, [0, 360), at a Julian Ephemeris Day.
 double ApparentSolarLongitude(double jde);

@@ -1,4 +1,5 @@
-// Delta T after Espenak and Meeus, and JST days of ephemeris moments.
+// Delta T: observed yearly values, a forecast joining the long-term parabola, the
+// polynomials of Espenak and Meeus before the observations; JST days of ephemeris moments.
 #include "engine/astro/time_scale.h"
 
 #include <cmath>
@@ -6,6 +7,8 @@
 namespace mirt {
 
 namespace {
+
+#include "engine/astro/delta_t_table.inc"
 
 // c[0] + c[1] x + c[2] x^2 + ...
 template <int N>
@@ -15,49 +18,63 @@ double Polynomial(double x, const double (&c)[N]) {
   return sum;
 }
 
-// The long-term parabola used outside the fitted spans.
+// The long-term parabola of Espenak and Meeus (Morrison and Stephenson, 2004).
 double Parabola(double y) {
   const double u = (y - 1820.0) / 100.0;
   return -20.0 + 32.0 * u * u;
 }
 
-}  // namespace
-
-double DeltaTSeconds(double y) {
+// Their polynomials, used only before the observed table. That of 1600..1700 serves from
+// 1582, the calendar's first year, so that no joint of theirs (0.25 s at 1600) lies in it.
+double EspenakMeeus(double y) {
   if (y < -500.0) return Parabola(y);
   if (y < 500.0) {
     return Polynomial(
         y / 100.0, {10583.6, -1014.41, 33.78311, -5.952053, -0.1798452, 0.022174192, 0.0090316521});
   }
-  if (y < 1600.0) {
+  if (y < 1582.0) {
     return Polynomial((y - 1000.0) / 100.0, {1574.2, -556.01, 71.23472, 0.319781, -0.8503463,
                                              -0.005050998, 0.0083572073});
   }
-  if (y < 1700.0) return Polynomial(y - 1600.0, {120.0, -0.9808, -0.01532, 1.0 / 7129.0});
-  if (y < 1800.0) {
-    return Polynomial(y - 1700.0, {8.83, 0.1603, -0.0059285, 0.00013336, -1.0 / 1174000.0});
+  return Polynomial(y - 1600.0, {120.0, -0.9808, -0.01532, 1.0 / 7129.0});
+}
+
+// The long-term parabola of Stephenson, Morrison and Hohenkerk (2016), the tidal
+// slowing of the Earth's rotation, and its rate (s/yr).
+constexpr double kLongTermCurvature = 32.5 / 1e4;  // s/yr^2, half the second derivative
+constexpr double LongTerm(double y) { return -320.0 + kLongTermCurvature * (y - 1825.0) * (y - 1825.0); }
+constexpr double LongTermRate(double y) { return 2.0 * kLongTermCurvature * (y - 1825.0); }
+
+// The forecast after the last observation y0: the long-term parabola plus a parabola
+// a (y - yJoin)^2 that gives at y0 the observed value and the mean rate of the last five
+// observed years, so that it touches the long-term one at yJoin (value and rate).
+constexpr int kLastYear = kLastTableYear;
+constexpr double kLastObserved = kObservedDeltaT[kLastYear - kFirstTableYear];
+constexpr double kObservedRate =
+    (kLastObserved - kObservedDeltaT[kLastYear - 5 - kFirstTableYear]) / 5.0;
+// At y0: a t^2 = d0 and -2 a t = d1 with t = y0 - yJoin, so t = 2 d0 / d1.
+constexpr double kOffsetAtLast = kLastObserved - LongTerm(kLastYear);
+constexpr double kRateGapAtLast = kObservedRate - LongTermRate(kLastYear);
+constexpr double kJoinYear = kLastYear - 2.0 * kOffsetAtLast / kRateGapAtLast;
+constexpr double kJoinCurvature =
+    kOffsetAtLast / ((kLastYear - kJoinYear) * (kLastYear - kJoinYear));
+static_assert(kOffsetAtLast > 0.0 && kRateGapAtLast < 0.0, "the forecast must meet the parabola");
+
+// The Espenak-Meeus polynomials before the table, moved by 3.7 s to meet its first value.
+const double kEarlyShift = kObservedDeltaT[0] - EspenakMeeus(kFirstTableYear);
+
+}  // namespace
+
+double DeltaTSeconds(double y) {
+  if (y < kFirstTableYear) return EspenakMeeus(y) + kEarlyShift;
+  if (y < kLastYear) {
+    // Linear between the values of January 1.
+    const int i = static_cast<int>(y) - kFirstTableYear;
+    const double f = y - std::floor(y);
+    return kObservedDeltaT[i] + f * (kObservedDeltaT[i + 1] - kObservedDeltaT[i]);
   }
-  if (y < 1860.0) {
-    return Polynomial(y - 1800.0, {13.72, -0.332447, 0.0068612, 0.0041116, -0.00037436,
-                                   0.0000121272, -0.0000001699, 0.000000000875});
-  }
-  if (y < 1900.0) {
-    return Polynomial(y - 1860.0,
-                      {7.62, 0.5737, -0.251754, 0.01680668, -0.0004473624, 1.0 / 233174.0});
-  }
-  if (y < 1920.0) {
-    return Polynomial(y - 1900.0, {-2.79, 1.494119, -0.0598939, 0.0061966, -0.000197});
-  }
-  if (y < 1941.0) return Polynomial(y - 1920.0, {21.20, 0.84493, -0.076100, 0.0020936});
-  if (y < 1961.0) return Polynomial(y - 1950.0, {29.07, 0.407, -1.0 / 233.0, 1.0 / 2547.0});
-  if (y < 1986.0) return Polynomial(y - 1975.0, {45.45, 1.067, -1.0 / 260.0, -1.0 / 718.0});
-  if (y < 2005.0) {
-    return Polynomial(y - 2000.0,
-                      {63.86, 0.3345, -0.060374, 0.0017275, 0.000651814, 0.00002373599});
-  }
-  if (y < 2050.0) return Polynomial(y - 2000.0, {62.92, 0.32217, 0.005589});
-  if (y < 2150.0) return Parabola(y) - 0.5628 * (2150.0 - y);
-  return Parabola(y);
+  if (y < kJoinYear) return LongTerm(y) + kJoinCurvature * (y - kJoinYear) * (y - kJoinYear);
+  return LongTerm(y);
 }
 
 std::int64_t CivilDayOf(double jde, double zoneOffsetDays) {

@@ -1,5 +1,5 @@
-// Time scales of the astronomy: delta T (TT - UT) after Espenak and Meeus, and the
-// conversion between Julian Ephemeris Days and Japan Standard Time day counts.
+// Time scales of the astronomy: delta T (TT - UT), and the conversion between Julian
+// Ephemeris Days and Japan Standard Time day counts.
 #ifndef MIRT_ENGINE_ASTRO_TIME_SCALE_H
 #define MIRT_ENGINE_ASTRO_TIME_SCALE_H
 
@@ -11,8 +11,11 @@ constexpr double kJ2000 = 2451545.0;                  // JDE of 2000-01-01 12:00
 constexpr double kJulianDayOfSerialZero = 2440587.5;  // JD of 1970-01-01 00:00 UT
 constexpr double kJstOffsetDays = 9.0 / 24.0;         // Japan Standard Time is UTC+9
 
-// TT - UT in seconds for a decimal year (2000.5 is mid-2000), from the polynomials of
-// Espenak and Meeus (NASA Five Millennium Canon of Solar Eclipses, 2006).
+// TT - UT in seconds for a decimal year (2000.5 is mid-2000): the observed values of
+// January 1 from 1657 to the last year published, linearly between them; after it a
+// forecast that joins the long-term parabola of Stephenson, Morrison and Hohenkerk
+// (2016) smoothly; before 1657 the polynomials of Espenak and Meeus (2006).
+// docs/lunisolar.md gives the sources and values.
 double DeltaTSeconds(double decimalYear);
 
 // Decimal year of a Julian (Ephemeris) Day; close enough for delta T.

@@ -1,5 +1,5 @@
-// Heliocentric position of the Earth from the truncated VSOP87D series (Meeus,
-// "Astronomical Algorithms", ch. 32 and appendix III): mean ecliptic and equinox of date.
+// Heliocentric position of the Earth from the VSOP87D series (Bretagnon and Francou,
+// 1988), truncated to what the calendar needs: mean ecliptic and equinox of date.
 #ifndef MIRT_ENGINE_ASTRO_VSOP87_EARTH_H
 #define MIRT_ENGINE_ASTRO_VSOP87_EARTH_H
 

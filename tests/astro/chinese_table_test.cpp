@@ -48,11 +48,12 @@ constexpr std::uint32_t kYears[] = {
 //   1954-11-26, 1956-12-03;
 // - 2033, where the table has a leap 7th month instead of the leap 11th of the resolved
 //   calendar: the months from 2033-08-25;
-// - 2057-09-29, a new moon three seconds before midnight at UTC+8.
+// - 2097-08-07, a new moon 80 s after midnight at UTC+8 (16:01:20 UT), which the table,
+//   with a larger delta T forecast, puts a day earlier.
 const std::set<std::tuple<int, int, int>> kKnownDifferences = {
     {1914, 11, 17}, {1916, 2, 3},   {1920, 11, 10}, {1933, 7, 22}, {1954, 11, 26},
     {1956, 12, 3},  {1978, 9, 2},   {2033, 8, 25},  {2033, 9, 23}, {2033, 10, 23},
-    {2033, 11, 22}, {2033, 12, 22}, {2057, 9, 29},
+    {2033, 11, 22}, {2033, 12, 22}, {2097, 8, 7},
 };
 
 TEST(ChineseCalendarTable, EveryMonthOf1900To2100AgreesAtUtcPlus8) {

@@ -72,6 +72,19 @@ TEST(LunarDates, FixedPoints) {
   EXPECT_EQ(LunarOf(2034, 2, 19), (Lunar{0, 1, 1}));
 }
 
+// New moons within two minutes of JST midnight, settled by the ephemeris and the delta T
+// of docs/lunisolar.md: 2074-08-23 (9 s after) and 2097-01-14 (88 s after) begin months,
+// 2051-11-03 (40 s before) and 2017-02-26 (97 s before) too.
+TEST(LunarDates, MonthsBegunByNewMoonsNearMidnight) {
+  for (const Case& c : {Case{2017, 2, 26}, Case{2051, 11, 3}, Case{2074, 8, 23},
+                        Case{2097, 1, 14}}) {
+    EXPECT_EQ(LunarOf(c.year, c.month, c.day).day, 1) << c.year;
+    int y = c.year, m = c.month, d = c.day;
+    AddDaysToDate(-1, &y, &m, &d);
+    EXPECT_GE(LunarOf(y, m, d).day, 29) << c.year;
+  }
+}
+
 const char* const kNames[6] = {
     "\x91\xE5\x88\xC0",  // 大安
     "\x90\xD4\x8C\xFB",  // 赤口

@@ -1,0 +1,36 @@
+// The stored months of 1873..2100 against the astronomy that wrote them: every solstice
+// year rebuilt from the new moons and principal terms. A change to the astronomy that
+// moves a month fails here until gen_lunar_months writes the table anew.
+#include <gtest/gtest.h>
+
+#include "engine/astro/lunar_month_table.h"
+#include "engine/civil.h"
+
+namespace mirt {
+namespace {
+
+TEST(LunarMonthTable, EverySolsticeYearAgreesWithTheAstronomy) {
+  for (int year = kFirstTableSolsticeYear; year <= kLastTableSolsticeYear; ++year) {
+    const LunarYear built = BuildLunarYear(year);
+    const LunarYear stored = TableLunarYear(year);
+    ASSERT_EQ(stored.monthCount, built.monthCount) << year;
+    for (int i = 0; i <= built.monthCount; ++i) {
+      EXPECT_EQ(stored.start[i], built.start[i]) << year << " month " << i;
+      if (i == built.monthCount) continue;
+      EXPECT_EQ(stored.number[i], built.number[i]) << year << " month " << i;
+      EXPECT_EQ(stored.leap[i], built.leap[i]) << year << " month " << i;
+    }
+  }
+}
+
+TEST(LunarMonthTable, CoversExactlyTheYearsServed) {
+  LunarDate d{};
+  EXPECT_TRUE(TableLunarDate(DaysFromCivil(1873, 1, 1), &d));
+  EXPECT_TRUE(TableLunarDate(DaysFromCivil(2100, 12, 31), &d));
+  EXPECT_FALSE(TableLunarDate(TableLunarYear(kFirstTableSolsticeYear).start[0] - 1, &d));
+  const LunarYear last = TableLunarYear(kLastTableSolsticeYear);
+  EXPECT_FALSE(TableLunarDate(last.start[last.monthCount], &d));
+}
+
+}  // namespace
+}  // namespace mirt
