@@ -1,6 +1,8 @@
 // Window geometry kept by the engine per window index and stored in the window's own
-// settings file, section [pos] keys "left", "top", "width", "height".
+// settings file, section [pos] keys "left", "top", "width", "height". The calendar thread
+// (index 0) and the list thread (index 3) use it at once, so the table is locked.
 #include <cstdio>
+#include <mutex>
 
 #include "engine/base/profile.h"
 #include "engine/mirtcore.h"
@@ -20,8 +22,22 @@ constexpr Geometry kDefaults[kWindows] = {
     {100, 100, 300, 330}, {100, 100, 300, 330}, {100, 100, 300, 330}, {420, 100, 320, 300}};
 
 Geometry g_geometry[kWindows] = {kDefaults[0], kDefaults[1], kDefaults[2], kDefaults[3]};
+std::mutex g_geometryLock;
 
 bool ValidIndex(int index) { return index >= 0 && index < kWindows; }
+
+// One field of one window, read under the lock; 0 for an unknown index.
+int Field(int index, int Geometry::*field) {
+  if (!ValidIndex(index)) return 0;
+  std::lock_guard<std::mutex> hold(g_geometryLock);
+  return g_geometry[index].*field;
+}
+
+void SetField(int index, int Geometry::*field, int value) {
+  if (!ValidIndex(index)) return;
+  std::lock_guard<std::mutex> hold(g_geometryLock);
+  g_geometry[index].*field = value;
+}
 
 int ReadNumber(const char* ini, const char* key, int fallback) {
   char def[16], text[16];
@@ -54,25 +70,24 @@ void LoadWindowGeometry(int index, const char* iniPath, int sizable) {
       if (g.height <= 0) g.height = kDefaults[index].height;
     }
   }
+  // The settings file is read outside the lock; only the store is guarded.
+  std::lock_guard<std::mutex> hold(g_geometryLock);
   g_geometry[index] = g;
 }
 
 void InitWindowGeometry(int index) {
-  if (ValidIndex(index)) g_geometry[index] = kDefaults[index];
+  if (!ValidIndex(index)) return;
+  std::lock_guard<std::mutex> hold(g_geometryLock);
+  g_geometry[index] = kDefaults[index];
 }
 
-int GetWindowLeft(int index) { return ValidIndex(index) ? g_geometry[index].left : 0; }
-int GetWindowTop(int index) { return ValidIndex(index) ? g_geometry[index].top : 0; }
-int GetWindowWidth(int index) { return ValidIndex(index) ? g_geometry[index].width : 0; }
-int GetWindowHeight(int index) { return ValidIndex(index) ? g_geometry[index].height : 0; }
+int GetWindowLeft(int index) { return Field(index, &Geometry::left); }
+int GetWindowTop(int index) { return Field(index, &Geometry::top); }
+int GetWindowWidth(int index) { return Field(index, &Geometry::width); }
+int GetWindowHeight(int index) { return Field(index, &Geometry::height); }
 
-void SetWindowWidth(int index, int width) {
-  if (ValidIndex(index)) g_geometry[index].width = width;
-}
-
-void SetWindowHeight(int index, int height) {
-  if (ValidIndex(index)) g_geometry[index].height = height;
-}
+void SetWindowWidth(int index, int width) { SetField(index, &Geometry::width, width); }
+void SetWindowHeight(int index, int height) { SetField(index, &Geometry::height, height); }
 
 int SaveWindowPosition(int left, int top, const char* iniPath) {
   if (iniPath == nullptr) return 0;

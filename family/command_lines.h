@@ -1,0 +1,24 @@
+// The command lines the calendar gives the programs of its family: the editors, the
+// customiser and another calendar. The program path is quoted so that a path with spaces
+// cannot split into other arguments.
+#ifndef MIRT_FAMILY_COMMAND_LINES_H
+#define MIRT_FAMILY_COMMAND_LINES_H
+
+#include <string>
+#include <string_view>
+
+namespace mirt {
+
+// "path" in double quotes; empty when the path is empty or holds a quote or a control character
+// (which no quoting can carry), so nothing is started.
+std::string QuotedPath(std::string_view program);
+// "program" kind (the schedule editor; kind 1..6).
+std::string ScheduleEditorCommandLine(std::string_view program, int kind);
+// "program" page (the customiser; page 0 the calendar's options, 1 the list's).
+std::string CustomizerCommandLine(std::string_view program, int page);
+// "program" yyyy/mm/dd (another calendar on that date).
+std::string CalendarCommandLine(std::string_view program, int year, int month, int day);
+
+}  // namespace mirt
+
+#endif

@@ -1,0 +1,19 @@
+// Window enumerations over the family: closing it, telling every calendar that today
+// changed, and hiding or showing the list window and the editors.
+#ifndef MIRT_FAMILY_WIN32_ENUMERATIONS_H
+#define MIRT_FAMILY_WIN32_ENUMERATIONS_H
+
+#include <windows.h>
+
+namespace mirt {
+
+// WM_CLOSE to every "Mirt", "Pelk" and "Dovn" window but this process's main window.
+BOOL CALLBACK CloseFamilyProc(HWND window, LPARAM unused);
+// WM_CALENDAR_TODAY to every "Mirt" window.
+BOOL CALLBACK BroadcastTodayProc(HWND window, LPARAM unused);
+// show 1 shows, 0 hides every "Quib", "Dovn" and "Pelk" window.
+BOOL CALLBACK ShowHideFamilyProc(HWND window, LPARAM show);
+
+}  // namespace mirt
+
+#endif

@@ -1,0 +1,105 @@
+// Sibling programs: an editor showing the selected date is brought forward or started, the
+// list window follows the published date, the customiser and other calendars are started.
+#include "family/win32/siblings.h"
+
+#include <cstring>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/win32/app_globals.h"
+#include "app/win32/wide_text.h"
+#include "engine/mirtcore.h"
+#include "family/command_lines.h"
+#include "family/win32/family_messages.h"
+#include "family/win32/process_start.h"
+#include "list/win32/list_window.h"
+
+namespace mirt {
+
+namespace {
+
+constexpr int kTitleBuffer = 80;
+
+std::string Slot(const char* slot) { return std::string(slot, strnlen(slot, kPathSlot)); }
+
+const std::int32_t* ListFormats() { return &Globals().dateTpView->listFormats.codes[0][0]; }
+
+// A top-level window of the class whose title equals the Shift-JIS title. Titles are read
+// and compared wide, so an editor that sets its title through the wide API is found on any
+// ANSI code page.
+HWND FindFamilyWindow(const wchar_t* className, const char* sjisTitle) {
+  const std::wstring wanted = WideFromSjis(sjisTitle);
+  for (HWND window = FindWindowExW(nullptr, nullptr, className, nullptr); window != nullptr;
+       window = FindWindowExW(nullptr, window, className, nullptr)) {
+    wchar_t title[kTitleBuffer * 2] = {};
+    GetWindowTextW(window, title, static_cast<int>(std::size(title)));
+    if (wanted == title) return window;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void OpenScheduleEditor(int kind) {
+  AppGlobals& g = Globals();
+  DateRecord date;
+  GetSelectedDate(&date);
+  char title[kTitleBuffer] = "";
+  BuildScheduleEditorTitle(&date, title, sizeof title, kind, g.mirtView->localeFlag,
+                           ListFormats());
+  if (HWND editor = FindFamilyWindow(L"Pelk", title)) {
+    SetForegroundWindow(editor);
+    return;
+  }
+  PublishSelectedDate(*g.dayView, date);
+  StartScheduleEditor(kind);
+}
+
+void OpenBirthdayEditor() {
+  AppGlobals& g = Globals();
+  DateRecord date;
+  GetSelectedDate(&date);
+  char title[kTitleBuffer] = "";
+  BuildBirthdayEditorTitle(&date, title, sizeof title, g.mirtView->localeFlag, ListFormats());
+  if (HWND editor = FindFamilyWindow(L"Dovn", title)) {
+    SetForegroundWindow(editor);
+    return;
+  }
+  PublishSelectedDate(*g.dayView, date);
+  StartBirthdayEditor();
+}
+
+void ShowListWindow(int open) {
+  DateRecord date;
+  GetSelectedDate(&date);
+  PublishSelectedDate(*Globals().dayView, date);
+  if (HWND list = FindWindowA(kListClass, nullptr)) {
+    if (open != 0) SetForegroundWindow(list);
+    PostMessageA(list, WM_LIST_REFRESH, 0, 0);
+    return;
+  }
+  if (open != 0) StartListThread();
+}
+
+void StartCalendarForMonth(int direction) {
+  DateRecord date;
+  if (direction == 1) GetNextMonthDate(&date);
+  else GetPrevMonthDate(&date);
+  StartFamilyProgram(
+      CalendarCommandLine(Slot(Globals().pathView->programFile), date.year, date.month, date.day));
+}
+
+HANDLE StartCustomizer(int page) {
+  return StartFamilyProcess(CustomizerCommandLine(Slot(Globals().pathView->customizerExe), page));
+}
+
+void StartScheduleEditor(int kind) {
+  StartFamilyProgram(
+      ScheduleEditorCommandLine(Slot(Globals().pathView->scheduleEditorExe), kind));
+}
+
+void StartBirthdayEditor() {
+  StartFamilyProgram(QuotedPath(Slot(Globals().pathView->birthdayEditorExe)));
+}
+
+}  // namespace mirt
