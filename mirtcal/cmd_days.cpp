@@ -1,7 +1,8 @@
 // mirtcal days FROM TO: one tab-separated line per day with its weekday, holiday and
 // lunisolar facts, for scripts.
 #include <array>
-#include <cstdio>
+#include <string>
+#include <utility>
 
 #include "engine/civil.h"
 #include "mirtcal/arguments.h"
@@ -16,19 +17,59 @@ namespace {
 
 constexpr std::array<OptionRule, 1> kOptions = {{{"--holiday-file", true}}};
 
+// A number in decimal at p, its digits zero-padded to at least `width`; returns the end.
+// The line is built by hand, as snprintf costs more than the rest of a line.
+char* PutNumber(char* p, int value, int width) {
+  if (value < 0) *p++ = '-';
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  char digits[10];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude > 0);
+  while (n < width) *p++ = '0', --width;
+  while (n > 0) *p++ = digits[--n];
+  return p;
+}
+
+// The UTF-8 of the last few rokuyou labels: six labels, each converted once.
+const std::string& RokuyouUtf8(const std::string& sjis) {
+  static thread_local std::array<std::pair<std::string, std::string>, 8> cache;
+  static thread_local std::size_t next = 0;
+  for (const auto& [key, utf8] : cache) {
+    if (!key.empty() && key == sjis) return utf8;
+  }
+  auto& slot = cache[next++ % cache.size()];
+  slot = {sjis, Utf8FromSjis(sjis)};
+  return slot.second;
+}
+
 // date, weekday, holiday kind, holiday name, rokuyou, leap flag, lunar month, lunar day
 void WriteDayLine(std::string& out, const mirt::CivilDate& d, const DayFacts& f) {
-  char head[40];
-  std::snprintf(head, sizeof head, "%04d-%02d-%02d\t%d\t%d\t", d.year, d.month, d.day,
-                f.weekday, f.holidayKind);
-  out += head;
-  out += Utf8FromSjis(f.holidayName);
+  char head[48];
+  char* p = PutNumber(head, d.year, 4);
+  *p++ = '-';
+  p = PutNumber(p, d.month, 2);
+  *p++ = '-';
+  p = PutNumber(p, d.day, 2);
+  *p++ = '\t';
+  p = PutNumber(p, f.weekday, 1);
+  *p++ = '\t';
+  p = PutNumber(p, f.holidayKind, 1);
+  *p++ = '\t';
+  out.append(head, p);
+  if (!f.holidayName.empty()) out += Utf8FromSjis(f.holidayName);
   out += '\t';
   if (f.hasLunar) {
-    out += Utf8FromSjis(f.rokuyou);
-    char tail[40];
-    std::snprintf(tail, sizeof tail, "\t%d\t%d\t%d", f.lunarLeap, f.lunarMonth, f.lunarDay);
-    out += tail;
+    out += RokuyouUtf8(f.rokuyou);
+    char tail[48];
+    p = tail;
+    for (int value : {f.lunarLeap, f.lunarMonth, f.lunarDay}) {
+      *p++ = '\t';
+      p = PutNumber(p, value, 1);
+    }
+    out.append(tail, p);
   } else {
     out += "\t\t\t";
   }

@@ -1,8 +1,10 @@
 // The equinox days of a year, and the engine's exports of them for the calendar's range
-// (1582..9999; 0 for other years). The last year asked for is kept per thread, since
-// holiday lookups ask for the same year day after day.
+// (1582..9999; 0 for other years): stored for 1873..2100, computed for the others. The
+// last year asked for is kept per thread, since holiday lookups ask for the same year day
+// after day.
 #include "engine/astro/equinox.h"
 
+#include "engine/astro/lunar_month_table.h"
 #include "engine/astro/sun.h"
 #include "engine/astro/time_scale.h"
 #include "engine/civil.h"
@@ -42,8 +44,11 @@ int DayInMonth(std::int64_t day, int year, int month) {
 
 const EquinoxDays& DaysOf(int year) {
   if (lastYear.year != year) {
-    lastYear = {year, DayInMonth(EquinoxDay(year, 0.0), year, 3),
-                DayInMonth(EquinoxDay(year, 180.0), year, 9)};
+    lastYear.year = year;
+    if (!TableEquinoxDays(year, &lastYear.vernal, &lastYear.autumnal)) {
+      lastYear.vernal = DayInMonth(EquinoxDay(year, 0.0), year, 3);
+      lastYear.autumnal = DayInMonth(EquinoxDay(year, 180.0), year, 9);
+    }
   }
   return lastYear;
 }

@@ -1,4 +1,4 @@
-// The stored lunar months, unpacked at compile time into one entry per month so that a
+// The stored equinox days, and the stored lunar months, unpacked at compile time into one entry per month so that a
 // day's month is found by a guess from the mean month and a step or two.
 #include "engine/astro/lunar_month_table.h"
 
@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kYears = kLastTableSolsticeYear - kFirstTableSolsticeYear + 1;
 static_assert(sizeof kPackedYears / sizeof kPackedYears[0] == kYears);
+static_assert(sizeof kPackedEquinoxDays ==
+              kLastTableEquinoxYear - kFirstTableEquinoxYear + 1);
 
 constexpr int LeapIndex(std::uint32_t word) { return static_cast<int>(word >> 13 & 0xF); }
 constexpr int MonthCount(std::uint32_t word) { return LeapIndex(word) != 0 ? 13 : 12; }
@@ -77,6 +79,18 @@ LunarYear TableLunarYear(int solsticeYear) {
     }
   }
   return ly;
+}
+
+std::uint8_t PackEquinoxDays(int vernalDay, int autumnalDay) {
+  return static_cast<std::uint8_t>((vernalDay - 19) | (autumnalDay - 21) << 2);
+}
+
+bool TableEquinoxDays(int year, int* vernalDay, int* autumnalDay) {
+  if (year < kFirstTableEquinoxYear || year > kLastTableEquinoxYear) return false;
+  const int byte = kPackedEquinoxDays[year - kFirstTableEquinoxYear];
+  *vernalDay = 19 + (byte & 3);
+  *autumnalDay = 21 + (byte >> 2 & 3);
+  return true;
 }
 
 bool TableLunarDate(std::int64_t day, LunarDate* out) {

@@ -1,8 +1,9 @@
-// The stored months of 1873..2100 against the astronomy that wrote them: every solstice
-// year rebuilt from the new moons and principal terms. A change to the astronomy that
+// The stored months and equinox days of 1873..2100 against the astronomy that wrote them:
+// every solstice year rebuilt from the new moons and principal terms, every equinox found. A change to the astronomy that
 // moves a month fails here until gen_lunar_months writes the table anew.
 #include <gtest/gtest.h>
 
+#include "engine/astro/equinox.h"
 #include "engine/astro/lunar_month_table.h"
 #include "engine/civil.h"
 
@@ -21,6 +22,18 @@ TEST(LunarMonthTable, EverySolsticeYearAgreesWithTheAstronomy) {
       EXPECT_EQ(stored.leap[i], built.leap[i]) << year << " month " << i;
     }
   }
+}
+
+TEST(LunarMonthTable, EveryEquinoxDayAgreesWithTheAstronomy) {
+  for (int year = kFirstTableEquinoxYear; year <= kLastTableEquinoxYear; ++year) {
+    int vernal = 0, autumnal = 0;
+    ASSERT_TRUE(TableEquinoxDays(year, &vernal, &autumnal));
+    EXPECT_EQ(DaysFromCivil(year, 3, vernal), EquinoxDay(year, 0.0)) << year;
+    EXPECT_EQ(DaysFromCivil(year, 9, autumnal), EquinoxDay(year, 180.0)) << year;
+  }
+  int vernal = 0, autumnal = 0;
+  EXPECT_FALSE(TableEquinoxDays(kFirstTableEquinoxYear - 1, &vernal, &autumnal));
+  EXPECT_FALSE(TableEquinoxDays(kLastTableEquinoxYear + 1, &vernal, &autumnal));
 }
 
 TEST(LunarMonthTable, CoversExactlyTheYearsServed) {
