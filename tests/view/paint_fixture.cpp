@@ -1,0 +1,154 @@
+// The in-process calendar of the paint tests and the capture of its client area.
+#include "tests/view/paint_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "app/win32/app_globals.h"
+#include "app/window/calendar_state.h"
+#include "app/window/calendar_window.h"
+#include "app/window/window_texts.h"
+#include "engine/mirtcore.h"
+#include "schedule/day_marks.h"
+
+using namespace mirt;
+
+namespace painttest {
+namespace {
+
+std::string g_dir;
+HWND g_window = nullptr;
+
+void WriteText(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// The client area w x h, through the frame the window has now.
+void SetClientSize(HWND window, int w, int h) {
+  RECT outer, inner;
+  GetWindowRect(window, &outer);
+  GetClientRect(window, &inner);
+  const int frameW = (outer.right - outer.left) - inner.right;
+  const int frameH = (outer.bottom - outer.top) - inner.bottom;
+  SetWindowPos(window, HWND_TOP, 0, 0, w + frameW, h + frameH, SWP_NOACTIVATE);
+}
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+}
+
+class PaintEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    char base[MAX_PATH];
+    GetTempPathA(sizeof base, base);
+    g_dir = std::string(base) + "mirt-paint-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(g_dir.c_str(), nullptr);
+    WriteText(g_dir + "\\Mirt.ini",
+              "[style]\r\nsiz=1\r\ntop=0\r\nmbt=1\r\nybt=1\r\nrok=1\r\nsps=0\r\nfwk=0\r\n"
+              "hdt=22\r\nhwk=20\r\nhbt=16\r\n"
+              "[env]\r\ncdt=0\r\nsav=0\r\ncon=0\r\nmidi=0\r\ncyear=0\r\ncmon=0\r\ncweek=0\r\ncbir=0\r\n");
+    CopyFileA(MIRT_DATA_DIR "/Holiday.Dat", (g_dir + "\\Holiday.Dat").c_str(), FALSE);
+    WriteText(g_dir + "\\clock.txt", "2026-05-13");
+    _putenv_s("MIRT_TEST_CLOCK_FILE", (g_dir + "\\clock.txt").c_str());
+    const std::string program = g_dir + "\\Mirt.exe";
+    g_window = StartCalendarInstance(Globals(), CalendarWndProc, SW_SHOWNORMAL, program.c_str());
+    ASSERT_NE(g_window, nullptr);
+    Pump();
+    const StyleSection& style = *Globals().styleView;
+    RECT status{};
+    GetWindowRect(Globals().statusBar, &status);
+    const int below = (status.bottom - status.top) + style.hbt + style.headerHeight - 1;
+    SetClientSize(g_window, 7 * 40, below + 6 * 40);
+    Pump();
+    ASSERT_EQ(Globals().cellWidth, 40);
+    ASSERT_EQ(Globals().cellHeight, 40);
+  }
+  void TearDown() override {
+    if (g_window != nullptr) SendMessageW(g_window, WM_CLOSE, 0, 0);
+  }
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new PaintEnvironment);
+
+}  // namespace
+
+HWND Window() { return g_window; }
+std::string FixtureDir() { return g_dir; }
+
+void Arrange(int year, int month, int day) {
+  DateRecord date{day, month, year, 0, 0, 0};
+  date.daysFromToday = DaysBetween(&date, &Globals().dayView->today);
+  ASSERT_EQ(SetSelectedDate(&date), 1);
+  RefreshDayMarks(Globals().Views(), Calendar().grid);
+  BuildMonthCaptionText();
+}
+
+void Repaint() {
+  RedrawWindow(g_window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  GdiFlush();
+}
+
+COLORREF Shot::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return CLR_INVALID;
+  const std::uint32_t p = pixels[static_cast<std::size_t>(y) * width + x];
+  return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+int Shot::Count(int left, int top, int right, int bottom, COLORREF colour) const {
+  int n = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) n += At(x, y) == colour;
+  return n;
+}
+
+Shot Capture() {
+  Shot shot;
+  RECT client;
+  GetClientRect(g_window, &client);
+  shot.width = client.right;
+  shot.height = client.bottom;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = shot.width;
+  info.bmiHeader.biHeight = -shot.height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC window = GetDC(g_window);
+  HDC memory = CreateCompatibleDC(window);
+  HBITMAP dib = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, dib);
+  BitBlt(memory, 0, 0, shot.width, shot.height, window, 0, 0, SRCCOPY);
+  GdiFlush();
+  const auto* p = static_cast<const std::uint32_t*>(bits);
+  shot.pixels.assign(p, p + static_cast<std::size_t>(shot.width) * shot.height);
+  SelectObject(memory, old);
+  DeleteObject(dib);
+  DeleteDC(memory);
+  ReleaseDC(g_window, window);
+  return shot;
+}
+
+RECT CellRect(int column, int row) {
+  const AppGlobals& g = Globals();
+  const int top = g.styleView->headerHeight + row * g.cellHeight;
+  return {column * g.cellWidth, top, (column + 1) * g.cellWidth, top + g.cellHeight};
+}
+
+bool FindDay(int day, int* column, int* row) {
+  for (int c = 0; c < kGridColumns; ++c)
+    for (int r = 0; r < kGridRows; ++r)
+      if (Calendar().grid.cellDay[CellIndex(c, r)] == day) {
+        *column = c;
+        *row = r;
+        return true;
+      }
+  return false;
+}
+
+}  // namespace painttest
