@@ -133,15 +133,15 @@ bool SectionsExist() {
   return h != nullptr;
 }
 
-DWORD Calendar::Close() {
+DWORD CalendarRun::Close() {
   PostMessageA(window, WM_CLOSE, 0, 0);
   DWORD code = process.WaitExit();
   process.Close();
   return code;
 }
 
-Calendar StartCalendar(const ProgramFolder& folder, const std::string& arguments) {
-  Calendar c;
+CalendarRun StartCalendar(const ProgramFolder& folder, const std::string& arguments) {
+  CalendarRun c;
   c.process = StartProgram(folder.File("Mirt.exe"), arguments, folder.dir);
   if (c.process.Started()) c.window = WaitForWindow(c.process.info.dwProcessId, "Mirt");
   return c;

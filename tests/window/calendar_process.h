@@ -46,13 +46,13 @@ int InstanceCount();
 bool SectionsExist();
 
 // A calendar started in a folder, its main window found.
-struct Calendar {
+struct CalendarRun {
   Process process;
   HWND window = nullptr;
   // Posts WM_CLOSE and returns the exit code.
   DWORD Close();
 };
-Calendar StartCalendar(const ProgramFolder& folder, const std::string& arguments = "");
+CalendarRun StartCalendar(const ProgramFolder& folder, const std::string& arguments = "");
 
 // Polls `done` every 50 ms up to `ms`; returns its last answer.
 template <typename F>

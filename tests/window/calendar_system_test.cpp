@@ -31,7 +31,7 @@ class CalendarSystem : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_FALSE(SectionsExist()) << "another calendar is running"; }
   void TearDown() override {
-    for (Calendar& c : left) {
+    for (CalendarRun& c : left) {
       if (c.process.Started()) {
         c.process.Kill();
         c.process.Close();
@@ -39,21 +39,21 @@ class CalendarSystem : public ::testing::Test {
     }
     SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", nullptr);
   }
-  Calendar& Start(const ProgramFolder& folder) {
+  CalendarRun& Start(const ProgramFolder& folder) {
     left.push_back(StartCalendar(folder));
     return left.back();
   }
-  std::vector<Calendar> left;
+  std::vector<CalendarRun> left;
 };
 
 TEST_F(CalendarSystem, CountFollowsStartsAndClosesInEveryOrder) {
   ProgramFolder folder("count");
   folder.Write("Mirt.ini", "[env]\ncdt=0\n");
   left.reserve(8);
-  Calendar& first = Start(folder);
+  CalendarRun& first = Start(folder);
   ASSERT_NE(first.window, nullptr);
   EXPECT_EQ(InstanceCount(), 0);
-  Calendar& second = Start(folder);
+  CalendarRun& second = Start(folder);
   ASSERT_NE(second.window, nullptr);
   EXPECT_NE(second.window, first.window);
   EXPECT_EQ(InstanceCount(), 1);
@@ -61,7 +61,7 @@ TEST_F(CalendarSystem, CountFollowsStartsAndClosesInEveryOrder) {
   EXPECT_EQ(InstanceCount(), 0);
   EXPECT_TRUE(IsWindow(first.window));
   // The first closes while a later one runs: the later one is then the only calendar.
-  Calendar& third = Start(folder);
+  CalendarRun& third = Start(folder);
   EXPECT_EQ(InstanceCount(), 1);
   EXPECT_EQ(first.Close(), 0u);
   EXPECT_EQ(InstanceCount(), 0);
@@ -98,7 +98,7 @@ TEST_F(CalendarSystem, TwoCalendarsStartedAtOnceShareOneSectionSet) {
   left.reserve(2);
   left.push_back({StartProgram(folder.File("Mirt.exe"), "", folder.dir), nullptr});
   left.push_back({StartProgram(folder.File("Mirt.exe"), "", folder.dir), nullptr});
-  for (Calendar& c : left) {
+  for (CalendarRun& c : left) {
     c.window = WaitForWindow(c.process.info.dwProcessId, "Mirt");
     ASSERT_NE(c.window, nullptr);
   }
@@ -113,9 +113,9 @@ TEST_F(CalendarSystem, SurvivorsOfAKilledCalendarStillShutDown) {
   ProgramFolder folder("killed");
   folder.Write("Mirt.ini", "[env]\ncdt=0\nsav=1\n");
   left.reserve(3);
-  Calendar& a = Start(folder);
-  Calendar& b = Start(folder);
-  Calendar& c = Start(folder);
+  CalendarRun& a = Start(folder);
+  CalendarRun& b = Start(folder);
+  CalendarRun& c = Start(folder);
   ASSERT_NE(c.window, nullptr);
   EXPECT_EQ(InstanceCount(), 2);
   b.process.Kill();
@@ -140,8 +140,8 @@ TEST_F(CalendarSystem, LastCalendarClosesTheEditorsAndSavesItsPositionOnlyWithSa
     ASSERT_NE(WaitForWindow(dovn.info.dwProcessId, "Dovn"), nullptr);
     left.clear();
     left.reserve(2);
-    Calendar& a = Start(folder);
-    Calendar& b = Start(folder);
+    CalendarRun& a = Start(folder);
+    CalendarRun& b = Start(folder);
     ASSERT_NE(b.window, nullptr);
     EXPECT_EQ(a.Close(), 0u);
     Sleep(300);
@@ -163,7 +163,7 @@ TEST_F(CalendarSystem, MissingHolidayFileWarnsAndRunsOn) {
   ProgramFolder folder("noholiday", false);
   folder.Write("Mirt.ini", "[env]\ncdt=0\n");
   left.push_back({StartProgram(folder.File("Mirt.exe"), "", folder.dir), nullptr});
-  Calendar& c = left.back();
+  CalendarRun& c = left.back();
   HWND box = WaitForBox(c.process.info.dwProcessId);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(BoxText(box), L"HOLIDAY.DAT が見つかりません.");
@@ -191,7 +191,7 @@ TEST_F(CalendarSystem, DateWatchFollowsTheClockAndItsStartAndStopMessages) {
   SetClock(folder, "2026-03-10");
   SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
   left.reserve(2);
-  Calendar& a = Start(folder);
+  CalendarRun& a = Start(folder);
   ASSERT_NE(a.window, nullptr);
   EXPECT_TRUE(TodayBecomes(2026, 3, 10, 0));
   SetClock(folder, "2026-03-11");
@@ -205,7 +205,7 @@ TEST_F(CalendarSystem, DateWatchFollowsTheClockAndItsStartAndStopMessages) {
   EXPECT_TRUE(TodayBecomes(2026, 3, 12));
 
   // With a second calendar the family's stop is ignored: the first keeps watching.
-  Calendar& b = Start(folder);
+  CalendarRun& b = Start(folder);
   ASSERT_NE(b.window, nullptr);
   PostMessageA(a.window, WM_CALENDAR_TIMER_STOP, 0, 0);
   PostMessageA(b.window, WM_CALENDAR_TIMER_START, 0, 0);
@@ -224,7 +224,7 @@ TEST_F(CalendarSystem, NoDateWatchWithCdtZero) {
   folder.Write("Mirt.ini", "[env]\ncdt=0\n");
   SetClock(folder, "2026-03-10");
   SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
-  Calendar& a = Start(folder);
+  CalendarRun& a = Start(folder);
   ASSERT_NE(a.window, nullptr);
   SetClock(folder, "2026-03-11");
   EXPECT_FALSE(TodayBecomes(2026, 3, 11, 2500));
