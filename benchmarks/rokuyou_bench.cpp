@@ -1,5 +1,6 @@
-// Speed of rokuyou and lunar dates: a month grid once its lunar years are cached, grids
-// month after month, the sweep of every day from 1873 to 2100, and what a cache miss costs.
+// Speed of rokuyou and lunar dates from the stored months: a month grid, grids month after
+// month, the sweep of every day from 1873 to 2100; and what computing a solstice year or
+// an equinox day from the astronomy costs.
 #include <benchmark/benchmark.h>
 
 #include "engine/astro/equinox.h"
@@ -27,18 +28,16 @@ int FillGrid(int year, int month, const char* (&cells)[42]) {
 
 // December 2024 (November 24 to January 4) reaches into the months of two solstice years:
 // month 11 of the 2024 solstice begins on December 1.
-void BM_MonthGridCached(benchmark::State& state) {
+void BM_MonthGrid(benchmark::State& state) {
   const char* cells[42];
-  FillGrid(2024, 12, cells);  // builds the caches
   for (auto _ : state) {
     benchmark::DoNotOptimize(FillGrid(2024, 12, cells));
     benchmark::DoNotOptimize(cells);
   }
 }
-BENCHMARK(BM_MonthGridCached);
+BENCHMARK(BM_MonthGrid);
 
-// Paging month by month through 1873..2100, as a user holding the next-month button does:
-// each new solstice year is built once.
+// Paging month by month through 1873..2100, as a user holding the next-month button does.
 void BM_MonthGridPaging(benchmark::State& state) {
   const char* cells[42];
   int year = 1873, month = 1;
@@ -65,7 +64,7 @@ void BM_LunarDateSweep1873To2100(benchmark::State& state) {
 }
 BENCHMARK(BM_LunarDateSweep1873To2100)->Unit(benchmark::kMillisecond);
 
-// A cache miss: the months of one solstice year. That of 2025 has no leap month; 2033's
+// Computing the months of one solstice year. That of 2025 has no leap month; 2033's
 // begins with one (the leap 11th); 2024's has it late (the leap 6th of 2025), so most
 // principal terms must be found.
 void BM_BuildLunarYear(benchmark::State& state) {
