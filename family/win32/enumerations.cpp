@@ -10,8 +10,11 @@ namespace mirt {
 
 namespace {
 
-constexpr UINT kShowFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW;  // 0x43
-constexpr UINT kHideFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_HIDEWINDOW;  // 0x83
+// 0x43 and 0x83, kept in their place in the Z order: a hide that raised each window would
+// put the list window above the editors it stopped at, and the restore would then stop at
+// the list before reaching them.
+constexpr UINT kShowFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW | SWP_NOZORDER;
+constexpr UINT kHideFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_HIDEWINDOW | SWP_NOZORDER;
 
 // A window of another thread (the list thread, an editor) is repositioned asynchronously:
 // one that is busy, playing the tune or hung, must not stop the calendar.

@@ -1,0 +1,33 @@
+// The list window's colours: colour group 1 of the Color section and its brushes.
+#include "list/win32/list_colors.h"
+
+#include "app/win32/app_globals.h"
+#include "engine/base/profile.h"
+#include "list/win32/list_settings.h"
+#include "view/color_scheme.h"
+#include "view/win32/colors.h"
+
+namespace mirt {
+
+namespace {
+
+const ColorGroup& ListColors() { return Globals().colorView->list; }
+
+}  // namespace
+
+void LoadListColors() {
+  LoadColorScheme(Globals().Views(), SystemProfileStore(), ListIniPath().c_str(),
+                  COLOR_GROUP_LIST);
+}
+
+COLORREF ListSeparatorColor() { return static_cast<COLORREF>(ListColors().colors[0][0][0]); }
+
+void FillListItemRect(HDC dc, int x, int y, int w, int h, int item, int column) {
+  HBRUSH brush = ItemBackBrush(COLOR_GROUP_LIST, item, column);
+  if (brush == nullptr) return;  // outside a paint, or no such item
+  HGDIOBJ previous = SelectObject(dc, brush);
+  Rectangle(dc, x, y, x + w + 1, y + h + 1);
+  SelectObject(dc, previous);
+}
+
+}  // namespace mirt
