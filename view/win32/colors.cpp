@@ -9,12 +9,16 @@ namespace {
 
 constexpr int kItems = kCalendarColorItems;
 
+// The objects of one item and column that the paints use, each made at its first use in
+// a paint: the back brush and the three relief pens.
+struct ItemObjects {
+  HBRUSH backBrush = nullptr;
+  HPEN reliefPen[3] = {};  // light, mid, dark
+};
+
 struct ColorObjects {
-  HBRUSH foreBrush[kItems][kColorColumns] = {};
-  HBRUSH backBrush[kItems][kColorColumns] = {};
-  HPEN forePen[kItems][kColorColumns] = {};
-  HPEN backPen[kItems][kColorColumns] = {};
-  HPEN reliefPen[3][kItems][kColorColumns] = {};  // light, mid, dark
+  bool painting = false;  // between CreateColorObjects and DeleteColorObjects
+  ItemObjects items[kItems][kColorColumns];
 };
 
 ColorObjects objects[2];
@@ -29,48 +33,41 @@ const ColorGroup* Colors(int group) {
   return section != nullptr ? &ColorGroupOf(*section, group) : nullptr;
 }
 
-HPEN SolidPen(COLORREF colour) { return CreatePen(PS_SOLID, 1, colour); }
+COLORREF Background(int group, int item, int column) {
+  return static_cast<COLORREF>(Colors(group)->colors[item][column][1]);
+}
+
+// The item's objects while a paint runs, or null.
+ItemObjects* Objects(int group, int item, int column) {
+  if (!ValidGroup(group) || !objects[group].painting || Colors(group) == nullptr) return nullptr;
+  return &objects[group].items[ItemIndex(group, item)][ColumnIndex(column)];
+}
 
 template <class T>
-void DeleteAll(T (&handles)[kItems][kColorColumns]) {
-  for (auto& row : handles)
-    for (T& h : row) {
-      if (h != nullptr) DeleteObject(h);
-      h = nullptr;
-    }
+void Delete(T& handle) {
+  if (handle != nullptr) DeleteObject(handle);
+  handle = nullptr;
 }
 
 }  // namespace
 
+// The colours are read from the section when an object is first needed in the paint, so
+// a colour another process wrote shows at the next paint; only the objects a paint uses
+// are made, and all of them are deleted at its end.
 void CreateColorObjects(int group) {
   if (!ValidGroup(group)) return;
-  const ColorGroup* g = Colors(group);
-  if (g == nullptr) return;
   DeleteColorObjects(group);  // a paint that never ended must not leak its objects
-  ColorObjects& o = objects[group];
-  for (int i = 0; i < ColorItemCount(group); ++i)
-    for (int j = 0; j < kColorColumns; ++j) {
-      const COLORREF fore = static_cast<COLORREF>(g->colors[i][j][0]);
-      const COLORREF back = static_cast<COLORREF>(g->colors[i][j][1]);
-      const ReliefColors relief = ReliefColorsOf(back);
-      o.foreBrush[i][j] = CreateSolidBrush(fore);
-      o.backBrush[i][j] = CreateSolidBrush(back);
-      o.forePen[i][j] = SolidPen(fore);
-      o.backPen[i][j] = SolidPen(back);
-      o.reliefPen[0][i][j] = SolidPen(relief.light);
-      o.reliefPen[1][i][j] = SolidPen(relief.mid);
-      o.reliefPen[2][i][j] = SolidPen(relief.dark);
-    }
+  objects[group].painting = true;
 }
 
 void DeleteColorObjects(int group) {
   if (!ValidGroup(group)) return;
-  ColorObjects& o = objects[group];
-  DeleteAll(o.foreBrush);
-  DeleteAll(o.backBrush);
-  DeleteAll(o.forePen);
-  DeleteAll(o.backPen);
-  for (auto& pens : o.reliefPen) DeleteAll(pens);
+  for (auto& row : objects[group].items)
+    for (ItemObjects& o : row) {
+      Delete(o.backBrush);
+      for (HPEN& pen : o.reliefPen) Delete(pen);
+    }
+  objects[group].painting = false;
 }
 
 COLORREF SetItemTextColor(HDC dc, int item, int column, int group) {
@@ -80,8 +77,11 @@ COLORREF SetItemTextColor(HDC dc, int item, int column, int group) {
 }
 
 HBRUSH ItemBackBrush(int group, int item, int column) {
-  if (!ValidGroup(group)) return nullptr;
-  return objects[group].backBrush[ItemIndex(group, item)][ColumnIndex(column)];
+  ItemObjects* o = Objects(group, item, column);
+  if (o == nullptr) return nullptr;
+  if (o->backBrush == nullptr)
+    o->backBrush = CreateSolidBrush(Background(group, ItemIndex(group, item), ColumnIndex(column)));
+  return o->backBrush;
 }
 
 HBRUSH SelectItemBrush(HDC dc, int item, int column) {
@@ -96,10 +96,14 @@ void FillItemRect(HDC dc, int x, int y, int w, int h, int item, int column) {
 }
 
 HPEN SelectReliefPen(HDC dc, int item, int column, int k) {
-  HPEN pen = k >= 0 && k < 3 ? objects[COLOR_GROUP_CALENDAR].reliefPen[k][ItemIndex(0, item)][ColumnIndex(column)]
-                             : nullptr;
-  if (pen == nullptr) return static_cast<HPEN>(GetCurrentObject(dc, OBJ_PEN));
-  return static_cast<HPEN>(SelectObject(dc, pen));
+  ItemObjects* o = k >= 0 && k < 3 ? Objects(COLOR_GROUP_CALENDAR, item, column) : nullptr;
+  if (o == nullptr) return static_cast<HPEN>(GetCurrentObject(dc, OBJ_PEN));
+  if (o->reliefPen[k] == nullptr) {
+    const ReliefColors c = ReliefColorsOf(Background(0, ItemIndex(0, item), ColumnIndex(column)));
+    const std::uint32_t colour[3] = {c.light, c.mid, c.dark};
+    o->reliefPen[k] = CreatePen(PS_SOLID, 1, static_cast<COLORREF>(colour[k]));
+  }
+  return static_cast<HPEN>(SelectObject(dc, o->reliefPen[k]));
 }
 
 }  // namespace mirt

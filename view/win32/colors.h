@@ -9,9 +9,9 @@
 
 namespace mirt {
 
-// Creates every pen and brush of the group (0 calendar, 1 list) from the section's current
-// colours; the objects live until DeleteColorObjects of the same group. Each group belongs
-// to the thread that paints with it.
+// Starts a paint's pens and brushes of the group (0 calendar, 1 list): each is made from
+// the section's current colour when first used and lives until DeleteColorObjects of the
+// same group. Each group belongs to the thread that paints with it.
 void CreateColorObjects(int group);
 // Deletes only what exists, then forgets it.
 void DeleteColorObjects(int group);

@@ -1,0 +1,112 @@
+// Paint scenario: 1,000 full repaints of the calendar's month view against 1,000 repaints
+// of a window of the same size that only fills 42 rectangles with one brush, and the
+// process's GDI objects after the first paint and after 10,000 more. Prints one line each.
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "app/win32/app_globals.h"
+#include "app/window/calendar_window.h"
+
+using namespace mirt;
+
+namespace {
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+}
+
+void Repaint(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
+
+double RepaintSeconds(HWND window, int count) {
+  LARGE_INTEGER frequency, start, end;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  for (int i = 0; i < count; ++i) Repaint(window);
+  GdiFlush();
+  QueryPerformanceCounter(&end);
+  return static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
+}
+
+LRESULT CALLBACK FillWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return DefWindowProcW(window, message, wParam, lParam);
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window, &ps);
+  HBRUSH brush = CreateSolidBrush(RGB(255, 255, 255));
+  HGDIOBJ oldBrush = SelectObject(dc, brush);
+  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+  const AppGlobals& g = Globals();
+  for (int c = 0; c < 7; ++c)
+    for (int r = 0; r < 6; ++r) {
+      const int x = c * g.cellWidth, y = 42 + r * g.cellHeight;
+      Rectangle(dc, x, y, x + g.cellWidth + 1, y + g.cellHeight + 1);
+    }
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+  DeleteObject(brush);
+  EndPaint(window, &ps);
+  return 0;
+}
+
+HWND CreateFillWindow(HWND like) {
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = FillWindowProc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"MirtFillScenario";
+  RegisterClassW(&wc);
+  RECT r;
+  GetWindowRect(like, &r);
+  return CreateWindowW(L"MirtFillScenario", L"fill", WS_OVERLAPPEDWINDOW | WS_VISIBLE, r.left, r.top,
+                       r.right - r.left, r.bottom - r.top, nullptr, nullptr, wc.hInstance, nullptr);
+}
+
+// The process's GDI objects: the system's count where it gives one; otherwise (Wine
+// answers 0) the live entries of the handle table, probed by index.
+DWORD GdiObjectCount(const char** how) {
+  const DWORD system = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  *how = "system count";
+  if (system != 0) return system;
+  *how = "handle-table probe";
+  DWORD live = 0;
+  for (UINT_PTR index = 1; index < 0x10000; ++index)
+    live += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
+  return live;
+}
+
+}  // namespace
+
+int main() {
+  char base[MAX_PATH];
+  GetTempPathA(sizeof base, base);
+  const std::string dir = std::string(base) + "mirt-scenario-" + std::to_string(GetCurrentProcessId());
+  CreateDirectoryA(dir.c_str(), nullptr);
+  std::ofstream(dir + "\\Mirt.ini", std::ios::binary)
+      << "[style]\r\nhdt=22\r\nhwk=20\r\nhbt=16\r\n[env]\r\ncdt=0\r\nsav=0\r\nmidi=0\r\n";
+  CopyFileA(MIRT_DATA_DIR "/Holiday.Dat", (dir + "\\Holiday.Dat").c_str(), FALSE);
+  const std::string program = dir + "\\Mirt.exe";
+  HWND calendar = StartCalendarInstance(Globals(), CalendarWndProc, SW_SHOWNORMAL, program.c_str());
+  if (calendar == nullptr) return 1;
+  Pump();
+
+  Repaint(calendar);
+  const char* how = "";
+  const DWORD gdiFirst = GdiObjectCount(&how);
+  RepaintSeconds(calendar, 10000);
+  const DWORD gdiAfter = GdiObjectCount(&how);
+  const double month = RepaintSeconds(calendar, 1000);
+  HWND fill = CreateFillWindow(calendar);
+  Pump();
+  const double rectangles = RepaintSeconds(fill, 1000);
+  DestroyWindow(fill);
+
+  std::printf("month view: 1000 repaints in %.3f s (%.3f ms each)\n", month, month);
+  std::printf("42 rectangles: 1000 repaints in %.3f s (%.3f ms each)\n", rectangles, rectangles);
+  std::printf("ratio: %.2f\n", rectangles > 0 ? month / rectangles : 0.0);
+  std::printf("GDI objects (%s) after the first paint: %lu, after 10000 more: %lu\n", how, gdiFirst,
+              gdiAfter);
+  SendMessageW(calendar, WM_CLOSE, 0, 0);
+  return gdiAfter <= gdiFirst ? 0 : 3;
+}
