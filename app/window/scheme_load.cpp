@@ -1,9 +1,16 @@
 // The colour scheme of the calendar read from its settings file at the first calendar's
-// start (until the colour scheme lands, the section keeps what it holds).
+// start.
 #include "app/window/scheme_load.h"
+
+#include "app/win32/app_globals.h"
+#include "engine/base/profile.h"
+#include "view/color_scheme.h"
 
 namespace mirt {
 
-void LoadCalendarColorScheme() {}
+void LoadCalendarColorScheme() {
+  LoadColorScheme(Globals().Views(), SystemProfileStore(), Globals().pathView->calendarIni,
+                  COLOR_GROUP_CALENDAR);
+}
 
 }  // namespace mirt

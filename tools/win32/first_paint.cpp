@@ -1,0 +1,40 @@
+// Starts a program and measures the time until its window of the given class has
+// completed its first paint; closes it and prints the milliseconds.
+// Usage: first_paint.exe CLASS PROGRAM.exe
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tools/win32/painted_window.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: first_paint CLASS PROGRAM.exe\n");
+    return 2;
+  }
+  std::string line = std::string("\"") + argv[2] + "\"";
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  LARGE_INTEGER frequency, start, now;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  if (!CreateProcessA(argv[2], line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                      &pi)) {
+    return 1;
+  }
+  HWND window = nullptr;
+  for (;;) {
+    window = mirt::tools::VisibleWindowOf(argv[1], pi.dwProcessId);
+    if (window && mirt::tools::HasPainted(window)) break;
+    if (WaitForSingleObject(pi.hProcess, 1) == WAIT_OBJECT_0) return 1;
+  }
+  QueryPerformanceCounter(&now);
+  const double ms = 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) /
+                    static_cast<double>(frequency.QuadPart);
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  WaitForSingleObject(pi.hProcess, 30000);
+  std::printf("%.1f\n", ms);
+  return 0;
+}
