@@ -116,10 +116,12 @@ BOOL OnInitDialog(HWND dialog) {
 }
 
 // Every notification of the calendar list: the year is fitted to the calendar (not
-// converted) and the spin gets the calendar's range.
+// converted) and the spin gets the calendar's range. The field is multi-line, so writing
+// it sends no change notification: the typed year is set here too.
 void OnCalendarNotify(HWND dialog) {
   const int index = CalendarIndex(dialog);
   const int year = FitYearToCalendar(UnsignedField(dialog, IDC_JUMP_YEAR), index);
+  values.typedYear = year;
   SetYearRange(dialog, index);
   SetSpinPosition(dialog, IDC_JUMP_YEAR_SPIN, year);
   SetDlgItemInt(dialog, IDC_JUMP_YEAR, static_cast<UINT>(year), FALSE);

@@ -1,0 +1,512 @@
+// The calendar's commands on a real calendar window in this process: the jump dialog and
+// the about box driven through their controls from another thread, the editor command,
+// the sibling commands, the day off and help, with stand-in programs in a fixture folder.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <thread>
+
+#include "app/win32/app_globals.h"
+#include "app/window/calendar_state.h"
+#include "app/window/calendar_window.h"
+#include "app/window/resource_text.h"
+#include "command_test_support.h"
+#include "commands/win32/dispatch.h"
+#include "engine/mirtcore.h"
+#include "resources/dialog_ids.h"
+#include "resources/version.h"
+
+namespace {
+
+using namespace mirt_test;
+using mirt::Globals;
+
+constexpr wchar_t kJumpTitle[] = L"指定日へｼﾞｬﾝﾌﾟ";
+constexpr wchar_t kAboutTitle[] = L"Mirt95 のﾊﾞｰｼﾞｮﾝ情報";
+
+DateRecord Date(int year, int month, int day) {
+  return {day, month, year, WeekdayOf(year, month, day), 0, 0};
+}
+
+std::string Slash(const fs::path& p) { return p.string(); }
+
+struct DialogSearch {
+  const std::function<bool(HWND)>* match;
+  HWND found;
+};
+
+BOOL CALLBACK MatchDialog(HWND w, LPARAM p) {
+  auto& s = *reinterpret_cast<DialogSearch*>(p);
+  wchar_t name[16];
+  if (GetClassNameW(w, name, 16) && wcscmp(name, L"#32770") == 0 && IsWindowVisible(w) &&
+      (*s.match)(w)) {
+    s.found = w;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK FindPicture(HWND child, LPARAM p) {
+  if (SendMessageW(child, STM_GETIMAGE, IMAGE_BITMAP, 0) != 0) {
+    *reinterpret_cast<HWND*>(p) = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+class CommandsWin32 : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new FixtureFolder("mirt commands");
+    const fs::path& dir = folder_->Path();
+    for (const char* sub : {"sch dir", "bir dir", "nik dir"}) fs::create_directories(dir / sub);
+    for (const char* name : {"Pelk.EXE", "Dovn.EXE", "MirtCust.EXE", "Mirt.exe", "my editor.exe",
+                             "help handler.exe"}) {
+      folder_->StandIn(name);
+    }
+    fs::copy_file(fs::path(MIRT_DATA_DIR) / "Holiday.Dat", dir / "Holiday.Dat");
+    // The page as the build ships it beside the program.
+    fs::copy_file(OwnDirectory() / "mirt95.html", dir / "mirt95.html");
+    folder_->Write("Mirt.ini", "[dir]\r\npath=" + Slash(dir / "my editor.exe") +
+                                   "\r\nschpath=" + Slash(dir / "sch dir") +
+                                   "\r\nbirpath=" + Slash(dir / "bir dir") +
+                                   "\r\nnikpath=" + Slash(dir / "nik dir") + "\r\n");
+    SetEnvironmentVariableW(L"MIRT_HELP_HANDLER", (dir / "help handler.exe").wstring().c_str());
+    window_ = mirt::StartCalendarInstance(Globals(), mirt::CalendarWndProc, SW_SHOWNORMAL,
+                                          Slash(dir / "Mirt.exe").c_str());
+  }
+  static void TearDownTestSuite() {
+    if (window_ != nullptr) SendMessageW(window_, WM_CLOSE, 0, 0);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    delete folder_;
+  }
+
+  void SetUp() override {
+    ASSERT_NE(window_, nullptr);
+    thread_ = GetCurrentThreadId();
+  }
+
+  static fs::path Program(const char* name) { return folder_->Path() / name; }
+  static int& YearCode() { return Globals().dateTpView->calendarFormats.codes[0][mirt::FMT_YEAR1]; }
+  static void Select(int year, int month, int day) {
+    DateRecord date = Date(year, month, day);
+    ASSERT_EQ(SetSelectedDate(&date), 1);
+  }
+  static bool IsSelected(int year, int month, int day) {
+    return GetSelectedYear() == year && GetSelectedMonth() == month && GetSelectedDay() == day;
+  }
+
+  // Sends the command on this thread while `drive` works on the dialog it opens from a
+  // second thread; whatever the driver leaves open is cancelled, so a failure cannot hang.
+  LRESULT WhileModal(UINT message, WPARAM command, const std::function<void()>& drive) {
+    std::thread driver([&] {
+      drive();
+      WaitUntil([&] {
+        HWND left = ThreadDialog([](HWND) { return true; });
+        if (left != nullptr) PostMessageW(left, WM_COMMAND, IDCANCEL, 0);
+        return left == nullptr;
+      });
+    });
+    LRESULT result = SendMessageW(window_, message, command, 0);
+    driver.join();
+    return result;
+  }
+
+  // A dialog or message box of the calendar's thread.
+  HWND ThreadDialog(const std::function<bool(HWND)>& match) const {
+    DialogSearch search{&match, nullptr};
+    EnumThreadWindows(thread_, MatchDialog, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+  HWND WaitForDialog(const wchar_t* title) const {
+    HWND found = nullptr;
+    WaitUntil([&] {
+      found = ThreadDialog([&](HWND w) {
+        wchar_t text[64];
+        GetWindowTextW(w, text, 64);
+        return wcscmp(text, title) == 0;
+      });
+      return found != nullptr;
+    });
+    return found;
+  }
+  HWND WaitForBox(HWND owner) const {
+    HWND found = nullptr;
+    WaitUntil([&] {
+      found = ThreadDialog([&](HWND w) { return GetWindow(w, GW_OWNER) == owner; });
+      return found != nullptr;
+    });
+    return found;
+  }
+  HWND Focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(thread_, &info);
+    return info.hwndFocus;
+  }
+  // The focus on the control or on the edit inside a combo box.
+  bool WaitForFocus(HWND dialog, int id) const {
+    HWND control = GetDlgItem(dialog, id);
+    return WaitUntil([&] {
+      HWND f = Focus();
+      return f != nullptr && (f == control || GetParent(f) == control);
+    });
+  }
+
+  static std::wstring Text(HWND dialog, int id) {
+    wchar_t text[128] = {};
+    GetDlgItemTextW(dialog, id, text, 128);
+    return text;
+  }
+  static std::wstring BoxText(HWND box) { return Text(box, 0xFFFF); }
+  static void Press(HWND dialog, int id) { PostMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+  static void Key(HWND control, WPARAM key) {
+    SendMessageW(control, WM_KEYDOWN, key, 0);
+    SendMessageW(control, WM_KEYUP, key, 0);
+  }
+  // Chooses calendar `index` by typing the first character of its name into the closed
+  // list, as a user picks one entry (arrow keys would pass the eras in between).
+  static void ChooseCalendar(HWND dialog, int index) {
+    HWND list = GetDlgItem(dialog, IDC_JUMP_CALENDAR);
+    wchar_t name[16] = {};
+    SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(name));
+    SendMessageW(list, WM_CHAR, name[0], 0);
+    EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), index);
+  }
+  // Replaces the text of an edit field as typing does; the month and day lists take
+  // their text as it stands (they are read at OK).
+  static void Type(HWND dialog, int id, const wchar_t* text) {
+    if (id == IDC_JUMP_MONTH || id == IDC_JUMP_DAY) {
+      SetDlgItemTextW(dialog, id, text);
+      return;
+    }
+    HWND edit = GetDlgItem(dialog, id);
+    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    if (*text == L'\0') SendMessageW(edit, WM_CHAR, VK_BACK, 0);
+    for (const wchar_t* p = text; *p != L'\0'; ++p) SendMessageW(edit, WM_CHAR, *p, 0);
+  }
+
+  static FixtureFolder* folder_;
+  static HWND window_;
+  DWORD thread_ = 0;
+};
+
+FixtureFolder* CommandsWin32::folder_ = nullptr;
+HWND CommandsWin32::window_ = nullptr;
+
+struct JumpCase {
+  int calendar;
+  const wchar_t *year, *month, *day, *offset;
+  int message;  // 0: none
+  int focus;    // 0: accepted
+  int y, m, d;
+};
+
+TEST_F(CommandsWin32, JumpDialogRefusesWithTheRightTextAndFocusAndAcceptsTheRest) {
+  const JumpCase cases[] = {
+      {0, L"1582", L"10", L"14", L"0", 930, IDC_JUMP_DAY, 0, 0, 0},
+      {0, L"1582", L"9", L"15", L"0", 930, IDC_JUMP_MONTH, 0, 0, 0},
+      {0, L"1581", L"10", L"15", L"0", 930, IDC_JUMP_YEAR, 0, 0, 0},
+      {0, L"1997", L"13", L"1", L"0", 0, IDC_JUMP_MONTH, 0, 0, 0},
+      {0, L"1997", L"4", L"31", L"0", 0, IDC_JUMP_DAY, 0, 0, 0},
+      {0, L"1997", L"", L"3", L"0", 0, IDC_JUMP_MONTH, 0, 0, 0},
+      {0, L"1997", L"5", L"", L"0", 0, IDC_JUMP_DAY, 0, 0, 0},
+      {0, L"9999", L"12", L"31", L"1", 931, IDC_JUMP_OFFSET, 0, 0, 0},
+      {0, L"1582", L"10", L"15", L"-1", 932, IDC_JUMP_OFFSET, 0, 0, 0},
+      {0, L"1997", L"5", L"3", L"100", 0, 0, 1997, 8, 11},
+      {0, L"2000", L"1", L"1", L"-20000", 0, 0, 1945, 3, 30},
+      {3, L"64", L"1", L"8", L"0", 0, 0, 1989, 1, 8},
+  };
+  YearCode() = 2;
+  for (const JumpCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.calendar << " " << fs::path(c.year).string() << "/"
+                                    << fs::path(c.month).string() << "/"
+                                    << fs::path(c.day).string() << " + "
+                                    << fs::path(c.offset).string());
+    Select(2010, 6, 15);
+    LRESULT handled = WhileModal(WM_SYSCOMMAND, mirt::CMD_JUMP, [&] {
+      HWND dialog = WaitForDialog(kJumpTitle);
+      ASSERT_NE(dialog, nullptr);
+      ChooseCalendar(dialog, c.calendar);
+      Type(dialog, IDC_JUMP_YEAR, c.year);
+      Type(dialog, IDC_JUMP_MONTH, c.month);
+      Type(dialog, IDC_JUMP_DAY, c.day);
+      Type(dialog, IDC_JUMP_OFFSET, c.offset);
+      Press(dialog, IDOK);
+      if (c.message != 0) {
+        HWND box = WaitForBox(dialog);
+        ASSERT_NE(box, nullptr) << "no message box";
+        EXPECT_EQ(BoxText(box), mirt::LoadWideString(c.message));
+        Press(box, IDOK);
+      }
+      if (c.focus != 0) {
+        EXPECT_TRUE(WaitForFocus(dialog, c.focus));
+        // A box would have come before the focus moved.
+        EXPECT_EQ(ThreadDialog([&](HWND w) { return GetWindow(w, GW_OWNER) == dialog; }), nullptr);
+        EXPECT_TRUE(IsWindow(dialog)) << "the dialog stays open";
+        Press(dialog, IDCANCEL);
+      }
+    });
+    EXPECT_EQ(handled, 0);  // the window procedure's answer for a handled command
+    if (c.focus == 0) {
+      EXPECT_TRUE(IsSelected(c.y, c.m, c.d)) << GetSelectedYear() << "-" << GetSelectedMonth()
+                                             << "-" << GetSelectedDay();
+      EXPECT_EQ(GetSelectedWeekday(), WeekdayOf(c.y, c.m, c.d));
+    } else {
+      EXPECT_TRUE(IsSelected(2010, 6, 15));
+    }
+  }
+}
+
+TEST_F(CommandsWin32, JumpDialogOpensInTheSelectedEraAndTodayFillsInToday) {
+  YearCode() = 0;
+  Select(1997, 5, 3);
+  const mirt::DaySection& day = *Globals().dayView;
+  int todayEra = 0;
+  const int todayEraYear = GetEraYearOf(day.today.year, day.today.month, day.today.day, &todayEra);
+  WhileModal(WM_SYSCOMMAND, mirt::CMD_JUMP, [&] {
+    HWND dialog = WaitForDialog(kJumpTitle);
+    ASSERT_NE(dialog, nullptr);
+    HWND list = GetDlgItem(dialog, IDC_JUMP_CALENDAR);
+    EXPECT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 6);
+    EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), ERA_HEISEI);
+    wchar_t name[16] = {};
+    SendMessageW(list, CB_GETLBTEXT, ERA_HEISEI, reinterpret_cast<LPARAM>(name));
+    EXPECT_STREQ(name, L"平成");
+    EXPECT_EQ(Text(dialog, IDC_JUMP_YEAR), L"9");
+    EXPECT_EQ(Text(dialog, IDC_JUMP_MONTH), L"5");
+    EXPECT_EQ(Text(dialog, IDC_JUMP_DAY), L"3");
+    EXPECT_EQ(Text(dialog, IDC_JUMP_OFFSET), L"0");
+    EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_JUMP_MONTH, CB_GETCOUNT, 0, 0), 12);
+    EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_JUMP_DAY, CB_GETCOUNT, 0, 0), 31);
+    EXPECT_TRUE(WaitForFocus(dialog, IDC_JUMP_CALENDAR));
+    // The focus notification gave the spin the era's range.
+    int low = 0, high = 0;
+    SendDlgItemMessageW(dialog, IDC_JUMP_YEAR_SPIN, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
+                        reinterpret_cast<LPARAM>(&high));
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, 31);
+
+    Type(dialog, IDC_JUMP_OFFSET, L"12");
+    SendMessageW(GetDlgItem(dialog, IDC_JUMP_TODAY), BM_CLICK, 0, 0);
+    EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), todayEra);
+    EXPECT_EQ(Text(dialog, IDC_JUMP_YEAR), std::to_wstring(todayEraYear));
+    EXPECT_EQ(Text(dialog, IDC_JUMP_MONTH), std::to_wstring(day.today.month));
+    EXPECT_EQ(Text(dialog, IDC_JUMP_DAY), std::to_wstring(day.today.day));
+    EXPECT_EQ(Text(dialog, IDC_JUMP_OFFSET), L"0");
+    EXPECT_TRUE(WaitForFocus(dialog, IDC_JUMP_YEAR));
+    Press(dialog, IDOK);
+  });
+  EXPECT_TRUE(IsSelected(day.today.year, day.today.month, day.today.day));
+}
+
+TEST_F(CommandsWin32, JumpCalendarListLowersTheYearForAnEraAndRaisesItForTheWesternCalendar) {
+  YearCode() = 2;
+  Select(1997, 5, 3);
+  WhileModal(WM_SYSCOMMAND, mirt::CMD_JUMP, [&] {
+    HWND dialog = WaitForDialog(kJumpTitle);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Text(dialog, IDC_JUMP_YEAR), L"1997");
+    ChooseCalendar(dialog, ERA_HEISEI);
+    EXPECT_EQ(Text(dialog, IDC_JUMP_YEAR), L"31");
+    Type(dialog, IDC_JUMP_YEAR, L"9");
+    ChooseCalendar(dialog, ERA_WESTERN);
+    EXPECT_EQ(Text(dialog, IDC_JUMP_YEAR), L"1582");
+    // The year spin follows the field and writes the field.
+    Key(GetDlgItem(dialog, IDC_JUMP_YEAR), VK_UP);
+    EXPECT_EQ(Text(dialog, IDC_JUMP_YEAR), L"1583");
+    Press(dialog, IDCANCEL);
+  });
+}
+
+TEST_F(CommandsWin32, JumpOffsetSpinsDownToMinus15000AndATypedOffsetGoesBeyond) {
+  YearCode() = 2;
+  Select(2000, 1, 1);
+  WhileModal(WM_SYSCOMMAND, mirt::CMD_JUMP, [&] {
+    HWND dialog = WaitForDialog(kJumpTitle);
+    ASSERT_NE(dialog, nullptr);
+    HWND offset = GetDlgItem(dialog, IDC_JUMP_OFFSET);
+    Key(offset, VK_UP);
+    EXPECT_EQ(Text(dialog, IDC_JUMP_OFFSET), L"1");
+    Type(dialog, IDC_JUMP_OFFSET, L"-14999");
+    Key(offset, VK_DOWN);
+    EXPECT_EQ(Text(dialog, IDC_JUMP_OFFSET), L"-15000");
+    Key(offset, VK_DOWN);
+    EXPECT_EQ(Text(dialog, IDC_JUMP_OFFSET), L"-15000");
+    Type(dialog, IDC_JUMP_OFFSET, L"-20000");
+    Press(dialog, IDOK);
+  });
+  EXPECT_TRUE(IsSelected(1945, 3, 30));
+}
+
+TEST_F(CommandsWin32, JumpConvertsTheEraYearAgainAfterACorrectedDay) {
+  YearCode() = 2;
+  Select(2010, 6, 15);
+  WhileModal(WM_SYSCOMMAND, mirt::CMD_JUMP, [&] {
+    HWND dialog = WaitForDialog(kJumpTitle);
+    ASSERT_NE(dialog, nullptr);
+    ChooseCalendar(dialog, ERA_HEISEI);
+    Type(dialog, IDC_JUMP_YEAR, L"9");
+    Type(dialog, IDC_JUMP_MONTH, L"4");
+    Type(dialog, IDC_JUMP_DAY, L"31");
+    Press(dialog, IDOK);
+    EXPECT_TRUE(WaitForFocus(dialog, IDC_JUMP_DAY));
+    EXPECT_EQ(Text(dialog, IDC_JUMP_YEAR), L"9");
+    Type(dialog, IDC_JUMP_DAY, L"30");
+    Press(dialog, IDOK);
+  });
+  EXPECT_TRUE(IsSelected(1997, 4, 30));
+}
+
+TEST_F(CommandsWin32, JumpCancelStillReloadsPublishesAndRepaints) {
+  YearCode() = 2;
+  Select(1997, 5, 3);  // the engine only: grid, published date and screen lag behind
+  ValidateRect(window_, nullptr);
+  WhileModal(WM_SYSCOMMAND, mirt::CMD_JUMP, [&] {
+    HWND dialog = WaitForDialog(kJumpTitle);
+    ASSERT_NE(dialog, nullptr);
+    Type(dialog, IDC_JUMP_YEAR, L"2003");
+    Press(dialog, IDCANCEL);
+  });
+  EXPECT_TRUE(IsSelected(1997, 5, 3));
+  EXPECT_EQ(mirt::Calendar().grid.dayOffOverride.year, 1997);
+  EXPECT_EQ(mirt::Calendar().grid.dayCell[1].column, WeekdayOf(1997, 5, 1));
+  const DateRecord& published = Globals().dayView->selected;
+  EXPECT_EQ(published.year * 10000 + published.month * 100 + published.day, 19970503);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetUpdateRgn(window_, region, FALSE), NULLREGION);
+  RECT box;
+  GetRgnBox(region, &box);
+  DeleteObject(region);
+  const int top = Globals().styleView->headerHeight;
+  EXPECT_LE(box.top, top);
+  EXPECT_GE(box.bottom, top + 6 * Globals().cellHeight);
+  EXPECT_EQ(box.left, 0);
+  EXPECT_GE(box.right, Globals().clientWidth);
+}
+
+TEST_F(CommandsWin32, EditorCommandHandsTheDayFileToTheEditorWithQuotedPaths) {
+  const fs::path editor = Program("my editor.exe");
+  const fs::path& dir = folder_->Path();
+  struct Case {
+    int opt, year, month, day;
+    const char* file;  // null: nothing is opened
+  } cases[] = {
+      {2, 1997, 5, 3, "nik dir\\ni970503.day"}, {2, 2001, 5, 3, "nik dir\\ni1010503.day"},
+      {1, 1997, 11, 3, "bir dir\\birthdab.cal"}, {1, 1997, 9, 3, "bir dir\\birthda9.cal"},
+      {7, 1997, 5, 3, nullptr},                  {3, 1997, 5, 3, "nik dir\\19970503.JNL"},
+      {0, 1997, 5, 3, "sch dir\\sch19975.cal"},  {0, 2010, 12, 3, "sch dir\\sch2010c.cal"},
+  };
+  std::size_t lines = RecordedLines(editor).size();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opt);
+    Globals().pathView->editorFileChoice = c.opt;
+    Select(c.year, c.month, c.day);
+    // As a popup command it is not handled, whatever "opt" holds.
+    SendMessageW(window_, WM_COMMAND, mirt::CMD_EDIT_FILE, 0);
+    SendMessageW(window_, WM_SYSCOMMAND, mirt::CMD_EDIT_FILE, 0);
+    if (c.file == nullptr) continue;  // the next case shows that nothing was started
+    ASSERT_TRUE(WaitForLines(editor, lines + 1));
+    const std::vector<std::string> recorded = RecordedLines(editor);
+    ASSERT_EQ(recorded.size(), lines + 1);
+    lines = recorded.size();
+    const std::string file = (dir / c.file).string();
+    EXPECT_EQ(recorded.back(), "\"" + editor.string() + "\" \"" + file + "\"");
+  }
+  Globals().pathView->editorFileChoice = 0;
+}
+
+TEST_F(CommandsWin32, MenuCommandsStartTheirSiblings) {
+  Select(1997, 5, 3);
+  struct Case {
+    UINT message;
+    int command;
+    const char* program;
+    std::vector<std::wstring> arguments;
+  } cases[] = {
+      {WM_COMMAND, mirt::CMD_SCHEDULE, "Pelk.EXE", {L"1"}},
+      {WM_SYSCOMMAND, mirt::CMD_YEARLY, "Pelk.EXE", {L"2"}},
+      {WM_COMMAND, mirt::CMD_MONTHLY, "Pelk.EXE", {L"3"}},
+      {WM_COMMAND, mirt::CMD_WEEKLY, "Pelk.EXE", {L"4"}},
+      {WM_COMMAND, mirt::CMD_MONTHLY_LATER, "Pelk.EXE", {L"5"}},
+      {WM_SYSCOMMAND, mirt::CMD_MONTHLY_EARLIER, "Pelk.EXE", {L"6"}},
+      {WM_COMMAND, mirt::CMD_BIRTHDAY, "Dovn.EXE", {}},
+      {WM_SYSCOMMAND, mirt::CMD_PREV_MONTH_CALENDAR, "Mirt.exe", {L"1997/04/03"}},
+      {WM_SYSCOMMAND, mirt::CMD_NEXT_MONTH_CALENDAR, "Mirt.exe", {L"1997/06/03"}},
+      {WM_SYSCOMMAND, mirt::CMD_OPTIONS, "MirtCust.EXE", {L"0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const fs::path program = Program(c.program);
+    const std::size_t before = RecordedLines(program).size();
+    SendMessageW(window_, c.message, c.command, 0);
+    ASSERT_TRUE(WaitForLines(program, before + 1));
+    EXPECT_EQ(Arguments(RecordedLines(program).back()), c.arguments);
+  }
+  EXPECT_NE(mirt::Calendar().customizerProcess, nullptr);
+  const DateRecord& published = Globals().dayView->selected;
+  EXPECT_EQ(published.year * 10000 + published.month * 100 + published.day, 19970503);
+}
+
+TEST_F(CommandsWin32, DayOffCommandTogglesTheSelectedDay) {
+  Select(1997, 5, 7);
+  const mirt::DayOffTable& table = mirt::Calendar().grid.dayOffOverride;
+  SendMessageW(window_, WM_COMMAND, mirt::CMD_DAY_OFF, 0);
+  ASSERT_EQ(table.year, 1997);
+  const char first = table.At(5, 7);
+  EXPECT_TRUE(fs::exists(folder_->Path() / "DOff1997.cal"));
+  SendMessageW(window_, WM_SYSCOMMAND, mirt::CMD_DAY_OFF, 0);
+  EXPECT_NE(table.At(5, 7), first);
+  SendMessageW(window_, WM_COMMAND, mirt::CMD_DAY_OFF, 0);
+  EXPECT_EQ(table.At(5, 7), first);
+  SendMessageW(window_, WM_COMMAND, mirt::CMD_DAY_OFF, 0);  // back as it was
+}
+
+TEST_F(CommandsWin32, IdentifiersWithoutActionAndStandardCommandsAreLeftToTheDefault) {
+  HWND statusBar = Globals().statusBar;
+  for (int id : {106, 107, 108, 109, 110, 111, 112, 902}) {
+    EXPECT_EQ(mirt::DispatchSystemCommand(window_, statusBar, id), 0) << id;
+    EXPECT_EQ(mirt::DispatchPopupCommand(window_, statusBar, id), 0) << id;
+  }
+  EXPECT_EQ(mirt::DispatchPopupCommand(window_, statusBar, mirt::CMD_EDIT_FILE), 0);
+  for (WPARAM id : {SC_CLOSE, SC_MOVE, SC_SIZE, SC_MINIMIZE}) {
+    EXPECT_EQ(mirt::DispatchSystemCommand(window_, statusBar, id), 0) << id;
+  }
+}
+
+TEST_F(CommandsWin32, AboutBoxShowsNameAndVersionAndEscapeClosesIt) {
+  LRESULT handled = WhileModal(WM_SYSCOMMAND, mirt::CMD_ABOUT, [&] {
+    HWND box = WaitForDialog(kAboutTitle);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), window_);
+    EXPECT_EQ(Text(box, IDC_ABOUT_NAME), L"Mirt95");
+    EXPECT_EQ(Text(box, IDC_ABOUT_VERSION), L"ﾊﾞｰｼﾞｮﾝ " MIRT_VERSION_TEXT);
+    HWND picture = nullptr;
+    EnumChildWindows(box, FindPicture, reinterpret_cast<LPARAM>(&picture));
+    EXPECT_NE(picture, nullptr) << "no bitmap";
+    // Escape, as the keyboard gives it to the focused OK button.
+    HWND ok = GetDlgItem(box, IDOK);
+    PostMessageW(ok, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+  });
+  EXPECT_EQ(handled, 0);
+}
+
+TEST_F(CommandsWin32, HelpWithoutHelpFileOpensTheShippedPage) {
+  ASSERT_FALSE(fs::exists(folder_->Path() / "mirt95.hlp"));
+  const fs::path handler = Program("help handler.exe");
+  const std::wstring page = (folder_->Path() / "mirt95.html").wstring();
+  // F1, then the help command of the system menu.
+  SendMessageW(window_, WM_KEYDOWN, VK_F1, 0);
+  ASSERT_TRUE(WaitForLines(handler, 1));
+  SendMessageW(window_, WM_SYSCOMMAND, mirt::CMD_HELP, 0);
+  ASSERT_TRUE(WaitForLines(handler, 2));
+  for (const std::string& line : RecordedLines(handler)) {
+    EXPECT_EQ(Arguments(line), std::vector<std::wstring>{page}) << line;
+  }
+}
+
+}  // namespace
