@@ -233,6 +233,43 @@ int FooterY() {
   return g.styleView->headerHeight + 6 * g.cellHeight + g.styleView->hbt / 2;
 }
 
+std::vector<unsigned> CaptureClient() {
+  RECT client;
+  GetClientRect(g_window, &client);
+  const int w = client.right, h = client.bottom;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = -h;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC window = GetDC(g_window);
+  HDC memory = CreateCompatibleDC(window);
+  HBITMAP dib = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, dib);
+  BitBlt(memory, 0, 0, w, h, window, 0, 0, SRCCOPY);
+  GdiFlush();
+  const auto* p = static_cast<const unsigned*>(bits);
+  std::vector<unsigned> pixels(p, p + static_cast<size_t>(w) * h);
+  for (unsigned& px : pixels) px &= 0xFFFFFF;
+  SelectObject(memory, old);
+  DeleteObject(dib);
+  DeleteDC(memory);
+  ReleaseDC(g_window, window);
+  return pixels;
+}
+
+RepaintPair PartialAndFullRepaint() {
+  RepaintPair pair;
+  UpdateWindow(g_window);
+  pair.partial = CaptureClient();
+  RedrawWindow(g_window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  pair.full = CaptureClient();
+  return pair;
+}
+
 void Press(POINT p) { SendMessageW(g_window, WM_LBUTTONDOWN, MK_LBUTTON, Packed(p)); }
 void Move(POINT p) { SendMessageW(g_window, WM_MOUSEMOVE, MK_LBUTTON, Packed(p)); }
 void Release(POINT p) { SendMessageW(g_window, WM_LBUTTONUP, 0, Packed(p)); }

@@ -42,6 +42,15 @@ Rect WholeGridRect();
 POINT CellPoint(int column, int row);
 int FooterY();
 
+// The client area's pixels as painted now, 0x00RRGGBB row by row.
+std::vector<unsigned> CaptureClient();
+// Paints what is invalid, then the client area as a partial repaint left it and as a
+// full repaint draws it: equal when the step invalidated everything it changed.
+struct RepaintPair {
+  std::vector<unsigned> partial, full;
+};
+RepaintPair PartialAndFullRepaint();
+
 void Press(POINT p);
 void Move(POINT p);
 void Release(POINT p);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
+
 #include "app/win32/app_globals.h"
 #include "app/window/calendar_state.h"
 #include "schedule/month_grid.h"
@@ -198,6 +200,38 @@ TEST(SelectionWin32, TheKeysOfTheTable) {
     if (std::string(c.after) == "2026-05-20") {
       EXPECT_EQ(UpdateRegionText(), "");
     }
+  }
+}
+
+// What each change leaves on screen after its partial repaint is what a full repaint draws.
+TEST(SelectionWin32, PartialRepaintsLeaveNothingStale) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  } cases[] = {
+      {"Right, Saturday to Sunday", [] { KeyDown(VK_RIGHT); }},
+      {"Left", [] { KeyDown(VK_LEFT); }},
+      {"Down", [] { KeyDown(VK_DOWN); }},
+      {"Page Down", [] { KeyDown(VK_NEXT); }},
+      {"Home", [] { KeyDown(VK_HOME); }},
+      {"press on a day", [] { Press(CellPoint(5, 3)); Release(CellPoint(5, 3)); }},
+      {"weekday band", [] {
+         const POINT p{mirt::Globals().cellWidth / 2, mirt::Globals().styleView->hdt + 5};
+         Press(p);
+         Release(p);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Arrange(2026, 3, 7);
+    RedrawWindow(Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const std::vector<unsigned> before = CaptureClient();
+    c.change();
+    const RepaintPair pair = PartialAndFullRepaint();
+    EXPECT_NE(pair.full, before);  // the change shows
+    size_t differing = 0;
+    for (size_t i = 0; i < pair.full.size(); ++i) differing += pair.full[i] != pair.partial[i];
+    EXPECT_EQ(differing, 0u);
   }
 }
 
