@@ -1,0 +1,171 @@
+// Scenario: how long the list window takes to open for a month whose seven families hold
+// 10,000 day blocks each, against a folder without data files, with the calendar in this
+// process; meanwhile another thread measures how long the calendar takes to answer a
+// message. Prints one line per case; with a file name it also saves the full list as BMP.
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/win32/app_globals.h"
+#include "engine/base/sjis_text.h"
+#include "family/win32/siblings.h"
+#include "list/win32/list_probe.h"
+#include "schedule/file_names.h"
+#include "tests/family/family_fixture.h"
+
+using namespace familytest;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kBlocks = 10000;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Seven families of August 2026, day numbers ascending over the month (weekdays for the
+// weekly file), one entry line of Japanese text and a tab per block.
+void WriteFamilies(const std::string& dir) {
+  mirt::PathSection path{};
+  mirt::CopyCut(path.scheduleDir, mirt::kPathSlot, dir);
+  mirt::CopyCut(path.birthdayDir, mirt::kPathSlot, dir);
+  for (mirt::ScheduleFamily family :
+       {mirt::FAMILY_ONE_OFF, mirt::FAMILY_YEARLY, mirt::FAMILY_MONTHLY, mirt::FAMILY_MOVED_LATER,
+        mirt::FAMILY_MOVED_EARLIER, mirt::FAMILY_WEEKLY, mirt::FAMILY_BIRTHDAY}) {
+    const bool weekly = family == mirt::FAMILY_WEEKLY;
+    std::string bytes;
+    for (int i = 0; i < kBlocks; ++i) {
+      const int number = (weekly ? 0 : 1) + static_cast<int>(1LL * i * (weekly ? 7 : 31) / kBlocks);
+      char line[64];
+      if (family == mirt::FAMILY_BIRTHDAY)
+        std::snprintf(line, sizeof line, ":%02d %d\r\n", number, 1950 + i % 60);
+      else
+        std::snprintf(line, sizeof line, ":%d\r\n", number);
+      (bytes += line) += "\x89\xEF\x8B\x63\tentry " + std::to_string(i) + "\r\n";  // 会議
+    }
+    std::ofstream(mirt::FamilyFileName(path, family, 2026, 8), std::ios::binary) << bytes;
+  }
+}
+
+void PointDataAt(const std::string& dir) {
+  mirt::PathSection& path = *mirt::Globals().pathView;
+  mirt::CopyCut(path.scheduleDir, mirt::kPathSlot, dir);
+  mirt::CopyCut(path.birthdayDir, mirt::kPathSlot, dir);
+}
+
+HWND List() { return FindWindowW(L"Quib", nullptr); }
+
+void CloseList() {
+  if (HWND list = List()) SendMessageW(list, WM_CLOSE, 0, 0);
+  WaitFor([] { return List() == nullptr; }, 60000);
+  Pump(100);
+}
+
+struct Result {
+  double open = 0;            // request to a window that answers messages
+  double refresh = 0;         // one WM_LIST_REFRESH (the rebuild)
+  double calendarWorst = 0;   // the calendar's slowest answer meanwhile
+  std::size_t lines = 0;
+};
+
+Result OpenOnce(HWND calendar) {
+  std::atomic<bool> running{true}, stopped{false};
+  std::atomic<double> worst{0};
+  std::thread watcher([&] {
+    while (running) {
+      const auto t = Clock::now();
+      DWORD_PTR ignored;
+      SendMessageTimeoutW(calendar, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &ignored);
+      const double ms = Ms(Clock::now() - t);
+      if (ms > worst) worst = ms;
+      Sleep(1);
+    }
+    stopped = true;
+  });
+  Result r;
+  const auto start = Clock::now();
+  mirt::ShowListWindow(1);
+  // The window exists from its creation on; it answers once the rebuild and paint are done.
+  WaitFor([] { return List() != nullptr; }, 60000);
+  DWORD_PTR ignored;
+  SendMessageTimeoutW(List(), WM_NULL, 0, 0, SMTO_NORMAL, 60000, &ignored);
+  r.open = Ms(Clock::now() - start);
+  const auto refresh = Clock::now();
+  SendMessageW(List(), 1025, 0, 0);
+  RedrawWindow(List(), nullptr, nullptr, RDW_UPDATENOW);
+  r.refresh = Ms(Clock::now() - refresh);
+  // The watcher may be waiting on this thread: answer it until it has stopped.
+  running = false;
+  WaitFor([&] { return stopped.load(); }, 60000);
+  watcher.join();
+  r.calendarWorst = worst;
+  return r;
+}
+
+void SaveBmp(HWND window, const char* file) {
+  RECT rect;
+  GetClientRect(window, &rect);
+  const int w = rect.right, h = rect.bottom;
+  HDC dc = GetDC(window);
+  HDC memory = CreateCompatibleDC(dc);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, w, h, dc, 0, 0, SRCCOPY);
+  const DWORD stride = ((w * 3 + 3) & ~3), size = stride * h;
+  BITMAPFILEHEADER header{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
+                          sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+  std::ofstream out(file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&header), sizeof header);
+  out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
+  out.write(static_cast<const char*>(bits), size);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(window, dc);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  mirt::EnableListProbe(true);
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
+  std::setvbuf(stderr, nullptr, _IONBF, 0);
+  HWND calendar = StartCalendar("scenario", "2026-08-10",
+                                {"[env]\r\ncdt=0\r\nmidi=0\r\nsav=0\r\n",
+                                 "[ovl]\r\nrange=1\r\n[pos]\r\nleft=330\r\ntop=0\r\nwidth=360\r\n"
+                                 "height=420\r\n",
+                                 {}});
+  if (calendar == nullptr) return 1;
+  const std::string empty = Folder(), full = InFolder("data");
+  CreateDirectoryA(full.c_str(), nullptr);
+  WriteFamilies(full);
+  CloseList();
+  for (const auto& [name, dir] : {std::pair{"empty folder", empty}, std::pair{"7 x 10,000 blocks", full}}) {
+    PointDataAt(dir);
+    std::vector<Result> runs;
+    for (int i = 0; i < 3; ++i) {
+      runs.push_back(OpenOnce(calendar));
+      mirt::ListProbe probe;
+      SendMessageW(List(), mirt::WM_LIST_PROBE, 0, reinterpret_cast<LPARAM>(&probe));
+      runs.back().lines = probe.lines.size();
+      if (i == 2 && argc > 1 && dir == full) SaveBmp(List(), argv[1]);
+      CloseList();
+    }
+    std::sort(runs.begin(), runs.end(), [](const Result& a, const Result& b) { return a.open < b.open; });
+    const Result& m = runs[1];
+    std::printf("%-18s open %8.1f ms  refresh %8.1f ms  calendar's slowest answer %6.1f ms  lines %zu\n",
+                name, m.open, m.refresh, m.calendarWorst, m.lines);
+  }
+  SendMessageW(calendar, WM_CLOSE, 0, 0);
+  return 0;
+}
