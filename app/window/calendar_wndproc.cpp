@@ -158,11 +158,14 @@ void OnContextMenu(HWND window, LPARAM lParam) {
 
 POINT PositionOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
+// A release ends a drag; it also acts without one: a press on another month's day waits
+// for the release over it.
 void OnButtonUp(HWND window, LPARAM lParam) {
   CalendarState& state = Calendar();
-  if (!state.mouseCaptured) return;
-  state.mouseCaptured = false;
-  ReleaseCapture();
+  if (state.mouseCaptured) {
+    state.mouseCaptured = false;
+    ReleaseCapture();
+  }
   HandlePointerRelease(window, Globals().statusBar, PositionOf(lParam));
 }
 

@@ -6,11 +6,14 @@
 #include <climits>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/file_replace.h"
+#include "engine/base/file_stamp.h"
 #include "engine/base/sjis_text.h"
 
 namespace mirt {
@@ -63,6 +66,36 @@ bool KeyLine(std::string_view line, std::string_view& key, std::string_view& val
   return true;
 }
 
+// The lines of each file read, kept while the file stays as it was: start-up reads the same
+// two files some two hundred times. Shared by the threads of a process.
+class LineCache {
+ public:
+  std::vector<std::string> Lines(const char* file) {
+    const FileStamp stamp = FileStampOf(file);
+    std::lock_guard<std::mutex> lock(mutex_);
+    Entry& entry = entries_[file];
+    if (!entry.read || !(entry.stamp == stamp)) {
+      entry.lines = stamp.exists ? ReadLines(file) : std::vector<std::string>();
+      entry.stamp = stamp;
+      entry.read = true;
+    }
+    return entry.lines;
+  }
+  void Forget(const char* file) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    entries_.erase(file);
+  }
+
+ private:
+  struct Entry {
+    bool read = false;
+    FileStamp stamp;
+    std::vector<std::string> lines;
+  };
+  std::mutex mutex_;
+  std::map<std::string, Entry> entries_;
+};
+
 class FileStore final : public ProfileStore {
  public:
   int ReadString(const char* file, const char* section, const char* key, const char* fallback,
@@ -71,7 +104,7 @@ class FileStore final : public ProfileStore {
     std::string_view result = fallback ? Trim(fallback) : std::string_view();
     std::string found;
     bool inSection = false;
-    for (const std::string& line : ReadLines(file)) {
+    for (const std::string& line : cache_.Lines(file)) {
       std::string_view name, k, v;
       if (SectionHeader(line, name)) {
         inSection = SameName(name, section);
@@ -88,6 +121,7 @@ class FileStore final : public ProfileStore {
 
   bool WriteString(const char* file, const char* section, const char* key,
                    const char* value) override {
+    cache_.Forget(file);
     std::vector<std::string> lines = ReadLines(file);
     const std::string entry = std::string(key) + "=" + value;
     bool inSection = false, done = false;
@@ -132,6 +166,9 @@ class FileStore final : public ProfileStore {
     }
     return true;
   }
+
+ private:
+  mutable LineCache cache_;
 };
 
 }  // namespace

@@ -1,30 +1,11 @@
-// The system's private-profile functions behind the profile store.
-#include <windows.h>
-
+// On Windows too the profile store is the portable one: it reads Shift-JIS settings byte
+// for byte whatever the system's code page, and keeps each file's lines while the file is
+// unchanged (start-up reads the same files some two hundred times, and the system's
+// functions take about 0.1 ms a read under Wine).
 #include "engine/base/profile.h"
 
 namespace mirt {
-namespace {
 
-class Win32Store final : public ProfileStore {
- public:
-  int ReadString(const char* file, const char* section, const char* key, const char* fallback,
-                 char* out, int size) const override {
-    if (out == nullptr || size <= 0) return 0;
-    return static_cast<int>(GetPrivateProfileStringA(section, key, fallback ? fallback : "",
-                                                     out, static_cast<DWORD>(size), file));
-  }
-  bool WriteString(const char* file, const char* section, const char* key,
-                   const char* value) override {
-    return WritePrivateProfileStringA(section, key, value, file) != 0;
-  }
-};
-
-}  // namespace
-
-ProfileStore& SystemProfileStore() {
-  static Win32Store store;
-  return store;
-}
+ProfileStore& SystemProfileStore() { return FileProfileStore(); }
 
 }  // namespace mirt
