@@ -21,9 +21,9 @@ inline fs::path OwnDirectory() {
   return fs::path(path).parent_path();
 }
 
-// Polls `done` for up to five seconds.
+// Polls `done` for up to ten seconds (process starts under Wine are slow on a busy machine).
 inline bool WaitUntil(const std::function<bool()>& done) {
-  for (int i = 0; i < 500; ++i) {
+  for (int i = 0; i < 1000; ++i) {
     if (done()) return true;
     Sleep(10);
   }

@@ -73,6 +73,8 @@ class CommandsWin32 : public ::testing::Test {
                                    "\r\nbirpath=" + Slash(dir / "bir dir") +
                                    "\r\nnikpath=" + Slash(dir / "nik dir") + "\r\n");
     SetEnvironmentVariableW(L"MIRT_HELP_HANDLER", (dir / "help handler.exe").wstring().c_str());
+    // A calendar left by another program would lend us its sections and paths.
+    WaitUntil([] { return WindowsOfClass(L"Mirt").empty(); });
     window_ = mirt::StartCalendarInstance(Globals(), mirt::CalendarWndProc, SW_SHOWNORMAL,
                                           Slash(dir / "Mirt.exe").c_str());
   }
@@ -85,6 +87,7 @@ class CommandsWin32 : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_NE(window_, nullptr);
+    ASSERT_EQ(fs::path(Globals().pathView->programDir), folder_->Path()) << "not our sections";
     thread_ = GetCurrentThreadId();
   }
 
