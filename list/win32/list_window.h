@@ -11,7 +11,7 @@ unsigned __stdcall ListThreadMain(void* unused);
 HWND CreateListWindow();
 LRESULT CALLBACK ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Starts the list thread with the runtime's thread start and keeps its handle in
-// AppGlobals.listThread.
+// AppGlobals.listThread; nothing when this process's list window is open or on its way.
 void StartListThread();
 // The reminder scan of the calendar: opens the list window when the range holds an entry.
 void RunCalendarReminderScan();

@@ -1,7 +1,7 @@
 // Scenario: how long the list window takes to open for a month whose seven families hold
 // 10,000 day blocks each, against a folder without data files, with the calendar in this
 // process; meanwhile another thread measures how long the calendar takes to answer a
-// message. Prints one line per case; with a file name it also saves the full list as BMP.
+// message. Prints one line per case.
 #include <windows.h>
 
 #include <algorithm>
@@ -109,34 +109,9 @@ Result OpenOnce(HWND calendar) {
   return r;
 }
 
-void SaveBmp(HWND window, const char* file) {
-  RECT rect;
-  GetClientRect(window, &rect);
-  const int w = rect.right, h = rect.bottom;
-  HDC dc = GetDC(window);
-  HDC memory = CreateCompatibleDC(dc);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, w, h, dc, 0, 0, SRCCOPY);
-  const DWORD stride = ((w * 3 + 3) & ~3), size = stride * h;
-  BITMAPFILEHEADER header{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
-                          sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-  std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&header), sizeof header);
-  out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-  out.write(static_cast<const char*>(bits), size);
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(window, dc);
-}
-
 }  // namespace
 
-int main(int argc, char** argv) {
+int main() {
   mirt::EnableListProbe(true);
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   std::setvbuf(stderr, nullptr, _IONBF, 0);
@@ -158,7 +133,6 @@ int main(int argc, char** argv) {
       mirt::ListProbe probe;
       SendMessageW(List(), mirt::WM_LIST_PROBE, 0, reinterpret_cast<LPARAM>(&probe));
       runs.back().lines = probe.lines.size();
-      if (i == 2 && argc > 1 && dir == full) SaveBmp(List(), argv[1]);
       CloseList();
     }
     std::sort(runs.begin(), runs.end(), [](const Result& a, const Result& b) { return a.open < b.open; });

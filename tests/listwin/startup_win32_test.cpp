@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/sjis_text.h"
+#include "family/win32/process_start.h"
 #include "schedule/file_names.h"
 
 namespace {
@@ -48,15 +49,7 @@ std::string Folder(const char* tag, int entryDay) {
 
 HANDLE Start(const std::string& dir) {
   _putenv_s("MIRT_TEST_CLOCK_FILE", (dir + "\\clock.txt").c_str());
-  std::string line = "\"" + dir + "\\Mirt.exe\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &process))
-    return nullptr;
-  CloseHandle(process.hThread);
-  return process.hProcess;
+  return mirt::StartFamilyProcess("\"" + dir + "\\Mirt.exe\"");
 }
 
 std::vector<HWND> Windows(const wchar_t* cls) {
