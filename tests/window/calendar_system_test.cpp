@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -171,6 +172,37 @@ TEST_F(CalendarSystem, MissingHolidayFileWarnsAndRunsOn) {
   c.window = WaitForWindow(c.process.info.dwProcessId, "Mirt");
   ASSERT_NE(c.window, nullptr);
   EXPECT_EQ(c.Close(), 0u);
+}
+
+// Wine reports the system version a program asks for by the version its settings give that
+// program's file name.
+void SetWineVersion(const char* exeName, const char* version) {
+  const std::string key = std::string("Software\\Wine\\AppDefaults\\") + exeName;
+  HKEY h = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                            &h, nullptr),
+            ERROR_SUCCESS);
+  RegSetValueExA(h, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version),
+                 static_cast<DWORD>(std::strlen(version) + 1));
+  RegCloseKey(h);
+}
+
+TEST_F(CalendarSystem, OperatingSystemGate) {
+  ProgramFolder folder("gate");
+  folder.Write("Mirt.ini", "[env]\ncdt=0\n");
+  CopyFileA(folder.File("Mirt.exe").c_str(), folder.File("MirtGate.exe").c_str(), FALSE);
+  // Win32s is refused at once and silently: no window, no sections, exit code 0.
+  SetWineVersion("MirtGate.exe", "win31");
+  Process refused = StartProgram(folder.File("MirtGate.exe"), "", folder.dir);
+  EXPECT_EQ(refused.WaitExit(), 0u);
+  refused.Close();
+  EXPECT_FALSE(SectionsExist());
+  // Windows NT 3.51 runs it.
+  SetWineVersion("MirtGate.exe", "nt351");
+  left.push_back({StartProgram(folder.File("MirtGate.exe"), "", folder.dir), nullptr});
+  left.back().window = WaitForWindow(left.back().process.info.dwProcessId, "Mirt");
+  ASSERT_NE(left.back().window, nullptr);
+  EXPECT_EQ(left.back().Close(), 0u);
 }
 
 // Writes the test clock's date.

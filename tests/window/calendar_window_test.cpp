@@ -120,6 +120,25 @@ TEST(CalendarWindow, ReloadRenewsTextsMarksAndHolidays) {
   EXPECT_NE(StatusText().find(L"文化の日"), std::wstring::npos);
 }
 
+TEST(CalendarWindow, StatusBarIsMadeAnewOnRequestAndOnSettingsChange) {
+  InProcessCalendar calendar("statusbar");
+  HWND window = calendar.window();
+  ASSERT_NE(window, nullptr);
+  const std::wstring text = StatusText();
+  ASSERT_FALSE(text.empty());
+  HWND old = Globals().statusBar;
+  SendMessageW(window, WM_CALENDAR_NEW_STATUSBAR, 0, 0);
+  EXPECT_FALSE(IsWindow(old));
+  ASSERT_TRUE(IsWindow(Globals().statusBar));
+  EXPECT_EQ(GetParent(Globals().statusBar), window);
+  old = Globals().statusBar;
+  SendMessageW(window, WM_WININICHANGE, 0, 0);
+  InProcessCalendar::Pump();
+  EXPECT_FALSE(IsWindow(old));
+  EXPECT_EQ(StatusText(), text);  // the settings change sets the text again
+  EXPECT_EQ(Calendar().sizeRetryCount, 0);
+}
+
 struct MenuSeen {
   RECT rect{};
 };
