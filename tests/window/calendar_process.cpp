@@ -77,6 +77,7 @@ namespace {
 struct WindowSearch {
   DWORD processId;
   const char* windowClass;
+  bool visibleOnly;
   HWND found;
 };
 
@@ -86,24 +87,26 @@ BOOL CALLBACK FindProcessWindow(HWND window, LPARAM param) {
   GetWindowThreadProcessId(window, &pid);
   char name[64] = {};
   GetClassNameA(window, name, sizeof name);
-  if (pid == s->processId && std::string(name) == s->windowClass && IsWindowVisible(window)) {
+  if (pid == s->processId && std::string(name) == s->windowClass &&
+      (!s->visibleOnly || IsWindowVisible(window))) {
     s->found = window;
     return FALSE;
   }
   return TRUE;
 }
 
-HWND FindWindowOf(DWORD processId, const char* windowClass) {
-  WindowSearch search{processId, windowClass, nullptr};
+HWND FindWindowOf(DWORD processId, const char* windowClass, bool visibleOnly) {
+  WindowSearch search{processId, windowClass, visibleOnly, nullptr};
   EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
 }  // namespace
 
-HWND WaitForWindow(DWORD processId, const char* windowClass, DWORD ms) {
+HWND WaitForWindow(DWORD processId, const char* windowClass, DWORD ms, bool visibleOnly) {
   HWND found = nullptr;
-  WaitUntil([&] { return (found = FindWindowOf(processId, windowClass)) != nullptr; }, ms);
+  WaitUntil(
+      [&] { return (found = FindWindowOf(processId, windowClass, visibleOnly)) != nullptr; }, ms);
   return found;
 }
 

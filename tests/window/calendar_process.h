@@ -34,8 +34,10 @@ struct Process {
 Process StartProgram(const std::string& exe, const std::string& arguments,
                      const std::string& workingDir);
 
-// The visible top-level window of that class in that process, waiting up to `ms`.
-HWND WaitForWindow(DWORD processId, const char* windowClass, DWORD ms = 20000);
+// The visible (or with visibleOnly false, any) top-level window of that class in that
+// process, waiting up to `ms`.
+HWND WaitForWindow(DWORD processId, const char* windowClass, DWORD ms = 20000,
+                   bool visibleOnly = true);
 // A message box ("#32770") of the process, waiting up to `ms`.
 HWND WaitForBox(DWORD processId, DWORD ms = 20000);
 // Text of a box's message (its static control).

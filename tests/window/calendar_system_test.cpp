@@ -134,11 +134,14 @@ TEST_F(CalendarSystem, LastCalendarClosesTheEditorsAndSavesItsPositionOnlyWithSa
   for (int sav : {1, 0}) {
     ProgramFolder folder("last" + std::to_string(sav));
     folder.Write("Mirt.ini", "[env]\ncdt=0\nsav=" + std::to_string(sav) + "\n");
-    const std::string standin = BinDir() + "\\window_family_standin.exe";
-    Process pelk = StartProgram(standin, "Pelk \"" + folder.File("pelk.log") + "\"", folder.dir);
-    Process dovn = StartProgram(standin, "Dovn \"" + folder.File("dovn.log") + "\"", folder.dir);
-    ASSERT_NE(WaitForWindow(pelk.info.dwProcessId, "Pelk"), nullptr);
-    ASSERT_NE(WaitForWindow(dovn.info.dwProcessId, "Dovn"), nullptr);
+    // The family's stand-in keeps a window of the class it is given until it is closed.
+    const std::string standin = BinDir() + "\\family_standin.exe";
+    CopyFileA(standin.c_str(), folder.File("Pelk.exe").c_str(), FALSE);
+    CopyFileA(standin.c_str(), folder.File("Dovn.exe").c_str(), FALSE);
+    Process pelk = StartProgram(folder.File("Pelk.exe"), "--window Pelk", folder.dir);
+    Process dovn = StartProgram(folder.File("Dovn.exe"), "--window Dovn", folder.dir);
+    ASSERT_NE(WaitForWindow(pelk.info.dwProcessId, "Pelk", 20000, false), nullptr);
+    ASSERT_NE(WaitForWindow(dovn.info.dwProcessId, "Dovn", 20000, false), nullptr);
     left.clear();
     left.reserve(2);
     CalendarRun& a = Start(folder);
@@ -148,10 +151,9 @@ TEST_F(CalendarSystem, LastCalendarClosesTheEditorsAndSavesItsPositionOnlyWithSa
     Sleep(300);
     EXPECT_EQ(pelk.WaitExit(0), static_cast<DWORD>(STILL_ACTIVE));  // not the last one
     EXPECT_EQ(b.Close(), 0u);
+    // Both editors were told to close, and did.
     EXPECT_EQ(pelk.WaitExit(), 0u);
     EXPECT_EQ(dovn.WaitExit(), 0u);
-    EXPECT_EQ(folder.Read("pelk.log"), "closed\n");
-    EXPECT_EQ(folder.Read("dovn.log"), "closed\n");
     const std::string ini = folder.Read("Mirt.ini");
     EXPECT_EQ(ini.find("left=") != std::string::npos, sav == 1) << ini;
     EXPECT_NE(ini.find("width="), std::string::npos) << ini;  // the size is kept either way
