@@ -55,30 +55,14 @@ struct ModalWatch {
   const char* windowClass;
   void (*onWindow)(HWND, void*);
   void* context;
-  DWORD processId;
   bool seen;
 };
 
-BOOL CALLBACK FindModal(HWND window, LPARAM param) {
-  auto* watch = reinterpret_cast<ModalWatch*>(param);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(window, &pid);
-  char name[32] = {};
-  GetClassNameA(window, name, sizeof name);
-  if (pid == watch->processId && std::string(name) == watch->windowClass &&
-      IsWindowVisible(window)) {
-    watch->onWindow(window, watch->context);
-    watch->seen = true;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 DWORD WINAPI WatchForModal(void* param) {
   auto* watch = static_cast<ModalWatch*>(param);
-  for (int i = 0; i < 200 && !watch->seen; ++i) {
-    EnumWindows(FindModal, reinterpret_cast<LPARAM>(watch));
-    if (!watch->seen) Sleep(25);
+  if (HWND window = WaitForWindow(GetCurrentProcessId(), watch->windowClass, 5000)) {
+    watch->onWindow(window, watch->context);
+    watch->seen = true;
   }
   return 0;
 }
@@ -87,7 +71,7 @@ DWORD WINAPI WatchForModal(void* param) {
 
 bool WithModalWindow(const char* windowClass, void (*onWindow)(HWND, void*), void* context,
                      void (*action)(void*), void* actionContext) {
-  ModalWatch watch{windowClass, onWindow, context, GetCurrentProcessId(), false};
+  ModalWatch watch{windowClass, onWindow, context, false};
   HANDLE thread = CreateThread(nullptr, 0, WatchForModal, &watch, 0, nullptr);
   action(actionContext);
   WaitForSingleObject(thread, INFINITE);
