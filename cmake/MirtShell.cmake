@@ -8,13 +8,14 @@ file(GLOB shell_sources CONFIGURE_DEPENDS
 add_library(mirt_shell STATIC ${shell_sources})
 target_link_libraries(mirt_shell PUBLIC
   mirt_family mirt_list mirt_schedule mirt_holidays mirt_view mirt_commands mirt_app
-  mirtcore mirtbase comctl32 gdi32 user32 winmm shell32 version)
+  mirtcore mirtbase comctl32 gdi32 user32 version)
 # The family's procedures and the shell call each other.
 target_link_libraries(mirt_family PUBLIC mirt_shell)
 
 add_executable(Mirt WIN32 ${CMAKE_SOURCE_DIR}/app/program/win_main.cpp ${MIRT_RESOURCE_SCRIPT})
 target_link_libraries(Mirt PRIVATE mirt_shell)
 set_target_properties(Mirt PROPERTIES OUTPUT_NAME Mirt)
+mirt_split_debug_info(Mirt)
 # The shipped data beside the program, as on a user's disk.
 add_custom_command(TARGET Mirt POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${MIRT_DATA_DIR}/Holiday.Dat

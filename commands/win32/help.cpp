@@ -1,11 +1,12 @@
 // Help through the help engine when its files are there, else through our HTML page.
 #include "commands/win32/help.h"
 
-#include <shellapi.h>
+#include <shellapi.h>  // SE_ERR_* codes
 
 #include <string>
 
 #include "app/win32/app_globals.h"
+#include "app/win32/late_bound.h"
 #include "app/win32/wide_text.h"
 #include "engine/base/paths.h"
 #include "schedule/file_names.h"
@@ -38,10 +39,10 @@ void OpenHelpPage(HWND owner) {
   const std::wstring widePage = WideFromSjis(page);
   const std::wstring handler = HandlerOverride();
   if (handler.empty()) {
-    ShellExecuteW(owner, L"open", widePage.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    LateShellExecuteW(owner, L"open", widePage.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   } else {
     const std::wstring argument = L"\"" + widePage + L"\"";
-    ShellExecuteW(owner, L"open", handler.c_str(), argument.c_str(), nullptr, SW_SHOWNORMAL);
+    LateShellExecuteW(owner, L"open", handler.c_str(), argument.c_str(), nullptr, SW_SHOWNORMAL);
   }
 }
 

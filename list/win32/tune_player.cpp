@@ -3,10 +3,10 @@
 #include "list/win32/tune_player.h"
 
 #include <windows.h>
-#include <mmsystem.h>
 
 #include <string>
 
+#include "app/win32/late_bound.h"
 #include "engine/base/profile.h"
 #include "family/command_lines.h"
 
@@ -16,9 +16,9 @@ void PlayBirthdayTune(const char* tunePath) {
   const std::string quoted = QuotedPath(tunePath != nullptr ? tunePath : "");
   if (quoted.empty()) return;
   const std::string open = "open " + quoted + " alias MirtBirthdayTune";
-  if (mciSendStringA(open.c_str(), nullptr, 0, nullptr) != 0) return;
-  mciSendStringA("play MirtBirthdayTune wait", nullptr, 0, nullptr);
-  mciSendStringA("close MirtBirthdayTune", nullptr, 0, nullptr);
+  if (LateMciSendStringA(open.c_str(), nullptr, 0, nullptr) != 0) return;
+  LateMciSendStringA("play MirtBirthdayTune wait", nullptr, 0, nullptr);
+  LateMciSendStringA("close MirtBirthdayTune", nullptr, 0, nullptr);
 }
 
 const BirthdayTune& ListBirthdayTune() {

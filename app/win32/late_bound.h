@@ -1,0 +1,19 @@
+// System functions used rarely (help, the birthday tune) looked up at their first use, so
+// that starting the calendar does not load the shell and multimedia libraries.
+#ifndef MIRT_APP_WIN32_LATE_BOUND_H
+#define MIRT_APP_WIN32_LATE_BOUND_H
+
+#include <windows.h>
+
+namespace mirt {
+
+// As ShellExecuteW; a value of 2 or less (failure) when the library cannot be had.
+HINSTANCE LateShellExecuteW(HWND owner, const wchar_t* verb, const wchar_t* file,
+                            const wchar_t* parameters, const wchar_t* directory, int show);
+// As mciSendStringA; nonzero (failure) when the library cannot be had.
+unsigned long LateMciSendStringA(const char* command, char* answer, unsigned answerSize,
+                                 HWND callback);
+
+}  // namespace mirt
+
+#endif
