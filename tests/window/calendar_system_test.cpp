@@ -207,6 +207,42 @@ TEST_F(CalendarSystem, OperatingSystemGate) {
   EXPECT_EQ(left.back().Close(), 0u);
 }
 
+TEST_F(CalendarSystem, SettingsFarOutOfRangeStillGiveAWorkingWindow) {
+  const std::string cases[] = {
+      // Bands and sizes negative, zero and huge; switches with odd values.
+      "[style]\nhdt=-1000\nhwk=2147483647\nhbt=-2147483648\nsiz=7\nmbt=-1\nybt=99\n"
+      "[pos]\nleft=-40000\ntop=99999\nwidth=-5\nheight=0\n[env]\ncdt=0\n",
+      "[style]\nhdt=0\nhwk=0\nhbt=0\nsiz=0\n[pos]\nwidth=2147483647\nheight=2147483647\n"
+      "[env]\ncdt=0\n",
+      // Fonts of no size, a huge size and a face that exists nowhere; colour rows of garbage.
+      "[env]\ncdt=0\n[font]\nsizeflg=1\n[font1]\ntype=NoSuchFace\nx=0\ny=-99999\n"
+      "[font3]\nxr=-500\nyr=2147483647\n[font4]\ntype=\ny=100000\n"
+      "[colorf]\nDate=zz\nBackground=-1 -1 -1 -1 -1\n[colorb]\nRokuyou=99999999999999999999\n"
+      "[shadow]\nDate=-7\nBackground=123456\n",
+  };
+  int n = 0;
+  for (const std::string& ini : cases) {
+    ProgramFolder folder("absurd" + std::to_string(n++));
+    folder.Write("Mirt.ini", ini);
+    left.clear();
+    CalendarRun& c = Start(folder);
+    ASSERT_NE(c.window, nullptr) << ini;
+    // Keys, a click and a resize go through the whole of the window's code.
+    for (WPARAM key : {VK_RIGHT, VK_NEXT, VK_DOWN, VK_HOME}) {
+      PostMessageA(c.window, WM_KEYDOWN, key, 0);
+      PostMessageA(c.window, WM_KEYUP, key, 0);
+    }
+    PostMessageA(c.window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 60));
+    PostMessageA(c.window, WM_LBUTTONUP, 0, MAKELPARAM(30, 60));
+    SetWindowPos(c.window, nullptr, 0, 0, 5, 5, SWP_NOMOVE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
+    RedrawWindow(c.window, nullptr, nullptr, RDW_INVALIDATE);
+    DWORD_PTR answer = 0;
+    EXPECT_NE(SendMessageTimeoutA(c.window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, &answer), 0)
+        << ini;
+    EXPECT_EQ(c.Close(), 0u) << ini;
+  }
+}
+
 // Writes the test clock's date.
 void SetClock(const ProgramFolder& folder, const char* date) { folder.Write("clock.txt", date); }
 
