@@ -236,6 +236,12 @@ TEST_F(CalendarSystem, SettingsFarOutOfRangeStillGiveAWorkingWindow) {
     PostMessageA(c.window, WM_LBUTTONUP, 0, MAKELPARAM(30, 60));
     SetWindowPos(c.window, nullptr, 0, 0, 5, 5, SWP_NOMOVE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
     RedrawWindow(c.window, nullptr, nullptr, RDW_INVALIDATE);
+    // The family's messages with parameters nobody sends.
+    PostMessageA(c.window, WM_CALENDAR_RELOAD, 0xFFFFFFFFu, -1);
+    PostMessageA(c.window, WM_CALENDAR_TIMER_START, 12345, -1);
+    PostMessageA(c.window, WM_CALENDAR_TIMER_STOP, 12345, -1);
+    PostMessageA(c.window, WM_CALENDAR_TODAY, 7, 7);
+    PostMessageA(c.window, WM_CALENDAR_NEW_STATUSBAR, 1, 1);
     DWORD_PTR answer = 0;
     EXPECT_NE(SendMessageTimeoutA(c.window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, &answer), 0)
         << ini;
