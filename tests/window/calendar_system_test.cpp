@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/sections_layout.h"
+#include "app/win32/wide_text.h"
 #include "family/win32/family_messages.h"
 #include "tests/window/calendar_process.h"
 
@@ -293,6 +294,37 @@ TEST_F(CalendarSystem, DateWatchFollowsTheClockAndItsStartAndStopMessages) {
   SetClock(folder, "2026-03-14");
   EXPECT_TRUE(TodayBecomes(2026, 3, 14));
   EXPECT_EQ(b.Close(), 0u);
+}
+
+TEST_F(CalendarSystem, StartDateFromTheCommandLineOrToday) {
+  ProgramFolder folder("startdate");
+  folder.Write("Mirt.ini", "[env]\ncdt=0\n");
+  SetClock(folder, "2026-03-10");
+  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  const std::wstring today = L"令和8年3月10日";
+  const struct {
+    std::string arguments;
+    std::wstring title;
+  } cases[] = {
+      {"2026/08/14", L"令和8年8月14日"},
+      {"sch2026a", L"令和8年10月1日"},  // a monthly schedule file: its first day
+      {"1582/10/14", today},           // before the range
+      {"2026/02/30", today},           // no such day
+      {"9999/12/31x", L"7981年12月31日"},  // the last day itself; what follows the date is ignored
+      {std::string(300, '7'), today},
+      {"\"quoted\" /x --y", today},
+  };
+  for (const auto& c : cases) {
+    left.clear();
+    left.push_back(StartCalendar(folder, c.arguments));
+    CalendarRun& run = left.back();
+    ASSERT_NE(run.window, nullptr) << c.arguments;
+    wchar_t title[160] = {};
+    GetWindowTextW(run.window, title, 160);
+    EXPECT_NE(std::wstring(title).find(c.title), std::wstring::npos)
+        << c.arguments << " gave " << SjisFromWide(title);
+    EXPECT_EQ(run.Close(), 0u) << c.arguments;
+  }
 }
 
 TEST_F(CalendarSystem, NoDateWatchWithCdtZero) {
