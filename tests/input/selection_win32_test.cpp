@@ -174,8 +174,60 @@ TEST(SelectionWin32, FooterButtonsAndTheirDoubleClicks) {
     EXPECT_EQ(SelectedText(), "2026-03-10");
     EXPECT_EQ(UpdateRegionText(), "");
   }
+  // One of the two switches: the buttons beside the today panel are P wide.
+  struct Mixed {
+    int mbt, ybt, x;
+    const char* press;
+  } mixed[] = {
+      {0, 1, c + 3, "2025-05-20"},      // previous year reaches to P
+      {0, 1, w - c - 3, "2027-05-20"},  // next year from W - P
+      {1, 0, c / 2, "2026-04-20"},      // previous month from the left edge
+      {1, 0, w - 3, "2026-06-20"},      // next month to the right edge
+  };
+  for (const Mixed& k : mixed) {
+    SCOPED_TRACE(std::to_string(k.mbt) + std::to_string(k.ybt) + " " + std::to_string(k.x));
+    style.mbt = k.mbt;
+    style.ybt = k.ybt;
+    Arrange(2026, 5, 20);
+    Press({k.x, y});
+    EXPECT_EQ(SelectedText(), k.press);
+    Release({k.x, y});
+  }
   style.mbt = mbt;
   style.ybt = ybt;
+}
+
+// The right button selects on its press like the left one and jumps on its release over
+// another month's day; the release then opens the day popup at the pointer for that date.
+TEST(SelectionWin32, RightClickSelectsThenOpensTheDayPopup) {
+  struct Case {
+    int column, row;
+    const char* afterPress;
+    const char* afterRelease;
+  } cases[] = {
+      {4, 2, "2026-03-12", "2026-03-12"},
+      {0, 0, "2026-03-10", "2026-02-22"},  // February's 22nd: nothing until the release
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.afterRelease);
+    Arrange(2026, 3, 10);
+    const POINT p = CellPoint(c.column, c.row);
+    SendMessageW(Window(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(p.x, p.y));
+    EXPECT_EQ(SelectedText(), c.afterPress);
+    POINT screen = p;
+    ClientToScreen(Window(), &screen);
+    const ModalSeen menu = CancelMenu(
+        [&] { SendMessageW(Window(), WM_RBUTTONUP, 0, MAKELPARAM(p.x, p.y)); });
+    EXPECT_EQ(menu.count, 1);
+    EXPECT_EQ(menu.menu, mirt::Globals().calendarMenu);
+    EXPECT_EQ(menu.rect.left, screen.x);
+    EXPECT_EQ(menu.rect.top, screen.y);
+    EXPECT_EQ(SelectedText(), c.afterRelease);
+    EXPECT_EQ(PublishedText(), c.afterRelease);
+    EXPECT_FALSE(mirt::Calendar().mouseCaptured);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_FALSE(mirt::Calendar().rightButtonUp);
+  }
 }
 
 TEST(SelectionWin32, TheKeysOfTheTable) {
