@@ -103,7 +103,10 @@ void OnRefresh(HWND window) {
   DeleteObject(s.separatorPen);
   s.separatorPen = nullptr;
   Rebuild(window);
-  UpdateListScrollBar();
+  // A refresh only shows the bar; a bar left visible is hidden by the next size change or
+  // upward scroll that finds everything fitting.
+  if (!ListScrollBarHidden(0, s.visibleLines, s.LineCount(), s.initialTopLine))
+    ShowWindow(s.scrollBar, SW_SHOW);
   InvalidateRect(window, nullptr, TRUE);
 }
 

@@ -291,11 +291,13 @@ TEST(ListWindow, ScrollCases) {
   EXPECT_EQ(Probe().topLine, 0);
   EXPECT_TRUE(IsWindowVisible(ScrollBar()));  // line 0 is not the selected date's
 
-  // All lines fit, the first heading on the selected date at line 0: the bar hidden.
+  // All lines fit, the first heading on the selected date at line 0: the refresh leaves the
+  // bar shown, scrolling down keeps it, and the next upward scroll hides it.
   PublishAndRefresh(2026, 3, 10);
-  EXPECT_FALSE(IsWindowVisible(ScrollBar()));
+  EXPECT_TRUE(IsWindowVisible(ScrollBar()));
   ListKey(VK_END);
   EXPECT_EQ(Probe().topLine, 7);
+  EXPECT_TRUE(IsWindowVisible(ScrollBar()));
   ListKey(VK_HOME);
   EXPECT_EQ(Probe().topLine, 0);
   EXPECT_FALSE(IsWindowVisible(ScrollBar()));
