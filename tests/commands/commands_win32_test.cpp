@@ -498,6 +498,105 @@ TEST_F(CommandsWin32, AboutBoxShowsNameAndVersionAndEscapeClosesIt) {
   EXPECT_EQ(handled, 0);
 }
 
+// A dialog as its template builds it: a procedure that sets no focus, so no button has
+// been made the default by the focus.
+INT_PTR CALLBACK PlainDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+struct ControlSpec {
+  int id;  // -1: a static found by its text
+  const wchar_t* className;
+  const wchar_t* text;
+  DWORD styleMask, style;
+  int x, y, width, height;  // dialog units; height 0: not compared (combo boxes, spin buddies)
+};
+
+HWND FindControl(HWND dialog, const ControlSpec& spec) {
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t name[32] = {}, text[64] = {};
+    GetClassNameW(child, name, 32);
+    GetWindowTextW(child, text, 64);
+    if (_wcsicmp(name, spec.className) != 0) continue;
+    if (spec.id != -1 ? GetDlgCtrlID(child) == spec.id : wcscmp(text, spec.text) == 0) return child;
+  }
+  return nullptr;
+}
+
+void ExpectTemplate(const wchar_t* name, DWORD style, DWORD notStyle, DWORD exStyle,
+                    DWORD notExStyle, const std::vector<ControlSpec>& controls) {
+  SCOPED_TRACE(fs::path(name).string());
+  HWND dialog = CreateDialogParamW(Globals().instance, name, nullptr, PlainDialogProc, 0);
+  ASSERT_NE(dialog, nullptr);
+  const DWORD dialogStyle = GetWindowLongW(dialog, GWL_STYLE);
+  const DWORD dialogExStyle = GetWindowLongW(dialog, GWL_EXSTYLE);
+  EXPECT_EQ(dialogStyle & style, style);
+  EXPECT_EQ(dialogStyle & notStyle, 0u);
+  EXPECT_EQ(dialogExStyle & exStyle, exStyle);
+  EXPECT_EQ(dialogExStyle & notExStyle, 0u);
+  for (const ControlSpec& spec : controls) {
+    SCOPED_TRACE(testing::Message() << spec.id << " " << fs::path(spec.text).string());
+    HWND control = FindControl(dialog, spec);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(GetWindowLongW(control, GWL_STYLE) & spec.styleMask, spec.style);
+    wchar_t text[64] = {};
+    GetWindowTextW(control, text, 64);
+    EXPECT_STREQ(text, spec.text);
+    if (spec.width == 0) continue;
+    // Place and size are converted apart, as the dialog manager does.
+    RECT expected{spec.x, spec.y, spec.width, spec.height};
+    MapDialogRect(dialog, &expected);
+    RECT actual;
+    GetWindowRect(control, &actual);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&actual), 2);
+    EXPECT_EQ(actual.left, expected.left);
+    EXPECT_EQ(actual.top, expected.top);
+    EXPECT_EQ(actual.right - actual.left, expected.right);
+    if (spec.height != 0) {
+      EXPECT_EQ(actual.bottom - actual.top, expected.bottom);
+    }
+  }
+  DestroyWindow(dialog);
+}
+
+TEST_F(CommandsWin32, DialogTemplatesHaveTheirFramesControlsAndPlaces) {
+  const DWORD kButton = BS_TYPEMASK | WS_TABSTOP | WS_GROUP;
+  // (The edit control trades its WS_BORDER for a client edge.)
+  const DWORD kEdit = ES_MULTILINE | ES_RIGHT | ES_NUMBER | WS_TABSTOP;
+  const DWORD kCombo = CBS_DROPDOWNLIST | WS_TABSTOP;
+  const DWORD kSpin = UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_SETBUDDYINT;
+  const DWORD kSpinStyle = UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS;
+  ExpectTemplate(
+      L"JUMPDLG", WS_POPUP | WS_CAPTION, WS_SYSMENU, 0, WS_EX_DLGMODALFRAME,
+      {
+          {IDC_JUMP_CALENDAR, L"ComboBox", L"", kCombo, CBS_DROPDOWNLIST | WS_TABSTOP,
+           4, 10, 33, 0},
+          {IDC_JUMP_YEAR, L"Edit", L"", kEdit, ES_MULTILINE | ES_RIGHT | ES_NUMBER | WS_TABSTOP,
+           0, 0, 0, 0},
+          {IDC_JUMP_YEAR_SPIN, UPDOWN_CLASSW, L"SpinYear", kSpin, kSpinStyle, 0, 0, 0, 0},
+          {-1, L"Static", L"年", 0, 0, 77, 12, 9, 8},
+          {IDC_JUMP_MONTH, L"ComboBox", L"", kCombo, CBS_DROPDOWN | WS_TABSTOP,
+           88, 10, 29, 0},
+          {-1, L"Static", L"月", 0, 0, 118, 12, 9, 8},
+          {IDC_JUMP_DAY, L"ComboBox", L"", kCombo, CBS_DROPDOWN | WS_TABSTOP,
+           129, 10, 29, 0},
+          {-1, L"Static", L"＋", 0, 0, 88, 37, 9, 8},
+          {IDC_JUMP_OFFSET, L"Edit", L"", kEdit, ES_MULTILINE | ES_RIGHT | WS_TABSTOP, 0, 0, 0, 0},
+          {IDC_JUMP_OFFSET_SPIN, UPDOWN_CLASSW, L"SpinNissu", kSpin, kSpinStyle, 0, 0, 0, 0},
+          {IDC_JUMP_TODAY, L"Button", L"今日(&T)", kButton, BS_PUSHBUTTON | WS_TABSTOP,
+           12, 63, 40, 14},
+          {IDOK, L"Button", L"OK", kButton, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP,
+           78, 63, 40, 14},
+          {IDCANCEL, L"Button", L"ｷｬﾝｾﾙ", kButton, BS_PUSHBUTTON | WS_TABSTOP,
+           122, 63, 40, 14},
+      });
+  ExpectTemplate(L"ABOUTDLG", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, WS_EX_DLGMODALFRAME, 0,
+                 {
+                     {-1, L"Static", L"Mirt95", 0, 0, 41, 8, 59, 9},
+                     {-1, L"Static", L"ﾊﾞｰｼﾞｮﾝ", 0, 0, 41, 21, 69, 8},
+                     {IDOK, L"Button", L"OK", BS_TYPEMASK, BS_PUSHBUTTON, 177, 140, 40, 14},
+                 });
+}
+
 TEST_F(CommandsWin32, HelpWithoutHelpFileOpensTheShippedPage) {
   ASSERT_FALSE(fs::exists(folder_->Path() / "mirt95.hlp"));
   const fs::path handler = Program("help handler.exe");
