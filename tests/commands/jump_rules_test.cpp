@@ -54,6 +54,8 @@ TEST(JumpRules, OkChecksTheTypedDateThenTheDateMovedByTheOffset) {
       {1997, 0, 0, 0, 0, false, 0, IDC_JUMP_MONTH, 0, 0, 0},
       {9999, 0, 12, 31, 1, false, 931, IDC_JUMP_OFFSET, 0, 0, 0},
       {1582, 0, 10, 15, -1, false, 932, IDC_JUMP_OFFSET, 0, 0, 0},
+      // An era year past 9999 in the Western calendar passes the first check only.
+      {9999, ERA_REIWA, 1, 1, 0, false, 931, IDC_JUMP_OFFSET, 0, 0, 0},
       {1997, 0, 5, 3, 100, true, 0, 0, 1997, 8, 11},
       {2000, 0, 1, 1, -20000, true, 0, 0, 1945, 3, 30},
       {9, ERA_HEISEI, 4, 30, 0, true, 0, 0, 1997, 4, 30},
