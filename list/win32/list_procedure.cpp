@@ -66,7 +66,6 @@ void Rebuild(HWND window) {
   BuildLines(s, day);
   s.initialTopLine = s.content.TopLineOrEnd();
   s.topLine = s.initialTopLine;
-  s.visibleLines = VisibleListLines(s.listClientHeight, s.headingHeight);
   SetListScrollRange();
   s.separatorPen = CreatePen(PS_SOLID, 1, ListSeparatorColor());
 }

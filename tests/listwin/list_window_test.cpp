@@ -318,6 +318,40 @@ TEST(ListWindow, ScrollCases) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A page is the lines of the heading height that fitted at the last size change: a refresh
+// with another heading height keeps it until the window is sized again.
+TEST(ListWindow, PageIsCountedAtTheLastSizeChange) {
+  ASSERT_NE(List(), nullptr);
+  RECT before;
+  GetWindowRect(List(), &before);
+  const auto size = [](int height) {
+    SetWindowPos(List(), nullptr, 0, 0, 320, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  size(160);
+  RECT client;
+  GetClientRect(List(), &client);
+  const int heading = Probe().headingHeight;
+  const int page = client.bottom / heading;
+  ASSERT_GE(page, 2);
+  ASSERT_LT(page, 7);
+  std::int32_t& height = Globals().fontView->listLineHeight[0];
+  const std::int32_t saved = height;
+  height = heading * 2;
+  PublishAndRefresh(2026, 3, 25, 20, 3);  // 7 lines, scrolled to the end
+  mirt::ListProbe p = Probe();
+  EXPECT_EQ(p.headingHeight, heading * 2);
+  EXPECT_EQ(p.visibleLines, page);
+  ListKey(VK_PRIOR);
+  EXPECT_EQ(Probe().topLine, 7 - page);
+  size(161);
+  GetClientRect(List(), &client);
+  EXPECT_EQ(Probe().visibleLines, client.bottom / (heading * 2));
+  height = saved;
+  PublishAndRefresh(2026, 3, 10);
+  SetWindowPos(List(), nullptr, 0, 0, before.right - before.left, before.bottom - before.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 TEST(ListWindow, BandsInTheColoursOfClassAndHighlightWithSeparators) {
   ASSERT_NE(List(), nullptr);
   PublishAndRefresh(2026, 3, 10);
