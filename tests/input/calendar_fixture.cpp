@@ -18,6 +18,8 @@
 #include "engine/mirtcore.h"
 #include "family/win32/siblings.h"
 #include "schedule/day_marks.h"
+#include "tests/support/client_pixels.h"
+#include "tests/support/grid_lookup.h"
 
 using namespace mirt;
 
@@ -92,17 +94,7 @@ std::string DateText(int year, int month, int day) {
   return text;
 }
 
-// The grid position of a day of the month on screen, searched in the day table.
-bool FindDay(int day, int* column, int* row) {
-  for (int c = 0; c < kGridColumns; ++c)
-    for (int r = 0; r < kGridRows; ++r)
-      if (Calendar().grid.cellDay[CellIndex(c, r)] == day) {
-        *column = c;
-        *row = r;
-        return true;
-      }
-  return false;
-}
+using mirt::test::FindDay;
 
 LPARAM Packed(POINT p) { return MAKELPARAM(p.x, p.y); }
 
@@ -234,31 +226,8 @@ int FooterY() {
 }
 
 std::vector<unsigned> CaptureClient() {
-  RECT client;
-  GetClientRect(g_window, &client);
-  const int w = client.right, h = client.bottom;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = -h;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HDC window = GetDC(g_window);
-  HDC memory = CreateCompatibleDC(window);
-  HBITMAP dib = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, dib);
-  BitBlt(memory, 0, 0, w, h, window, 0, 0, SRCCOPY);
-  GdiFlush();
-  const auto* p = static_cast<const unsigned*>(bits);
-  std::vector<unsigned> pixels(p, p + static_cast<size_t>(w) * h);
-  for (unsigned& px : pixels) px &= 0xFFFFFF;
-  SelectObject(memory, old);
-  DeleteObject(dib);
-  DeleteDC(memory);
-  ReleaseDC(g_window, window);
-  return pixels;
+  const mirt::test::ClientPixels shot = mirt::test::CaptureClientPixels(g_window);
+  return std::vector<unsigned>(shot.pixels.begin(), shot.pixels.end());
 }
 
 RepaintPair PartialAndFullRepaint() {

@@ -17,6 +17,7 @@
 #include "list/win32/list_window.h"
 #include "schedule/file_names.h"
 #include "tests/family/family_fixture.h"
+#include "tests/support/client_pixels.h"
 
 using namespace familytest;
 using mirt::Globals;
@@ -136,35 +137,14 @@ class Pixels {
   explicit Pixels(HWND window) {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     Pump(300);
-    RECT r;
-    GetClientRect(window, &r);
-    width_ = r.right;
-    height_ = r.bottom;
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    HDC screen = GetDC(window);
-    HDC memory = CreateCompatibleDC(screen);
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width_, height_, screen, 0, 0, SRCCOPY);
-    const auto* p = static_cast<const std::uint32_t*>(bits);
-    pixels_.assign(p, p + width_ * height_);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window, screen);
+    shot_ = mirt::test::CaptureClientPixels(window);
   }
-  COLORREF At(int x, int y) const {
-    const std::uint32_t v = pixels_[static_cast<std::size_t>(y * width_ + x)];
-    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-  }
-  int width() const { return width_; }
-  int height() const { return height_; }
+  COLORREF At(int x, int y) const { return shot_.At(x, y); }
+  int width() const { return shot_.width; }
+  int height() const { return shot_.height; }
 
  private:
-  int width_ = 0, height_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  mirt::test::ClientPixels shot_;
 };
 
 TEST(ListWindow, OpensAtStartWithTheRangeAndPlaysTheTuneOnce) {

@@ -92,12 +92,6 @@ void Repaint() {
   GdiFlush();
 }
 
-COLORREF Shot::At(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width || y >= height) return CLR_INVALID;
-  const std::uint32_t p = pixels[static_cast<std::size_t>(y) * width + x];
-  return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
-
 int Shot::Count(int left, int top, int right, int bottom, COLORREF colour) const {
   int n = 0;
   for (int y = top; y < bottom; ++y)
@@ -107,30 +101,7 @@ int Shot::Count(int left, int top, int right, int bottom, COLORREF colour) const
 
 Shot Capture() {
   Shot shot;
-  RECT client;
-  GetClientRect(g_window, &client);
-  shot.width = client.right;
-  shot.height = client.bottom;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = shot.width;
-  info.bmiHeader.biHeight = -shot.height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HDC window = GetDC(g_window);
-  HDC memory = CreateCompatibleDC(window);
-  HBITMAP dib = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, dib);
-  BitBlt(memory, 0, 0, shot.width, shot.height, window, 0, 0, SRCCOPY);
-  GdiFlush();
-  const auto* p = static_cast<const std::uint32_t*>(bits);
-  shot.pixels.assign(p, p + static_cast<std::size_t>(shot.width) * shot.height);
-  SelectObject(memory, old);
-  DeleteObject(dib);
-  DeleteDC(memory);
-  ReleaseDC(g_window, window);
+  static_cast<mirt::test::ClientPixels&>(shot) = mirt::test::CaptureClientPixels(g_window);
   return shot;
 }
 
@@ -138,17 +109,6 @@ RECT CellRect(int column, int row) {
   const AppGlobals& g = Globals();
   const int top = g.styleView->headerHeight + row * g.cellHeight;
   return {column * g.cellWidth, top, (column + 1) * g.cellWidth, top + g.cellHeight};
-}
-
-bool FindDay(int day, int* column, int* row) {
-  for (int c = 0; c < kGridColumns; ++c)
-    for (int r = 0; r < kGridRows; ++r)
-      if (Calendar().grid.cellDay[CellIndex(c, r)] == day) {
-        *column = c;
-        *row = r;
-        return true;
-      }
-  return false;
 }
 
 }  // namespace painttest

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/client_pixels.h"
+#include "tests/support/grid_lookup.h"
+
 namespace painttest {
 
 HWND Window();
@@ -20,10 +23,7 @@ void Arrange(int year, int month, int day);
 void Repaint();
 
 // The client area's pixels as COLORREF values.
-struct Shot {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> pixels;
-  COLORREF At(int x, int y) const;
+struct Shot : mirt::test::ClientPixels {
   // How many pixels of the rectangle [left, right) x [top, bottom) have the colour.
   int Count(int left, int top, int right, int bottom, COLORREF colour) const;
 };
@@ -32,7 +32,7 @@ Shot Capture();
 // Client rectangle of a grid cell.
 RECT CellRect(int column, int row);
 // Column and row of a day of the displayed month.
-bool FindDay(int day, int* column, int* row);
+using mirt::test::FindDay;
 
 }  // namespace painttest
 
