@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "app/command_line.h"
-#include "app/sections_layout.h"
 #include "engine/base/sjis_text.h"
 #include "engine/mirtcore.h"
+#include "family/day_section.h"
+#include "family/sections_layout.h"
 #include "holidays/holidays.h"
 #include "list/list_builder.h"
 #include "schedule/day_marks.h"

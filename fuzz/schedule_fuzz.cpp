@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/sections_layout.h"
 #include "engine/base/profile.h"
 #include "engine/base/sjis_text.h"
 #include "engine/mirtcore.h"
+#include "family/day_section.h"
+#include "family/sections_layout.h"
 #include "holidays/holidays.h"
 #include "list/list_builder.h"
 #include "schedule/day_blocks.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/sections_layout.h"
 #include "engine/mirtcore.h"
+#include "family/sections_layout.h"
 
 namespace mirt {
 

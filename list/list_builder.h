@@ -3,7 +3,7 @@
 #ifndef MIRT_LIST_LIST_BUILDER_H
 #define MIRT_LIST_LIST_BUILDER_H
 
-#include "app/sections_layout.h"
+#include "family/sections_layout.h"
 #include "list/birthday_tune.h"
 #include "list/list_content.h"
 

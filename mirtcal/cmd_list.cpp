@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "app/command_line.h"
 #include "engine/base/profile.h"
 #include "engine/mirtcore.h"
+#include "family/day_section.h"
 #include "list/list_builder.h"
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"

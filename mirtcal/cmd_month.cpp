@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/local_clock.h"
 #include "engine/civil.h"
 #include "engine/mirtcore.h"
-#include "engine/base/local_clock.h"
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
 #include "mirtcal/day_facts.h"

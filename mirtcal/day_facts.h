@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/sections_layout.h"
+#include "family/sections_layout.h"
 
 namespace mirtcal {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/sections_layout.h"
+#include "family/sections_layout.h"
 #include "schedule/data_directory.h"
 
 namespace mirtcal {

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "app/command_line.h"
-#include "app/settings.h"
 #include "engine/base/paths.h"
 #include "engine/base/sjis_text.h"
+#include "family/day_section.h"
+#include "family/settings.h"
 #include "holidays/holidays.h"
 #include "schedule/file_names.h"
 #include "schedule/range_settings.h"

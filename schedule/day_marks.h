@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/sections_layout.h"
+#include "family/sections_layout.h"
 #include "schedule/month_grid.h"
 #include "schedule/moved_monthly.h"
 

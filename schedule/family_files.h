@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sections_layout.h"
+#include "family/sections_layout.h"
 #include "schedule/day_blocks.h"
 #include "schedule/file_names.h"
 

@@ -3,8 +3,8 @@
 #ifndef MIRT_SCHEDULE_RANGE_SETTINGS_H
 #define MIRT_SCHEDULE_RANGE_SETTINGS_H
 
-#include "app/sections_layout.h"
 #include "engine/base/profile.h"
+#include "family/sections_layout.h"
 
 namespace mirt {
 

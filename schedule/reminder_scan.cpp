@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/command_line.h"
 #include "engine/mirtcore.h"
+#include "family/day_section.h"
 #include "schedule/day_match.h"
 #include "schedule/day_range.h"
 #include "schedule/family_files.h"

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "app/sections_layout.h"
 #include "engine/base/profile.h"
+#include "family/sections_layout.h"
 
 namespace mirt {
 

@@ -4,8 +4,8 @@
 #ifndef MIRT_VIEW_FONT_SETTINGS_H
 #define MIRT_VIEW_FONT_SETTINGS_H
 
-#include "app/sections_layout.h"
 #include "engine/base/profile.h"
+#include "family/sections_layout.h"
 
 namespace mirt {
 

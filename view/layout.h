@@ -4,7 +4,7 @@
 #ifndef MIRT_VIEW_LAYOUT_H
 #define MIRT_VIEW_LAYOUT_H
 
-#include "app/sections_layout.h"
+#include "family/sections_layout.h"
 
 namespace mirt {
 

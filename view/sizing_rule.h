@@ -3,7 +3,7 @@
 #ifndef MIRT_VIEW_SIZING_RULE_H
 #define MIRT_VIEW_SIZING_RULE_H
 
-#include "app/sections_layout.h"
+#include "family/sections_layout.h"
 
 namespace mirt {
 

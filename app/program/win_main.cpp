@@ -1,10 +1,10 @@
 // Mirt.exe: the process entry of the calendar.
 #include <windows.h>
 
-#include "app/command_line.h"
-#include "app/win32/app_globals.h"
-#include "app/win32/shared_sections.h"
 #include "app/window/calendar_window.h"
+#include "calendar/base/app_globals.h"
+#include "family/start_date.h"
+#include "family/win32/shared_sections.h"
 
 namespace {
 

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/win32/shared_sections.h"
-#include "app/win32/show_path_refusal.h"
 #include "app/window/calendar_state.h"
 #include "app/window/date_watch.h"
 #include "commands/win32/dispatch.h"
@@ -14,6 +12,8 @@
 #include "engine/mirtcore.h"
 #include "family/win32/enumerations.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/shared_sections.h"
+#include "family/win32/show_path_refusal.h"
 #include "family/win32/window_class.h"
 #include "view/win32/fonts.h"
 #include "view/win32/paint.h"
@@ -118,9 +118,9 @@ HWND StartCalendarInstance(AppGlobals& g, WNDPROC windowProc, int showCommand,
 }
 
 HWND CreateCalendarWindow(int showCommand, AppGlobals& g) {
-  const StyleSection& style = *g.styleView;
-  if (g.mirtView->instanceCount == 0) {
-    LoadWindowGeometry(0, g.pathView->calendarIni, style.siz);
+  const StyleSection& style = *g.views.style;
+  if (g.views.mirt->instanceCount == 0) {
+    LoadWindowGeometry(0, g.views.path->calendarIni, style.siz);
   } else {
     InitWindowGeometry(0);
   }
@@ -176,22 +176,22 @@ bool CloseCalendar(HWND window) {
   // A calendar alone on the desktop is the last one even when a killed calendar never
   // lowered the count.
   HWND other = OtherCalendarWindow(window);
-  bool last = other == nullptr || g.mirtView->instanceCount == 0;
+  bool last = other == nullptr || g.views.mirt->instanceCount == 0;
   if (!last) last = LeaveInstanceCount(g);
-  if (other == nullptr) g.mirtView->instanceCount = 0;
+  if (other == nullptr) g.views.mirt->instanceCount = 0;
 
   if (last) {
-    if (g.envView->sav) {
+    if (g.views.env->sav) {
       WINDOWPLACEMENT placement{};
       placement.length = sizeof placement;
       GetWindowPlacement(window, &placement);
       SaveWindowPosition(placement.rcNormalPosition.left, placement.rcNormalPosition.top,
-                         g.pathView->calendarIni);
+                         g.views.path->calendarIni);
     }
-    EnumWindows(CloseFamilyProc, 0);
+    EnumWindows(CloseFamilyProc, reinterpret_cast<LPARAM>(g.mainWindow));
     DeleteFonts(FONT_GROUP_CALENDAR);
     QuitHelp(window);
-    if (g.envView->cdt) StopDateWatch(window);
+    if (g.views.env->cdt) StopDateWatch(window);
     if (g.mutex) WaitForSingleObject(g.mutex, INFINITE);
   } else if (DateWatchRunning()) {
     // Someone must still notice midnight: hand the watch to a remaining calendar.

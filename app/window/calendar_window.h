@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "app/win32/app_globals.h"
+#include "calendar/base/app_globals.h"
 
 namespace mirt {
 

@@ -4,26 +4,27 @@
 #include <windowsx.h>
 #include <commctrl.h>
 
-#include "app/command_line.h"
-#include "app/win32/app_globals.h"
-#include "app/win32/wide_text.h"
 #include "app/window/calendar_state.h"
 #include "app/window/calendar_window.h"
 #include "app/window/date_watch.h"
 #include "app/window/menus.h"
 #include "app/window/resource_text.h"
+#include "app/window/scheme_load.h"
 #include "app/window/sizing.h"
 #include "app/window/window_texts.h"
+#include "calendar/base/app_globals.h"
 #include "commands/win32/dispatch.h"
 #include "commands/win32/navigation.h"
 #include "engine/mirtcore.h"
+#include "family/day_section.h"
+#include "family/start_date.h"
 #include "family/win32/enumerations.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/wide_text.h"
 #include "holidays/holidays.h"
 #include "list/win32/list_window.h"
 #include "resources/resource_ids.h"
 #include "schedule/day_marks.h"
-#include "app/window/scheme_load.h"
 #include "view/layout.h"
 #include "view/win32/fonts.h"
 #include "view/win32/input.h"
@@ -35,9 +36,9 @@ namespace {
 
 constexpr int kStatusBarId = IDC_STATUS_BAR;
 
-bool OnlyCalendar() { return Globals().mirtView->instanceCount == 0; }
+bool OnlyCalendar() { return Globals().views.mirt->instanceCount == 0; }
 
-void RefreshMarks() { RefreshDayMarks(Globals().Views(), Calendar().grid); }
+void RefreshMarks() { RefreshDayMarks(Globals().views, Calendar().grid); }
 
 void RebuildTextsAndStatus(HWND window, HWND statusBar) {
   BuildWeekdayLabels();
@@ -71,7 +72,7 @@ void OnCreate(HWND window) {
 void OnSize(HWND window, WPARAM sizeType, LPARAM packedSize) {
   CalendarState& state = Calendar();
   if (ApplySizingRule(window, sizeType, packedSize, &state.sizeRetryCount, StatusBarHeight())) {
-    if (Globals().fontView->sizeFlag) {
+    if (Globals().views.font->sizeFlag) {
       DeleteFonts(FONT_GROUP_CALENDAR);
       CreateFonts(window, FONT_GROUP_CALENDAR);
     }
@@ -80,7 +81,7 @@ void OnSize(HWND window, WPARAM sizeType, LPARAM packedSize) {
 }
 
 void OnActivate(HWND window, WPARAM wParam, LPARAM lParam) {
-  if (!Globals().envView->con || LOWORD(wParam) == WA_INACTIVE) return;
+  if (!Globals().views.env->con || LOWORD(wParam) == WA_INACTIVE) return;
   HWND list = FindWindowA(kListClass, nullptr);
   if (list != nullptr && list != reinterpret_cast<HWND>(lParam)) {
     SetWindowPos(list, window, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -102,7 +103,7 @@ void OnShowWindow(HWND window, WPARAM shown) {
   if (shown) {
     StoreWindowSize(window);
   } else {
-    SetWindowLongA(window, GWL_STYLE, Globals().styleView->windowStyle);
+    SetWindowLongA(window, GWL_STYLE, Globals().views.style->windowStyle);
   }
 }
 
@@ -123,7 +124,7 @@ POINT SelectedCellOnScreen(HWND window) {
   const AppGlobals& g = Globals();
   const GridCell cell = Calendar().grid.dayCell[GetSelectedDay()];
   ViewMetrics m{g.clientWidth, g.clientHeight, g.cellWidth, g.cellHeight};
-  Box box = DayCellBox(m, *g.styleView, cell.column, cell.row);
+  Box box = DayCellBox(m, *g.views.style, cell.column, cell.row);
   POINT p{box.left + box.width / 2, box.top + box.height / 2};
   ClientToScreen(window, &p);
   return p;
@@ -175,7 +176,7 @@ void OnReload(HWND window, WPARAM flags) {
     DeleteFonts(FONT_GROUP_CALENDAR);
     CreateFonts(window, FONT_GROUP_CALENDAR);
   }
-  if (flags & RELOAD_HOLIDAYS) LoadHolidays(g.pathView->holidayFile, *g.datView);
+  if (flags & RELOAD_HOLIDAYS) LoadHolidays(g.views.path->holidayFile, *g.views.dat);
   if (flags & RELOAD_MENUS) {
     DestroyMenuTemplate();
     RebuildSystemMenu();
@@ -190,7 +191,7 @@ void OnReload(HWND window, WPARAM flags) {
 void OnTodayChanged(HWND window) {
   AppGlobals& g = Globals();
   const int oldWeekday = GetSelectedWeekday();
-  SelectStoredToday(g.dayView);
+  SelectStoredToday(g.views.day);
   BuildStatusText();
   RefreshMarks();
   InvalidateSelectionChange(window, g.statusBar, 0, 0, GetSelectedWeekday(), oldWeekday);
@@ -205,7 +206,7 @@ void OnTodayChanged(HWND window) {
 }  // namespace
 
 HWND CreateStatusBar(HWND window) {
-  const DWORD style = Globals().styleView->siz ? 0x50000000u : 0x50000010u;
+  const DWORD style = Globals().views.style->siz ? 0x50000000u : 0x50000010u;
   HWND statusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", style, 0, 0, 0, 0, window,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBarId)),
                                    Globals().instance, nullptr);
@@ -231,31 +232,31 @@ void InitCalendarWindow(HWND window, HWND statusBar) {
   if (OnlyCalendar()) {
     char locale[2];
     LoadSjisString(IDS_LOCALE, locale, sizeof locale);
-    g.mirtView->localeFlag = locale[0] == '0' ? 0 : 1;
-    SetTodayFromClock(*g.dayView);
+    g.views.mirt->localeFlag = locale[0] == '0' ? 0 : 1;
+    SetTodayFromClock(*g.views.day);
     LoadCalendarColorScheme();
     SetUpFonts(window, FONT_GROUP_CALENDAR, true);
-    if (!LoadHolidays(g.pathView->holidayFile, *g.datView)) ShowWarning(window, IDS_NO_HOLIDAY_FILE);
+    if (!LoadHolidays(g.views.path->holidayFile, *g.views.dat)) ShowWarning(window, IDS_NO_HOLIDAY_FILE);
   } else {
     SetUpFonts(window, FONT_GROUP_CALENDAR, false);
   }
   BuildSystemMenu(window);
-  if (!HasStartDate() || !ApplyStartDate(*g.dayView)) SelectStoredToday(g.dayView);
+  if (!HasStartDate() || !ApplyStartDate(*g.views.day)) SelectStoredToday(g.views.day);
   RefreshMarks();
   if (OnlyCalendar()) {
     RunCalendarReminderScan();
   } else if (HWND list = FindWindowA(kListClass, nullptr)) {
     DateRecord date;
     GetSelectedDate(&date);
-    PublishSelectedDate(*g.dayView, date);
+    PublishSelectedDate(*g.views.day, date);
     PostMessageA(list, WM_LIST_REFRESH, 0, 0);
   }
   BuildWeekdayLabels();
   BuildMonthCaptionText();
-  if (g.styleView->top) {
+  if (g.views.style->top) {
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   }
-  if (g.envView->cdt && OnlyCalendar()) StartDateWatch(window);
+  if (g.views.env->cdt && OnlyCalendar()) StartDateWatch(window);
   BuildStatusText();
   BuildTitles();
   SetStatusBarText(statusBar);
@@ -264,9 +265,9 @@ void InitCalendarWindow(HWND window, HWND statusBar) {
 
 void OnDateTimer(HWND window, HWND statusBar) {
   AppGlobals& g = Globals();
-  if (IsTodayCurrent(*g.dayView)) return;
-  if (g.envView->cdt == 1) {
-    SetTodayFromClock(*g.dayView);
+  if (IsTodayCurrent(*g.views.day)) return;
+  if (g.views.env->cdt == 1) {
+    SetTodayFromClock(*g.views.day);
     EnumWindows(BroadcastTodayProc, 0);
     return;
   }

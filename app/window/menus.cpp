@@ -2,11 +2,11 @@
 // the template "PopMenu" and the Menu section's switches.
 #include "app/window/menus.h"
 
-#include "app/win32/app_globals.h"
-#include "app/win32/wide_text.h"
 #include "app/window/calendar_state.h"
 #include "app/window/resource_text.h"
+#include "calendar/base/app_globals.h"
 #include "engine/mirtcore.h"
+#include "family/win32/wide_text.h"
 #include "holidays/holidays.h"
 #include "resources/resource_ids.h"
 
@@ -39,7 +39,7 @@ void InsertSeparator(HMENU menu, int position) {
 // Removes what the sch switches turn off: element i the item 901 + i, element 1 the
 // "指定日の予定" submenu at submenuPosition.
 void ApplyMenuSwitches(HMENU popup, int submenuPosition) {
-  const MenuSection* menu = Globals().menuView;
+  const MenuSection* menu = Globals().views.menu;
   if (menu->sch[1] == 0) DeleteMenu(popup, static_cast<UINT>(submenuPosition), MF_BYPOSITION);
   for (int i = 0; i <= 8; ++i) {
     if (menu->sch[i] == 0) DeleteMenu(popup, static_cast<UINT>(IDM_SCHEDULE + i), MF_BYCOMMAND);
@@ -56,7 +56,7 @@ void BuildSystemMenu(HWND window) {
              LoadWideString(IDS_MONTH_SUBMENU));
   InsertString(systemMenu, 7, IDM_JUMP, IDS_JUMP);
   InsertText(systemMenu, 8, MF_STRING, IDM_EDIT_FILE,
-             WideFromSjis(Globals().pathView->editorCaption));
+             WideFromSjis(Globals().views.path->editorCaption));
   InsertString(systemMenu, 9, IDM_OPTIONS, IDS_OPTIONS);
   InsertSeparator(systemMenu, 10);
   InsertString(systemMenu, 11, IDM_HELP, IDS_HELP);

@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-#include "app/win32/app_globals.h"
-#include "app/win32/wide_text.h"
+#include "calendar/base/app_globals.h"
 #include "engine/base/sjis_text.h"
+#include "family/win32/wide_text.h"
 
 namespace mirt {
 

@@ -2,14 +2,14 @@
 // start.
 #include "app/window/scheme_load.h"
 
-#include "app/win32/app_globals.h"
+#include "calendar/base/app_globals.h"
 #include "engine/base/profile.h"
 #include "view/color_scheme.h"
 
 namespace mirt {
 
 void LoadCalendarColorScheme() {
-  LoadColorScheme(Globals().Views(), SystemProfileStore(), Globals().pathView->calendarIni,
+  LoadColorScheme(Globals().views, SystemProfileStore(), Globals().views.path->calendarIni,
                   COLOR_GROUP_CALENDAR);
 }
 

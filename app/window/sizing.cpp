@@ -2,10 +2,10 @@
 // bands plus six rows), corrected by at most five resizes in a row.
 #include "app/window/sizing.h"
 
-#include "app/win32/app_globals.h"
 #include "app/window/calendar_state.h"
 #include "app/window/menus.h"
 #include "app/window/window_texts.h"
+#include "calendar/base/app_globals.h"
 #include "engine/mirtcore.h"
 #include "family/win32/enumerations.h"
 #include "view/sizing_rule.h"
@@ -31,19 +31,19 @@ bool ApplySizingRule(HWND window, WPARAM sizeType, LPARAM packedSize, int* sizeR
   if (sizeType == SIZE_MINIMIZED) {
     if (!state.minimized) {
       EnableSystemEntries(false);
-      if (g.mirtView->instanceCount == 0 && g.envView->miw) EnumWindows(ShowHideFamilyProc, 0);
+      if (g.views.mirt->instanceCount == 0 && g.views.env->miw) EnumWindows(ShowHideFamilyProc, 0);
       state.minimized = true;
     }
     return false;
   }
   if (state.minimized) {
     EnableSystemEntries(true);
-    if (g.mirtView->instanceCount == 0) EnumWindows(ShowHideFamilyProc, 1);
+    if (g.views.mirt->instanceCount == 0) EnumWindows(ShowHideFamilyProc, 1);
     state.minimized = false;
   }
   g.clientWidth = LOWORD(packedSize);
   g.clientHeight = HIWORD(packedSize);
-  const SizeSnap snap = SnapClientSize(g.clientWidth, g.clientHeight, statusHeight, *g.styleView);
+  const SizeSnap snap = SnapClientSize(g.clientWidth, g.clientHeight, statusHeight, *g.views.style);
   g.cellWidth = snap.cellWidth;
   g.cellHeight = snap.cellHeight;
 
@@ -65,7 +65,7 @@ bool ApplySizingRule(HWND window, WPARAM sizeType, LPARAM packedSize, int* sizeR
   g.clientWidth = static_cast<int>(targetWidth);
   g.clientHeight = static_cast<int>(targetHeight);
   *sizeRetryCount += 1;
-  if (ResizeToClient(window, g.styleView->siz != 0)) return false;
+  if (ResizeToClient(window, g.views.style->siz != 0)) return false;
   *sizeRetryCount = 0;
   return true;
 }
@@ -85,12 +85,12 @@ void StoreWindowSize(HWND window) {
   WINDOWPLACEMENT placement{};
   placement.length = sizeof placement;
   GetWindowPlacement(window, &placement);
-  const bool sizable = Globals().styleView->siz != 0;
+  const bool sizable = Globals().views.style->siz != 0;
   const int width = placement.rcNormalPosition.right - placement.rcNormalPosition.left +
                     2 * FrameWidth(sizable);
   const int height = placement.rcNormalPosition.bottom - placement.rcNormalPosition.top +
                      2 * FrameHeight(sizable);
-  SaveWindowSize(width, height, Globals().pathView->calendarIni);
+  SaveWindowSize(width, height, Globals().views.path->calendarIni);
   SetWindowWidth(0, width);
   SetWindowHeight(0, height);
 }

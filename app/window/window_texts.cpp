@@ -5,10 +5,10 @@
 
 #include <cstring>
 
-#include "app/win32/app_globals.h"
-#include "app/win32/wide_text.h"
+#include "calendar/base/app_globals.h"
 #include "engine/base/sjis_text.h"
 #include "engine/mirtcore.h"
+#include "family/win32/wide_text.h"
 #include "holidays/holidays.h"
 
 namespace mirt {
@@ -16,9 +16,9 @@ namespace mirt {
 namespace {
 
 const std::int32_t* CalendarFormats() {
-  return &Globals().dateTpView->calendarFormats.codes[0][0];
+  return &Globals().views.dateTp->calendarFormats.codes[0][0];
 }
-int LocaleFlag() { return Globals().mirtView->localeFlag; }
+int LocaleFlag() { return Globals().views.mirt->localeFlag; }
 
 }  // namespace
 
@@ -28,7 +28,7 @@ WindowTexts& Texts() {
 }
 
 void BuildWeekdayLabels() {
-  const int weekCode = Globals().dateTpView->calendarFormats.codes[1][FMT_WEEK];
+  const int weekCode = Globals().views.dateTp->calendarFormats.codes[1][FMT_WEEK];
   for (int w = 0; w < 7; ++w) {
     BuildWeekdayName(w, Texts().weekdayLabels[w], sizeof Texts().weekdayLabels[w], LocaleFlag(),
                      weekCode);
@@ -41,7 +41,7 @@ bool BuildMonthCaptionText() {
   std::memcpy(old, t.caption, sizeof old);
   DateRecord date;
   GetSelectedDate(&date);
-  const auto& row = Globals().dateTpView->calendarFormats.codes[0];
+  const auto& row = Globals().views.dateTp->calendarFormats.codes[0];
   t.captionLength = BuildMonthCaption(&date, t.caption, sizeof t.caption, LocaleFlag(),
                                       row[FMT_YEAR1], row[FMT_YEAR2], row[FMT_MON], row[FMT_DATE]);
   return std::strcmp(old, t.caption) != 0;
@@ -54,7 +54,7 @@ void BuildStatusText() {
   FormatDate(&date, t.status, sizeof t.status, LocaleFlag(), CalendarFormats(), 2);
   GetSelectedDate(&date);
   char name[24] = {};
-  if (ClassifyHoliday(*Globals().datView, &date, name, date.weekday) != 0) {
+  if (ClassifyHoliday(*Globals().views.dat, &date, name, date.weekday) != 0) {
     name[sizeof name - 1] = '\0';
     AppendCut(t.status, sizeof t.status, " ");
     AppendCut(t.status, sizeof t.status, name);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/win32/app_globals.h"
+#include "calendar/base/app_globals.h"
 #include "resources/dialog_ids.h"
 
 namespace mirt {

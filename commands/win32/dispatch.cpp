@@ -3,17 +3,17 @@
 
 #include <string>
 
-#include "app/command_line.h"
-#include "app/win32/app_globals.h"
 #include "app/window/calendar_state.h"
+#include "calendar/base/app_globals.h"
+#include "calendar/base/siblings.h"
+#include "calendar/commands/toggle_day_off.h"
 #include "commands/editor_file.h"
 #include "commands/win32/about_box.h"
 #include "commands/win32/help.h"
 #include "commands/win32/jump_dialog.h"
 #include "engine/mirtcore.h"
+#include "family/day_section.h"
 #include "family/win32/enumerations.h"
-#include "family/win32/siblings.h"
-#include "holidays/win32/toggle_day_off.h"
 #include "schedule/day_marks.h"
 #include "schedule/file_names.h"
 #include "view/win32/input.h"
@@ -27,14 +27,14 @@ namespace {
 void JumpToDate(HWND window, HWND statusBar) {
   const int oldWeekday = GetSelectedWeekday();
   RunJumpDialog(window);
-  RefreshDayMarks(Globals().Views(), Calendar().grid);
+  RefreshDayMarks(Globals().views, Calendar().grid);
   ShowListWindow(0);
   InvalidateSelectionChange(window, statusBar, 0, 0, GetSelectedWeekday(), oldWeekday);
   InvalidateWholeView(window, statusBar);
 }
 
 void OpenDayFileInEditor() {
-  const PathSection& path = *Globals().pathView;
+  const PathSection& path = *Globals().views.path;
   DateRecord date;
   GetSelectedDate(&date);
   const std::string file =
@@ -47,7 +47,7 @@ void OpenDayFileInEditor() {
 void StartCalendarCustomizer() {
   DateRecord date;
   GetSelectedDate(&date);
-  PublishSelectedDate(*Globals().dayView, date);
+  PublishSelectedDate(*Globals().views.day, date);
   HANDLE process = StartCustomizer(0);
   // A failed start keeps the handle of a customiser that may still run, so that the close
   // still cancels it and waits; a new one replaces (and releases) the old handle.
@@ -58,7 +58,7 @@ void StartCalendarCustomizer() {
 }
 
 void CloseAll(HWND window) {
-  EnumWindows(CloseFamilyProc, 0);
+  EnumWindows(CloseFamilyProc, reinterpret_cast<LPARAM>(Globals().mainWindow));
   PostMessageW(window, WM_CLOSE, 0, 0);
 }
 

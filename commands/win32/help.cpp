@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "app/win32/app_globals.h"
-#include "app/win32/late_bound.h"
-#include "app/win32/wide_text.h"
+#include "calendar/base/app_globals.h"
 #include "engine/base/paths.h"
+#include "family/win32/late_bound.h"
+#include "family/win32/wide_text.h"
 #include "schedule/file_names.h"
 
 namespace mirt {
@@ -20,7 +20,7 @@ constexpr char kFinderFile[] = "mirt95pr.hlp";
 constexpr char kHelpPage[] = "mirt95.html";
 
 std::string BesideProgram(const char* name) {
-  return JoinPath(SlotText(Globals().pathView->programDir), name);
+  return JoinPath(SlotText(Globals().views.path->programDir), name);
 }
 
 std::wstring HandlerOverride() {

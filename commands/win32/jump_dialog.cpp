@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "app/command_line.h"
-#include "app/win32/app_globals.h"
-#include "app/win32/wide_text.h"
+#include "calendar/base/app_globals.h"
 #include "commands/jump_rules.h"
 #include "commands/win32/navigation.h"
 #include "engine/mirtcore.h"
+#include "family/day_section.h"
+#include "family/win32/wide_text.h"
 #include "resources/dialog_ids.h"
 
 namespace mirt {
@@ -25,7 +25,7 @@ struct JumpValues {
 };
 JumpValues values;
 
-int YearCode() { return Globals().dateTpView->calendarFormats.codes[0][FMT_YEAR1]; }
+int YearCode() { return Globals().views.dateTp->calendarFormats.codes[0][FMT_YEAR1]; }
 
 LRESULT Send(HWND dialog, int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   return SendDlgItemMessageW(dialog, id, message, wParam, lParam);
@@ -76,7 +76,7 @@ void FillNumbers(HWND dialog, int id, int last) {
 }
 
 void FillCalendarList(HWND dialog) {
-  const int localeFlag = Globals().mirtView->localeFlag;
+  const int localeFlag = Globals().views.mirt->localeFlag;
   for (int era = ERA_WESTERN; era < ERA_COUNT; ++era) {
     const std::wstring name = WideFromSjis(GetEraName(era, localeFlag));
     Send(dialog, IDC_JUMP_CALENDAR, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
@@ -149,7 +149,7 @@ void OnSpin(HWND dialog, HWND spin, int position) {
 }
 
 void OnToday(HWND dialog) {
-  const DaySection& day = *Globals().dayView;
+  const DaySection& day = *Globals().views.day;
   const JumpStart start = JumpStartFor(YearCode());
   if (start != JumpStart::Nothing) {
     int era = ERA_WESTERN;
@@ -179,7 +179,7 @@ void OnOk(HWND dialog) {
   }
   DateRecord date{outcome.day, outcome.month, outcome.year,
                   WeekdayOf(outcome.year, outcome.month, outcome.day), 0, 0};
-  date.daysFromToday = DaysBetween(&date, &Globals().dayView->today);
+  date.daysFromToday = DaysBetween(&date, &Globals().views.day->today);
   SetSelectedDate(&date);
   EndDialog(dialog, 1);
 }

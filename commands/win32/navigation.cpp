@@ -2,20 +2,20 @@
 // exactly what the move changed.
 #include "commands/win32/navigation.h"
 
-#include "app/win32/app_globals.h"
-#include "app/win32/wide_text.h"
 #include "app/window/calendar_state.h"
 #include "app/window/resource_text.h"
+#include "calendar/base/app_globals.h"
+#include "calendar/base/siblings.h"
 #include "commands/win32/navigation_today.h"
 #include "engine/mirtcore.h"
-#include "family/win32/siblings.h"
+#include "family/win32/wide_text.h"
 #include "schedule/day_marks.h"
 #include "view/win32/input.h"
 
 namespace mirt {
 
 void RefreshWholeMonth(HWND window, HWND statusBar, int newWeekday, int oldWeekday) {
-  RefreshDayMarks(Globals().Views(), Calendar().grid);
+  RefreshDayMarks(Globals().views, Calendar().grid);
   InvalidateSelectionChange(window, statusBar, 0, 0, newWeekday, oldWeekday);
   InvalidateWholeView(window, statusBar);
   ShowListWindow(0);

@@ -1,15 +1,15 @@
 // The Today step with its question "日付が変更されました.反映しますか?".
 #include "commands/win32/navigation_today.h"
 
-#include "app/command_line.h"
-#include "app/win32/app_globals.h"
-#include "app/win32/wide_text.h"
 #include "app/window/resource_text.h"
 #include "app/window/window_texts.h"
+#include "calendar/base/app_globals.h"
 #include "commands/date_steps.h"
 #include "commands/win32/navigation.h"
 #include "engine/base/local_clock.h"
 #include "engine/mirtcore.h"
+#include "family/day_section.h"
+#include "family/win32/wide_text.h"
 
 namespace mirt {
 
@@ -31,7 +31,7 @@ void SelectTodayAsking(HWND window, HWND statusBar, int oldWeekday) {
   // the answer instead of stacking further questions.
   static bool asking = false;
   if (asking) return;
-  DaySection& day = *Globals().dayView;
+  DaySection& day = *Globals().views.day;
   const LocalDate now = LocalDateNow();
   if (!IsTodayCurrent(day, now)) {
     asking = true;

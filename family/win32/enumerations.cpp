@@ -2,7 +2,6 @@
 // posted, so no enumeration waits for another program.
 #include "family/win32/enumerations.h"
 
-#include "app/win32/app_globals.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/window_class.h"
 
@@ -26,11 +25,11 @@ UINT ForThread(HWND window, UINT flags) {
 
 }  // namespace
 
-BOOL CALLBACK CloseFamilyProc(HWND window, LPARAM) {
+BOOL CALLBACK CloseFamilyProc(HWND window, LPARAM spare) {
   const WindowClassName name(window);
   if ((name.Is(kCalendarClass) || name.Is(kScheduleEditorClass) ||
        name.Is(kBirthdayEditorClass)) &&
-      window != Globals().mainWindow) {
+      window != reinterpret_cast<HWND>(spare)) {
     PostMessageA(window, WM_CLOSE, 0, 0);
   }
   return TRUE;

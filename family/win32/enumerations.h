@@ -7,8 +7,9 @@
 
 namespace mirt {
 
-// WM_CLOSE to every "Mirt", "Pelk" and "Dovn" window but this process's main window.
-BOOL CALLBACK CloseFamilyProc(HWND window, LPARAM unused);
+// WM_CLOSE to every "Mirt", "Pelk" and "Dovn" window but `spare` (the closing program's
+// own window, passed as the enumeration's parameter).
+BOOL CALLBACK CloseFamilyProc(HWND window, LPARAM spare);
 // WM_CALENDAR_TODAY to every "Mirt" window.
 BOOL CALLBACK BroadcastTodayProc(HWND window, LPARAM unused);
 // show 1 shows, 0 hides every "Quib", "Dovn" and "Pelk" window.

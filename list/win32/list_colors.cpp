@@ -1,7 +1,7 @@
 // The list window's colours: colour group 1 of the Color section and its brushes.
 #include "list/win32/list_colors.h"
 
-#include "app/win32/app_globals.h"
+#include "calendar/base/app_globals.h"
 #include "engine/base/profile.h"
 #include "list/win32/list_settings.h"
 #include "view/color_scheme.h"
@@ -11,12 +11,12 @@ namespace mirt {
 
 namespace {
 
-const ColorGroup& ListColors() { return Globals().colorView->list; }
+const ColorGroup& ListColors() { return Globals().views.color->list; }
 
 }  // namespace
 
 void LoadListColors() {
-  LoadColorScheme(Globals().Views(), SystemProfileStore(), ListIniPath().c_str(),
+  LoadColorScheme(Globals().views, SystemProfileStore(), ListIniPath().c_str(),
                   COLOR_GROUP_LIST);
 }
 

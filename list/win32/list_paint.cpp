@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/win32/wide_text.h"
+#include "family/win32/wide_text.h"
 #include "list/win32/list_colors.h"
 #include "list/win32/list_state.h"
 #include "view/win32/colors.h"

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "app/win32/app_globals.h"
-#include "app/win32/wide_text.h"
 #include "app/window/resource_text.h"
+#include "calendar/base/app_globals.h"
+#include "calendar/base/siblings.h"
 #include "engine/mirtcore.h"
 #include "family/win32/family_messages.h"
-#include "family/win32/siblings.h"
+#include "family/win32/wide_text.h"
 #include "list/list_builder.h"
 #include "list/list_scroll.h"
 #include "list/win32/list_colors.h"
@@ -40,8 +40,8 @@ constexpr DWORD kCustomizerCancelWait = 10000;
 // publishes during a rebuild cannot mix two dates in one list.
 void BuildLines(ListWindowState& s, const DaySection& day) {
   AppGlobals& g = Globals();
-  OvlSection ovl = *g.ovlView;
-  SharedViews views = g.Views();
+  OvlSection ovl = *g.views.ovl;
+  SharedViews views = g.views;
   views.day = const_cast<DaySection*>(&day);
   views.ovl = &ovl;
   BuildListContent(views, s.content, &ListBirthdayTune());
@@ -50,18 +50,18 @@ void BuildLines(ListWindowState& s, const DaySection& day) {
 void SetListTitle(HWND window, const DateRecord& selected) {
   AppGlobals& g = Globals();
   char text[256] = "";
-  FormatDate(&selected, text, sizeof text, g.mirtView->localeFlag,
-             &g.dateTpView->listFormats.codes[0][0], 1);
+  FormatDate(&selected, text, sizeof text, g.views.mirt->localeFlag,
+             &g.views.dateTp->listFormats.codes[0][0], 1);
   SetWindowTextW(window, WideFromSjis(text).c_str());
 }
 
 void Rebuild(HWND window) {
   ListWindowState& s = ListState();
   AppGlobals& g = Globals();
-  s.headingHeight = UsableLineHeight(g.fontView->listLineHeight[0]);
-  s.entryHeight = UsableLineHeight(g.fontView->listLineHeight[1]);
+  s.headingHeight = UsableLineHeight(g.views.font->listLineHeight[0]);
+  s.entryHeight = UsableLineHeight(g.views.font->listLineHeight[1]);
   s.topLine = 0;
-  const DaySection day = *g.dayView;
+  const DaySection day = *g.views.day;
   SetListTitle(window, day.selected);
   BuildLines(s, day);
   s.initialTopLine = s.content.TopLineOrEnd();
@@ -87,10 +87,10 @@ LRESULT OnCreate(HWND window) {
                                 WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, 0, 0, 0, 0,
                                 window, nullptr, GetModuleHandleW(nullptr), nullptr);
   AddOptionsEntry(window);
-  FillOvlSection(ReadRangeSettings(SystemProfileStore(), *g.pathView), *g.ovlView);
+  FillOvlSection(ReadRangeSettings(SystemProfileStore(), *g.views.path), *g.views.ovl);
   s.nullPen = CreatePen(PS_NULL, 0, 0);
   Rebuild(window);
-  if (g.styleView->listTopmost == 1)
+  if (g.views.style->listTopmost == 1)
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   return 0;
 }
@@ -126,7 +126,7 @@ void OnSize(HWND window, int width, int height) {
 
 // With "con", the calendar follows the list window to the front, right behind it.
 void OnActivate(HWND window, WPARAM state, HWND other) {
-  if (Globals().envView->con == 0 || LOWORD(state) == WA_INACTIVE) return;
+  if (Globals().views.env->con == 0 || LOWORD(state) == WA_INACTIVE) return;
   HWND calendar = FindWindowA(kCalendarClass, nullptr);
   if (calendar == nullptr || calendar == other) return;
   // Asynchronous: the calendar may be another thread or process and must not be waited on.
@@ -157,7 +157,7 @@ void CancelCustomizer() {
 
 void OnClose(HWND window) {
   CancelCustomizer();
-  if (Globals().envView->sav != 0) {
+  if (Globals().views.env->sav != 0) {
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     GetWindowPlacement(window, &placement);

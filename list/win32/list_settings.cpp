@@ -3,12 +3,12 @@
 
 #include <cstring>
 
-#include "app/win32/app_globals.h"
+#include "calendar/base/app_globals.h"
 
 namespace mirt {
 
 std::string ListIniPath() {
-  const char* slot = Globals().pathView->listIni;
+  const char* slot = Globals().views.path->listIni;
   return std::string(slot, strnlen(slot, kPathSlot));
 }
 

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <string>
 
-#include "app/win32/app_globals.h"
+#include "calendar/base/app_globals.h"
 #include "engine/base/profile.h"
 #include "engine/mirtcore.h"
 #include "family/win32/family_messages.h"
@@ -100,7 +100,7 @@ void StartListThread() {
 }
 
 void RunCalendarReminderScan() {
-  RunReminderScan(Globals().Views(), SystemProfileStore(), [] { StartListThread(); });
+  RunReminderScan(Globals().views, SystemProfileStore(), [] { StartListThread(); });
 }
 
 }  // namespace mirt

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "app/win32/late_bound.h"
 #include "engine/base/profile.h"
 #include "family/command_lines.h"
+#include "family/win32/late_bound.h"
 
 namespace mirt {
 

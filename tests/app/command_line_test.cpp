@@ -1,7 +1,8 @@
 // Start-date forms of the command line, today and publishing.
 #include <gtest/gtest.h>
 
-#include "app/command_line.h"
+#include "family/day_section.h"
+#include "family/start_date.h"
 
 using namespace mirt;
 

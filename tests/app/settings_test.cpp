@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/settings.h"
 #include "engine/base/paths.h"
+#include "family/settings.h"
 
 namespace fs = std::filesystem;
 using namespace mirt;

@@ -7,10 +7,10 @@
 
 #include <thread>
 
-#include "app/win32/app_globals.h"
 #include "app/window/calendar_state.h"
 #include "app/window/calendar_window.h"
 #include "app/window/resource_text.h"
+#include "calendar/base/app_globals.h"
 #include "command_test_support.h"
 #include "commands/win32/dispatch.h"
 #include "engine/mirtcore.h"
@@ -87,12 +87,12 @@ class CommandsWin32 : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_NE(window_, nullptr);
-    ASSERT_EQ(fs::path(Globals().pathView->programDir), folder_->Path()) << "not our sections";
+    ASSERT_EQ(fs::path(Globals().views.path->programDir), folder_->Path()) << "not our sections";
     thread_ = GetCurrentThreadId();
   }
 
   static fs::path Program(const char* name) { return folder_->Path() / name; }
-  static int& YearCode() { return Globals().dateTpView->calendarFormats.codes[0][mirt::FMT_YEAR1]; }
+  static int& YearCode() { return Globals().views.dateTp->calendarFormats.codes[0][mirt::FMT_YEAR1]; }
   static void Select(int year, int month, int day) {
     DateRecord date = Date(year, month, day);
     ASSERT_EQ(SetSelectedDate(&date), 1);
@@ -267,7 +267,7 @@ TEST_F(CommandsWin32, JumpDialogRefusesWithTheRightTextAndFocusAndAcceptsTheRest
 TEST_F(CommandsWin32, JumpDialogOpensInTheSelectedEraAndTodayFillsInToday) {
   YearCode() = 0;
   Select(1997, 5, 3);
-  const mirt::DaySection& day = *Globals().dayView;
+  const mirt::DaySection& day = *Globals().views.day;
   int todayEra = 0;
   const int todayEraYear = GetEraYearOf(day.today.year, day.today.month, day.today.day, &todayEra);
   WhileModal(WM_SYSCOMMAND, mirt::CMD_JUMP, [&] {
@@ -377,14 +377,14 @@ TEST_F(CommandsWin32, JumpCancelStillReloadsPublishesAndRepaints) {
   EXPECT_TRUE(IsSelected(1997, 5, 3));
   EXPECT_EQ(mirt::Calendar().grid.dayOffOverride.year, 1997);
   EXPECT_EQ(mirt::Calendar().grid.dayCell[1].column, WeekdayOf(1997, 5, 1));
-  const DateRecord& published = Globals().dayView->selected;
+  const DateRecord& published = Globals().views.day->selected;
   EXPECT_EQ(published.year * 10000 + published.month * 100 + published.day, 19970503);
   HRGN region = CreateRectRgn(0, 0, 0, 0);
   ASSERT_NE(GetUpdateRgn(window_, region, FALSE), NULLREGION);
   RECT box;
   GetRgnBox(region, &box);
   DeleteObject(region);
-  const int top = Globals().styleView->headerHeight;
+  const int top = Globals().views.style->headerHeight;
   EXPECT_LE(box.top, top);
   EXPECT_GE(box.bottom, top + 6 * Globals().cellHeight);
   EXPECT_EQ(box.left, 0);
@@ -406,7 +406,7 @@ TEST_F(CommandsWin32, EditorCommandHandsTheDayFileToTheEditorWithQuotedPaths) {
   std::size_t lines = RecordedLines(editor).size();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.opt);
-    Globals().pathView->editorFileChoice = c.opt;
+    Globals().views.path->editorFileChoice = c.opt;
     Select(c.year, c.month, c.day);
     // As a popup command it is not handled, whatever "opt" holds.
     SendMessageW(window_, WM_COMMAND, mirt::CMD_EDIT_FILE, 0);
@@ -419,7 +419,7 @@ TEST_F(CommandsWin32, EditorCommandHandsTheDayFileToTheEditorWithQuotedPaths) {
     const std::string file = (dir / c.file).string();
     EXPECT_EQ(recorded.back(), "\"" + editor.string() + "\" \"" + file + "\"");
   }
-  Globals().pathView->editorFileChoice = 0;
+  Globals().views.path->editorFileChoice = 0;
 }
 
 TEST_F(CommandsWin32, MenuCommandsStartTheirSiblings) {
@@ -450,7 +450,7 @@ TEST_F(CommandsWin32, MenuCommandsStartTheirSiblings) {
     EXPECT_EQ(Arguments(RecordedLines(program).back()), c.arguments);
   }
   EXPECT_NE(mirt::Calendar().customizerProcess, nullptr);
-  const DateRecord& published = Globals().dayView->selected;
+  const DateRecord& published = Globals().views.day->selected;
   EXPECT_EQ(published.year * 10000 + published.month * 100 + published.day, 19970503);
 }
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/win32/app_globals.h"
-#include "app/win32/wide_text.h"
 #include "app/window/calendar_window.h"
+#include "calendar/base/app_globals.h"
+#include "family/win32/wide_text.h"
 
 namespace familytest {
 

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/sections_layout.h"
-#include "app/win32/wide_text.h"
 #include "engine/mirtcore.h"
+#include "family/sections_layout.h"
+#include "family/win32/wide_text.h"
 
 using namespace mirt;
 

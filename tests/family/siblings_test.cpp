@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "app/win32/app_globals.h"
+#include "calendar/base/app_globals.h"
+#include "calendar/base/siblings.h"
 #include "engine/mirtcore.h"
 #include "family/win32/enumerations.h"
-#include "family/win32/siblings.h"
 #include "tests/family/family_fixture.h"
 
 using namespace familytest;
@@ -47,8 +47,8 @@ std::wstring ScheduleTitle(int kind) {
   DateRecord date;
   GetSelectedDate(&date);
   char title[80];
-  BuildScheduleEditorTitle(&date, title, sizeof title, kind, mirt::Globals().mirtView->localeFlag,
-                           &mirt::Globals().dateTpView->listFormats.codes[0][0]);
+  BuildScheduleEditorTitle(&date, title, sizeof title, kind, mirt::Globals().views.mirt->localeFlag,
+                           &mirt::Globals().views.dateTp->listFormats.codes[0][0]);
   return Wide(title);
 }
 
@@ -56,8 +56,8 @@ std::wstring BirthdayTitle() {
   DateRecord date;
   GetSelectedDate(&date);
   char title[80];
-  BuildBirthdayEditorTitle(&date, title, sizeof title, mirt::Globals().mirtView->localeFlag,
-                           &mirt::Globals().dateTpView->listFormats.codes[0][0]);
+  BuildBirthdayEditorTitle(&date, title, sizeof title, mirt::Globals().views.mirt->localeFlag,
+                           &mirt::Globals().views.dateTp->listFormats.codes[0][0]);
   return Wide(title);
 }
 
@@ -99,7 +99,7 @@ TEST_F(Siblings, SameKindAndDateBringsTheEditorForwardAnotherStartsOne) {
   EXPECT_EQ(Count(log, "pelk|" + Quoted("Pelk.EXE") + " 2"), 1);
   EXPECT_EQ(log.size(), 3u);
   // The editor took the date from the Day section: the published date is the selected one.
-  EXPECT_EQ(mirt::Globals().dayView->selected.day, 11);
+  EXPECT_EQ(mirt::Globals().views.day->selected.day, 11);
 }
 
 TEST_F(Siblings, BirthdayEditorStartsWithoutArgumentsAndFindsTheDate) {
@@ -155,7 +155,7 @@ TEST_F(Siblings, CloseFamilyClosesEditorsButNotThisCalendar) {
   mirt::StartScheduleEditor(4);
   mirt::StartBirthdayEditor();
   ASSERT_TRUE(WaitFor([] { return !WindowsOfClass(L"Pelk").empty() && !WindowsOfClass(L"Dovn").empty(); }));
-  EnumWindows(mirt::CloseFamilyProc, 0);
+  EnumWindows(mirt::CloseFamilyProc, reinterpret_cast<LPARAM>(g_calendar));
   EXPECT_TRUE(WaitFor([] { return WindowsOfClass(L"Pelk").empty() && WindowsOfClass(L"Dovn").empty(); }));
   Pump(100);
   EXPECT_TRUE(IsWindow(g_calendar));
@@ -166,7 +166,7 @@ TEST_F(Siblings, ShowListWindowWithoutOpenOnlyPublishes) {
   mirt::ShowListWindow(0);
   Pump(200);
   EXPECT_TRUE(WindowsOfClass(L"Quib").empty());
-  const DateRecord& published = mirt::Globals().dayView->selected;
+  const DateRecord& published = mirt::Globals().views.day->selected;
   EXPECT_EQ(published.year * 10000 + published.month * 100 + published.day, 20260506);
 }
 

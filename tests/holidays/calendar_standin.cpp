@@ -5,11 +5,11 @@
 
 #include <cstdlib>
 
-#include "app/win32/app_globals.h"
-#include "app/win32/shared_sections.h"
+#include "calendar/base/app_globals.h"
+#include "calendar/commands/toggle_day_off.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/shared_sections.h"
 #include "holidays/holidays.h"
-#include "holidays/win32/toggle_day_off.h"
 #include "tests/holidays/standin_protocol.h"
 
 using namespace mirt;
@@ -22,7 +22,7 @@ DayOffTable dayOffs;  // the calendar's table, which its month grid owns
 WPARAM lastFlags = 0;
 
 void ReloadDayOffs() {
-  LoadDayOffOverrides(Globals().pathView->dayOffStem, GetSelectedYear(), dayOffs);
+  LoadDayOffOverrides(Globals().views.path->dayOffStem, GetSelectedYear(), dayOffs);
 }
 
 DateRecord DateOf(WPARAM yyyymmdd) {
@@ -33,10 +33,10 @@ DateRecord DateOf(WPARAM yyyymmdd) {
 }
 
 LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  DatSection& dat = *Globals().datView;
+  DatSection& dat = *Globals().views.dat;
   switch (message) {
     case WM_CALENDAR_RELOAD:
-      if (wParam & RELOAD_HOLIDAYS) LoadHolidays(Globals().pathView->holidayFile, dat);
+      if (wParam & RELOAD_HOLIDAYS) LoadHolidays(Globals().views.path->holidayFile, dat);
       ReloadDayOffs();
       lastFlags = wParam;
       ++reloads;
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   g.instance = GetModuleHandleA(nullptr);
   const bool first = FindWindowA(kCalendarClass, nullptr) == nullptr;
   if (first ? !CreateSharedSections(g, argv[1]) : !OpenSharedSections(g)) return 3;
-  if (first && !LoadHolidays(g.pathView->holidayFile, *g.datView)) return 4;
+  if (first && !LoadHolidays(g.views.path->holidayFile, *g.views.dat)) return 4;
   const DateRecord selected = DateOf(std::strtoul(argv[2], nullptr, 10));
   if (!SetSelectedDate(&selected)) return 5;
   ReloadDayOffs();

@@ -10,13 +10,13 @@
 #include <fstream>
 #include <thread>
 
-#include "app/command_line.h"
-#include "app/win32/app_globals.h"
 #include "app/window/calendar_state.h"
 #include "app/window/calendar_window.h"
 #include "app/window/window_texts.h"
+#include "calendar/base/app_globals.h"
+#include "calendar/base/siblings.h"
 #include "engine/mirtcore.h"
-#include "family/win32/siblings.h"
+#include "family/start_date.h"
 #include "schedule/day_marks.h"
 #include "tests/support/client_pixels.h"
 #include "tests/support/grid_lookup.h"
@@ -145,9 +145,9 @@ void SetClock(const char* date) { WriteText(g_clockFile, date); }
 
 void Arrange(int year, int month, int day) {
   DateRecord date{day, month, year, 0, 0, 0};
-  date.daysFromToday = DaysBetween(&date, &Globals().dayView->today);
+  date.daysFromToday = DaysBetween(&date, &Globals().views.day->today);
   ASSERT_EQ(SetSelectedDate(&date), 1);
-  RefreshDayMarks(Globals().Views(), Calendar().grid);
+  RefreshDayMarks(Globals().views, Calendar().grid);
   BuildMonthCaptionText();
   BuildStatusText();
   SetStatusBarText(StatusBar());
@@ -162,12 +162,12 @@ std::string SelectedText() {
 }
 
 std::string PublishedText() {
-  const DateRecord& d = Globals().dayView->selected;
+  const DateRecord& d = Globals().views.day->selected;
   return DateText(d.year, d.month, d.day);
 }
 
 std::string TodayText() {
-  const DateRecord& d = Globals().dayView->today;
+  const DateRecord& d = Globals().views.day->today;
   return DateText(d.year, d.month, d.day);
 }
 
@@ -195,34 +195,34 @@ Rect DayCellRect(int day) {
   int column = 0, row = 0;
   EXPECT_TRUE(FindDay(day, &column, &row)) << day;
   const AppGlobals& g = Globals();
-  const int top = g.styleView->headerHeight + row * g.cellHeight;
+  const int top = g.views.style->headerHeight + row * g.cellHeight;
   return {column * g.cellWidth, top, (column + 1) * g.cellWidth, top + g.cellHeight + 1};
 }
 
 Rect HeaderCellRect(int weekday) {
   const AppGlobals& g = Globals();
-  const int column = g.styleView->sps ? (weekday + 6) % 7 : weekday;
-  return {column * g.cellWidth, g.styleView->hdt, (column + 1) * g.cellWidth,
-          g.styleView->headerHeight};
+  const int column = g.views.style->sps ? (weekday + 6) % 7 : weekday;
+  return {column * g.cellWidth, g.views.style->hdt, (column + 1) * g.cellWidth,
+          g.views.style->headerHeight};
 }
 
-Rect CaptionRect() { return {0, 0, Globals().clientWidth, Globals().styleView->hdt}; }
+Rect CaptionRect() { return {0, 0, Globals().clientWidth, Globals().views.style->hdt}; }
 
 Rect WholeGridRect() {
   const AppGlobals& g = Globals();
-  const int top = g.styleView->headerHeight;
+  const int top = g.views.style->headerHeight;
   return {0, top, g.clientWidth, top + 6 * g.cellHeight};
 }
 
 POINT CellPoint(int column, int row) {
   const AppGlobals& g = Globals();
   return {column * g.cellWidth + g.cellWidth / 2,
-          g.styleView->headerHeight + row * g.cellHeight + g.cellHeight / 2};
+          g.views.style->headerHeight + row * g.cellHeight + g.cellHeight / 2};
 }
 
 int FooterY() {
   const AppGlobals& g = Globals();
-  return g.styleView->headerHeight + 6 * g.cellHeight + g.styleView->hbt / 2;
+  return g.views.style->headerHeight + 6 * g.cellHeight + g.views.style->hbt / 2;
 }
 
 std::vector<unsigned> CaptureClient() {

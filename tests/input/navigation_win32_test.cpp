@@ -4,11 +4,11 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "app/command_line.h"
-#include "app/win32/app_globals.h"
-#include "app/win32/wide_text.h"
 #include "app/window/window_texts.h"
+#include "calendar/base/app_globals.h"
 #include "commands/win32/navigation.h"
+#include "family/day_section.h"
+#include "family/win32/wide_text.h"
 #include "tests/input/calendar_fixture.h"
 
 using namespace inputtest;
@@ -125,7 +125,7 @@ TEST(NavigationWin32, FooterYearButtonAtTheEnd) {
 
 TEST(NavigationWin32, TodayAsksOnceWhenTheClockMoved) {
   const std::wstring question = L"日付が変更されました.反映しますか?";
-  mirt::DaySection& day = *mirt::Globals().dayView;
+  mirt::DaySection& day = *mirt::Globals().views.day;
   SetClock("2026-03-10");
   mirt::SetTodayFromClock(day);
 
@@ -159,12 +159,12 @@ TEST(NavigationWin32, TodayAsksOnceWhenTheClockMoved) {
   EXPECT_EQ(UpdateRegionText(), RegionText({CaptionRect(), WholeGridRect()}));
 
   // The date watch with cdt 2 asks the same question.
-  const int cdt = mirt::Globals().envView->cdt;
-  mirt::Globals().envView->cdt = 2;
+  const int cdt = mirt::Globals().views.env->cdt;
+  mirt::Globals().views.env->cdt = 2;
   SetClock("2026-03-12");
   Arrange(2026, 5, 20);
   box = AnswerBox([] { SendMessageW(Window(), WM_TIMER, 1, 0); }, IDYES);
-  mirt::Globals().envView->cdt = cdt;
+  mirt::Globals().views.env->cdt = cdt;
   EXPECT_EQ(box.count, 1);
   EXPECT_EQ(box.text, question);
   EXPECT_EQ(TodayText(), "2026-03-12");

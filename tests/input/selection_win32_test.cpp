@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include "app/win32/app_globals.h"
 #include "app/window/calendar_state.h"
+#include "calendar/base/app_globals.h"
 #include "schedule/month_grid.h"
-#include "view/win32/input.h"
 #include "tests/input/calendar_fixture.h"
+#include "view/win32/input.h"
 
 using namespace inputtest;
 
@@ -42,7 +42,7 @@ TEST(SelectionWin32, PressOnTheSelectedDayPublishesOnlyWhenNeeded) {
   EXPECT_EQ(UpdateRegionText(), "");
   // Another process published a different date: the press publishes again, still
   // without a repaint.
-  mirt::Globals().dayView->selected.day = 5;
+  mirt::Globals().views.day->selected.day = 5;
   Press(p);
   Release(p);
   EXPECT_EQ(PublishedText(), "2026-03-10");
@@ -110,7 +110,7 @@ TEST(SelectionWin32, OtherMonthDayJumpsOnRelease) {
 }
 
 TEST(SelectionWin32, WeekdayBandPressStaysInTheMonthReleaseMayCross) {
-  const int bandY = mirt::Globals().styleView->hdt + 5;
+  const int bandY = mirt::Globals().views.style->hdt + 5;
   const int w = mirt::Globals().cellWidth;
   // Tuesday the 10th to Saturday the 14th by a press.
   Arrange(2026, 3, 10);
@@ -135,7 +135,7 @@ TEST(SelectionWin32, WeekdayBandPressStaysInTheMonthReleaseMayCross) {
 }
 
 TEST(SelectionWin32, FooterButtonsAndTheirDoubleClicks) {
-  mirt::StyleSection& style = *mirt::Globals().styleView;
+  mirt::StyleSection& style = *mirt::Globals().views.style;
   const int w = mirt::Globals().clientWidth;
   const int c = mirt::Globals().cellWidth;
   const int y = FooterY();
@@ -268,7 +268,7 @@ TEST(SelectionWin32, PartialRepaintsLeaveNothingStale) {
       {"Home", [] { KeyDown(VK_HOME); }},
       {"press on a day", [] { Press(CellPoint(5, 3)); Release(CellPoint(5, 3)); }},
       {"weekday band", [] {
-         const POINT p{mirt::Globals().cellWidth / 2, mirt::Globals().styleView->hdt + 5};
+         const POINT p{mirt::Globals().cellWidth / 2, mirt::Globals().views.style->hdt + 5};
          Press(p);
          Release(p);
        }},

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/win32/app_globals.h"
 #include "app/window/calendar_state.h"
 #include "app/window/calendar_window.h"
+#include "calendar/base/app_globals.h"
 #include "engine/mirtcore.h"
 #include "schedule/day_marks.h"
 
@@ -40,7 +40,7 @@ std::string WriteFixture() {
 void Select(HWND window, int year, int month, int day) {
   DateRecord date{day, month, year, 0, 0, 0};
   SetSelectedDate(&date);
-  RefreshDayMarks(Globals().Views(), Calendar().grid);
+  RefreshDayMarks(Globals().views, Calendar().grid);
   InvalidateRect(window, nullptr, FALSE);
   UpdateWindow(window);
 }

@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/win32/app_globals.h"
+#include "calendar/base/app_globals.h"
+#include "calendar/base/siblings.h"
 #include "engine/base/sjis_text.h"
-#include "family/win32/siblings.h"
 #include "list/win32/list_probe.h"
 #include "schedule/file_names.h"
 #include "tests/family/family_fixture.h"
@@ -55,7 +55,7 @@ void WriteFamilies(const std::string& dir) {
 }
 
 void PointDataAt(const std::string& dir) {
-  mirt::PathSection& path = *mirt::Globals().pathView;
+  mirt::PathSection& path = *mirt::Globals().views.path;
   mirt::CopyCut(path.scheduleDir, mirt::kPathSlot, dir);
   mirt::CopyCut(path.birthdayDir, mirt::kPathSlot, dir);
 }

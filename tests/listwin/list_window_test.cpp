@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/command_line.h"
-#include "app/win32/app_globals.h"
 #include "app/window/calendar_state.h"
+#include "calendar/base/app_globals.h"
+#include "calendar/base/siblings.h"
 #include "engine/mirtcore.h"
+#include "family/day_section.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/process_start.h"
-#include "family/win32/siblings.h"
 #include "list/win32/list_probe.h"
 #include "list/win32/list_window.h"
 #include "schedule/file_names.h"
@@ -101,8 +101,8 @@ DateRecord Date(int year, int month, int day) {
 
 std::string DateText(const DateRecord& date, int row) {
   char text[256] = "";
-  FormatDate(&date, text, sizeof text, Globals().mirtView->localeFlag,
-             &Globals().dateTpView->listFormats.codes[0][0], row);
+  FormatDate(&date, text, sizeof text, Globals().views.mirt->localeFlag,
+             &Globals().views.dateTp->listFormats.codes[0][0], row);
   return text;
 }
 
@@ -111,15 +111,15 @@ std::string DateText(const DateRecord& date, int row) {
 std::wstring TitleFor(int year, int month, int day) { return Wide(DateText(Date(year, month, day), 1)); }
 std::string Heading(int digit, int year, int month, int day) {
   DateRecord date = Date(year, month, day);
-  date.daysFromToday = DaysBetween(&date, &Globals().dayView->today);
+  date.daysFromToday = DaysBetween(&date, &Globals().views.day->today);
   return ":" + std::to_string(digit) + " " + DateText(date, 0);
 }
 const std::string kHanako = "Hanako \x82\xCC\x92\x61\x90\xB6\x93\xFA";  // "Hanako の誕生日"
 
 // As another calendar would: the date into the Day section, and a rebuild of the list.
 void PublishAndRefresh(int year, int month, int day, int pred = 0, int aftd = 10) {
-  *Globals().ovlView = {0, pred, aftd};
-  mirt::PublishSelectedDate(*Globals().dayView, Date(year, month, day));
+  *Globals().views.ovl = {0, pred, aftd};
+  mirt::PublishSelectedDate(*Globals().views.day, Date(year, month, day));
   SendMessageW(List(), mirt::WM_LIST_REFRESH, 0, 0);
 }
 
@@ -210,7 +210,7 @@ TEST(ListWindow, OneWindowWhateverOpensIt) {
     for (int r = 0; r < mirt::kGridRows; ++r)
       if (grid.cellDay[mirt::CellIndex(c, r)] == 10)
         cell = {c * Globals().cellWidth + Globals().cellWidth / 2,
-                Globals().styleView->headerHeight + r * Globals().cellHeight + Globals().cellHeight / 2};
+                Globals().views.style->headerHeight + r * Globals().cellHeight + Globals().cellHeight / 2};
   const std::function<void()> openers[] = {
       [] { SendMessageW(g_calendar, WM_KEYDOWN, VK_RETURN, 0); },
       [&] { SendMessageW(g_calendar, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(cell.x, cell.y)); },
@@ -314,7 +314,7 @@ TEST(ListWindow, PageIsCountedAtTheLastSizeChange) {
   const int page = client.bottom / heading;
   ASSERT_GE(page, 2);
   ASSERT_LT(page, 7);
-  std::int32_t& height = Globals().fontView->listLineHeight[0];
+  std::int32_t& height = Globals().views.font->listLineHeight[0];
   const std::int32_t saved = height;
   height = heading * 2;
   PublishAndRefresh(2026, 3, 25, 20, 3);  // 7 lines, scrolled to the end

@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/sections_layout.h"
 #include "engine/base/sjis_text.h"
 #include "engine/mirtcore.h"
+#include "family/day_section.h"
+#include "family/sections_layout.h"
 #include "holidays/holidays.h"
 
 namespace mirt::fixture {

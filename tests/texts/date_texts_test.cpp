@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/sections_layout.h"
-#include "app/settings.h"
 #include "engine/base/profile.h"
 #include "engine/base/sjis_text.h"
 #include "engine/mirtcore.h"
+#include "family/sections_layout.h"
+#include "family/settings.h"
 #include "mirtcal/utf8_text.h"
 
 namespace {

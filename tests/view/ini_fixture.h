@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "app/sections_layout.h"
+#include "family/sections_layout.h"
 
 namespace mirt {
 

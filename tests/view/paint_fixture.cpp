@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/win32/app_globals.h"
 #include "app/window/calendar_state.h"
 #include "app/window/calendar_window.h"
 #include "app/window/window_texts.h"
+#include "calendar/base/app_globals.h"
 #include "engine/mirtcore.h"
 #include "schedule/day_marks.h"
 
@@ -58,7 +58,7 @@ class PaintEnvironment : public ::testing::Environment {
     g_window = StartCalendarInstance(Globals(), CalendarWndProc, SW_SHOWNORMAL, program.c_str());
     ASSERT_NE(g_window, nullptr);
     Pump();
-    const StyleSection& style = *Globals().styleView;
+    const StyleSection& style = *Globals().views.style;
     RECT status{};
     GetWindowRect(Globals().statusBar, &status);
     const int below = (status.bottom - status.top) + style.hbt + style.headerHeight - 1;
@@ -81,9 +81,9 @@ std::string FixtureDir() { return g_dir; }
 
 void Arrange(int year, int month, int day) {
   DateRecord date{day, month, year, 0, 0, 0};
-  date.daysFromToday = DaysBetween(&date, &Globals().dayView->today);
+  date.daysFromToday = DaysBetween(&date, &Globals().views.day->today);
   ASSERT_EQ(SetSelectedDate(&date), 1);
-  RefreshDayMarks(Globals().Views(), Calendar().grid);
+  RefreshDayMarks(Globals().views, Calendar().grid);
   BuildMonthCaptionText();
 }
 
@@ -107,7 +107,7 @@ Shot Capture() {
 
 RECT CellRect(int column, int row) {
   const AppGlobals& g = Globals();
-  const int top = g.styleView->headerHeight + row * g.cellHeight;
+  const int top = g.views.style->headerHeight + row * g.cellHeight;
   return {column * g.cellWidth, top, (column + 1) * g.cellWidth, top + g.cellHeight};
 }
 

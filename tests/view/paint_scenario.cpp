@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/win32/app_globals.h"
 #include "app/window/calendar_window.h"
+#include "calendar/base/app_globals.h"
 
 using namespace mirt;
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/win32/app_globals.h"
 #include "app/window/calendar_state.h"
+#include "calendar/base/app_globals.h"
 #include "family/win32/family_messages.h"
 #include "tests/view/paint_fixture.h"
 #include "view/color_scheme.h"
@@ -36,8 +36,8 @@ constexpr COLORREF kCyan = RGB(0, 255, 255);
 constexpr COLORREF kDarkBlue = RGB(0, 0, 160);
 
 COLORREF Ref(std::uint32_t value) { return static_cast<COLORREF>(value); }
-const ColorGroup& Scheme() { return Globals().colorView->calendar; }
-const StyleSection& Style() { return *Globals().styleView; }
+const ColorGroup& Scheme() { return Globals().views.color->calendar; }
+const StyleSection& Style() { return *Globals().views.style; }
 
 GridCell CellOfDay(int day) {
   GridCell cell{-1, -1};
@@ -149,10 +149,10 @@ void ExpectRelief(const Shot& shot, int item, int column, int row, std::uint32_t
 
 TEST(Paint, RaisedAndSunkenReliefPixelByPixel) {
   Arrange(2026, 5, 13);
-  Globals().styleView->rok = 0;  // no label near the rings
+  Globals().views.style->rok = 0;  // no label near the rings
   Repaint();
   const Shot shot = Capture();
-  Globals().styleView->rok = 1;
+  Globals().views.style->rok = 1;
   ASSERT_EQ(Scheme().relief[ITEM_DAY], RELIEF_RAISED);
   ASSERT_EQ(Scheme().relief[ITEM_SELECTED], RELIEF_SUNKEN);
   const GridCell ordinary = CellOfDay(19), selected = CellOfDay(13);
@@ -197,7 +197,7 @@ TEST(Paint, RokuyouDrawnWhenItFitsAndStoppedWhenNot) {
   const RECT other = CellRect(0, 0);
   EXPECT_GT(shot.Count(other.left, other.bottom - 16, other.right, other.bottom, kLightGrey), 5);
 
-  FontSection& fonts = *Globals().fontView;
+  FontSection& fonts = *Globals().views.font;
   const int saved = fonts.heightPercent[4];
   fonts.heightPercent[4] = 150;  // a label taller than the cell
   ReloadFonts();
@@ -221,7 +221,7 @@ int CaptionHeightInFont1() {
 
 // The font-1 height setting whose caption text is `target` pixels high (0 when none is).
 int HeightSettingFor(int target) {
-  FontGroup& font1 = Globals().fontView->calendar;
+  FontGroup& font1 = Globals().views.font->calendar;
   for (int setting = target - 4; setting <= target + 4; ++setting) {
     font1.height[0] = setting;
     ReloadFonts();
@@ -232,7 +232,7 @@ int HeightSettingFor(int target) {
 
 TEST(Paint, CaptionExactlyHdtMinusTwoHighIsDrawnOneMoreIsNot) {
   Arrange(2026, 5, 13);
-  FontGroup& font1 = Globals().fontView->calendar;
+  FontGroup& font1 = Globals().views.font->calendar;
   const int savedHeight = font1.height[0];
   const int hdt = Style().hdt;
   struct Case {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/win32/shared_sections.h"
+#include "family/win32/shared_sections.h"
 
 using namespace mirt;
 
@@ -16,21 +16,21 @@ int main(int argc, char** argv) {
   HANDLE ready = OpenEventA(EVENT_MODIFY_STATE, FALSE, "MirtTestPeerReady");
   HANDLE release = OpenEventA(SYNCHRONIZE, FALSE, "MirtTestPeerRelease");
   if (!ready || !release) return 2;
-  AppGlobals g;
+  SectionSet g;
   if (!OpenSharedSections(g)) {
     SetEvent(ready);
     return 3;
   }
   FILE* report = std::fopen(argv[1], "wb");
   if (!report) return 4;
-  const void* views[kSectionCount] = {g.dayView, g.datView,   g.pathView,  g.colorView,
-                                      g.fontView, g.dateTpView, g.styleView, g.envView,
-                                      g.mirtView, g.ovlView,   g.menuView};
+  const void* views[kSectionCount] = {g.views.day, g.views.dat,   g.views.path,  g.views.color,
+                                      g.views.font, g.views.dateTp, g.views.style, g.views.env,
+                                      g.views.mirt, g.views.ovl,   g.views.menu};
   for (int i = 0; i < kSectionCount; ++i) std::fwrite(views[i], 1, kSectionSizes[i], report);
   std::fflush(report);
   SetEvent(ready);
   WaitForSingleObject(release, 60000);
-  std::int32_t seen = g.mirtView->instanceCount;
+  std::int32_t seen = g.views.mirt->instanceCount;
   std::int32_t wasLast = LeaveInstanceCount(g) ? 1 : 0;
   std::fwrite(&seen, sizeof seen, 1, report);
   std::fwrite(&wasLast, sizeof wasLast, 1, report);

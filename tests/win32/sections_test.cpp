@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/path_refusal.h"
-#include "app/win32/wide_text.h"
-#include "app/win32/shared_sections.h"
+#include "family/day_section.h"
+#include "family/path_refusal.h"
+#include "family/win32/shared_sections.h"
+#include "family/win32/wide_text.h"
 
 using namespace mirt;
 
@@ -92,29 +92,29 @@ TEST(SharedSections, TwoProcessesShareOneSetAndCountInstances) {
             "[datetp2]\r\nyear1=2\r\n[menu]\r\nsch3=0\r\n");
   WriteFile(dir + "\\Quib.ini", "[datetp0]\r\nyear1=4\r\n");
 
-  AppGlobals first;
+  SectionSet first;
   ASSERT_TRUE(CreateSharedSections(first, (dir + "\\Mirt.exe").c_str()));
   ASSERT_NE(first.mutex, nullptr);
-  EXPECT_EQ(first.mirtView->instanceCount, 0);
-  SetTodayFromClock(*first.dayView, {2026, 12, 18, 5});
-  PublishSelectedDate(*first.dayView, {24, 12, 2026, 4, 0, 0});
-  first.ovlView->pred = 77;  // not a setting: gone once every process has ended
+  EXPECT_EQ(first.views.mirt->instanceCount, 0);
+  SetTodayFromClock(*first.views.day, {2026, 12, 18, 5});
+  PublishSelectedDate(*first.views.day, {24, 12, 2026, 4, 0, 0});
+  first.views.ovl->pred = 77;  // not a setting: gone once every process has ended
 
   const std::string report = dir + "\\peer.bin";
   {
     Peer second(report);
     ASSERT_TRUE(second.started());
-    EXPECT_EQ(first.mirtView->instanceCount, 1);
+    EXPECT_EQ(first.views.mirt->instanceCount, 1);
     std::vector<char> seen = second.Report();
     std::size_t total = 0;
     for (std::uint32_t size : kSectionSizes) total += size;
     ASSERT_EQ(seen.size(), total);
 
     // Byte for byte what this process sees, and the fields at their agreed offsets.
-    const void* views[kSectionCount] = {first.dayView,   first.datView,   first.pathView,
-                                        first.colorView, first.fontView,  first.dateTpView,
-                                        first.styleView, first.envView,   first.mirtView,
-                                        first.ovlView,   first.menuView};
+    const void* views[kSectionCount] = {first.views.day,   first.views.dat,   first.views.path,
+                                        first.views.color, first.views.font,  first.views.dateTp,
+                                        first.views.style, first.views.env,   first.views.mirt,
+                                        first.views.ovl,   first.views.menu};
     std::size_t at[kSectionCount], offset = 0;
     for (int i = 0; i < kSectionCount; ++i) {
       at[i] = offset;
@@ -140,13 +140,13 @@ TEST(SharedSections, TwoProcessesShareOneSetAndCountInstances) {
     std::vector<char> after = second.Report();
     EXPECT_EQ(Int32At(after, total), 1);      // count it saw at close
     EXPECT_EQ(Int32At(after, total + 4), 0);  // not the last calendar
-    EXPECT_EQ(first.mirtView->instanceCount, 0);
+    EXPECT_EQ(first.views.mirt->instanceCount, 0);
   }
   {
     // The first calendar closes while a later one runs; the later one is then the only one.
     Peer second(report);
     ASSERT_TRUE(second.started());
-    EXPECT_EQ(first.mirtView->instanceCount, 1);
+    EXPECT_EQ(first.views.mirt->instanceCount, 1);
     EXPECT_FALSE(LeaveInstanceCount(first));
     ReleaseSharedSections(first);
     CloseHandle(first.mutex);
@@ -158,22 +158,22 @@ TEST(SharedSections, TwoProcessesShareOneSetAndCountInstances) {
   }
 
   // Every process has ended: nothing to open, and a new first calendar starts afresh.
-  AppGlobals later;
+  SectionSet later;
   EXPECT_FALSE(OpenSharedSections(later));
-  AppGlobals fresh;
+  SectionSet fresh;
   ASSERT_TRUE(CreateSharedSections(fresh, (dir + "\\Mirt.exe").c_str()));
-  EXPECT_EQ(fresh.ovlView->pred, 0);
-  EXPECT_EQ(fresh.styleView->sps, 1);
-  EXPECT_EQ(fresh.dayView->today.year, 0);
+  EXPECT_EQ(fresh.views.ovl->pred, 0);
+  EXPECT_EQ(fresh.views.style->sps, 1);
+  EXPECT_EQ(fresh.views.day->today.year, 0);
   ReleaseSharedSections(fresh);
   CloseHandle(fresh.mutex);
 }
 
 TEST(SharedSections, ProgramPathTooLongIsRefused) {
-  AppGlobals g;
+  SectionSet g;
   const std::string deep = "C:\\" + std::string(250, 'x') + "\\Mirt.exe";
   EXPECT_FALSE(CreateSharedSections(g, deep.c_str()));
-  EXPECT_EQ(g.pathView->programDir[0], '\0');
+  EXPECT_EQ(g.views.path->programDir[0], '\0');
   ReleaseSharedSections(g);
   CloseHandle(g.mutex);
 }

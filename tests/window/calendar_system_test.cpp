@@ -8,9 +8,9 @@
 #include <random>
 #include <vector>
 
-#include "app/sections_layout.h"
-#include "app/win32/wide_text.h"
+#include "family/sections_layout.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/wide_text.h"
 #include "tests/window/calendar_process.h"
 
 namespace mirt::test {

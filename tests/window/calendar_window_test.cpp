@@ -8,12 +8,12 @@
 
 #include <string>
 
-#include "app/win32/app_globals.h"
 #include "app/window/calendar_state.h"
 #include "app/window/window_texts.h"
-#include "app/win32/wide_text.h"
+#include "calendar/base/app_globals.h"
 #include "engine/mirtcore.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/wide_text.h"
 #include "tests/window/in_process_calendar.h"
 
 namespace mirt::test {
@@ -113,7 +113,7 @@ TEST(CalendarWindow, ReloadRenewsTextsMarksAndHolidays) {
   EXPECT_EQ(std::wstring(title).rfind(L"Mirt - ", 0), 0u);
 
   // The holiday table emptied by someone else comes back with the holiday flag only.
-  *Globals().datView = DatSection{};
+  *Globals().views.dat = DatSection{};
   SendMessageW(window, WM_CALENDAR_RELOAD, 0, 0);
   EXPECT_EQ(StatusText().find(L"文化の日"), std::wstring::npos);
   SendMessageW(window, WM_CALENDAR_RELOAD, RELOAD_HOLIDAYS, 0);
@@ -220,7 +220,7 @@ TEST(CalendarWindow, ContextMenuPlacesByMouseAndByKeyboard) {
   ASSERT_TRUE(WithModalWindow("#32768", DismissMenu, &seen, SendContextMenu, &call));
   const GridCell cell = Calendar().grid.dayCell[18];
   POINT corner{cell.column * Globals().cellWidth,
-               Globals().styleView->headerHeight + cell.row * Globals().cellHeight};
+               Globals().views.style->headerHeight + cell.row * Globals().cellHeight};
   ClientToScreen(window, &corner);
   EXPECT_GE(seen.rect.left, corner.x);
   EXPECT_LT(seen.rect.left, corner.x + Globals().cellWidth);
@@ -248,7 +248,7 @@ TEST(CalendarWindow, SizingSnapsToWholeCells) {
   InProcessCalendar calendar("sizing");
   HWND window = calendar.window();
   ASSERT_NE(window, nullptr);
-  const StyleSection& style = *Globals().styleView;
+  const StyleSection& style = *Globals().views.style;
   RECT status;
   GetWindowRect(Globals().statusBar, &status);
   const int base = style.hbt + style.headerHeight + (status.bottom - status.top) - 1;

@@ -1,11 +1,11 @@
 // The calendar window in the test's own process.
 #include "tests/window/in_process_calendar.h"
 
-#include "app/win32/app_globals.h"
-#include "app/win32/shared_sections.h"
 #include "app/window/calendar_state.h"
 #include "app/window/calendar_window.h"
+#include "calendar/base/app_globals.h"
 #include "engine/mirtcore.h"
+#include "family/win32/shared_sections.h"
 #include "schedule/day_marks.h"
 
 namespace mirt::test {
@@ -46,7 +46,7 @@ void InProcessCalendar::Pump() {
 void InProcessCalendar::Select(int year, int month, int day) {
   DateRecord date{day, month, year, 0, 0, 0};
   SetSelectedDate(&date);
-  RefreshDayMarks(Globals().Views(), Calendar().grid);
+  RefreshDayMarks(Globals().views, Calendar().grid);
 }
 
 namespace {

@@ -2,7 +2,7 @@
 // that a colour another process wrote shows at the next paint.
 #include "view/win32/colors.h"
 
-#include "app/win32/app_globals.h"
+#include "calendar/base/app_globals.h"
 
 namespace mirt {
 namespace {
@@ -29,7 +29,7 @@ int ItemIndex(int group, int item) { return item >= 0 && item < ColorItemCount(g
 int ColumnIndex(int column) { return column >= 0 && column < kColorColumns ? column : 0; }
 
 const ColorGroup* Colors(int group) {
-  const ColorSection* section = Globals().colorView;
+  const ColorSection* section = Globals().views.color;
   return section != nullptr ? &ColorGroupOf(*section, group) : nullptr;
 }
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/win32/app_globals.h"
-#include "app/win32/wide_text.h"
+#include "calendar/base/app_globals.h"
 #include "engine/base/profile.h"
+#include "family/win32/wide_text.h"
 
 namespace mirt {
 namespace {
@@ -64,20 +64,20 @@ void FillDefaultSizes(HWND window, FontSection& s, int group) {
 
 void LoadFontSettings(int group) {
   const AppGlobals& g = Globals();
-  if (!ValidGroup(group) || g.pathView == nullptr) return;
-  const char* ini = group == FONT_GROUP_LIST ? g.pathView->listIni : g.pathView->calendarIni;
-  LoadFontSettings(g.Views(), SystemProfileStore(), ini, group);
+  if (!ValidGroup(group) || g.views.path == nullptr) return;
+  const char* ini = group == FONT_GROUP_LIST ? g.views.path->listIni : g.views.path->calendarIni;
+  LoadFontSettings(g.views, SystemProfileStore(), ini, group);
 }
 
 void SetUpFonts(HWND window, int group, bool load) {
   const AppGlobals& g = Globals();
-  if (g.mirtView != nullptr) ChooseDefaultFontFace(g.mirtView->localeFlag);
+  if (g.views.mirt != nullptr) ChooseDefaultFontFace(g.views.mirt->localeFlag);
   if (load) LoadFontSettings(group);
   CreateFonts(window, group);
 }
 
 void CreateFonts(HWND window, int group) {
-  FontSection* section = Globals().fontView;
+  FontSection* section = Globals().views.font;
   if (!ValidGroup(group) || section == nullptr) return;
   DeleteFonts(group);  // a font made before and never deleted must not leak
   FillDefaultSizes(window, *section, group);

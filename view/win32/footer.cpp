@@ -1,7 +1,7 @@
 // Footer bar buttons.
 #include "view/win32/footer.h"
 
-#include "app/win32/app_globals.h"
+#include "calendar/base/app_globals.h"
 #include "view/footer_glyph.h"
 #include "view/layout.h"
 #include "view/win32/paint.h"
@@ -56,7 +56,7 @@ void DrawFooterButton(HDC dc, int x, int y, int w, int h, int glyph) {
 
 void DrawFooterBar(HDC dc, int statusHeight) {
   const AppGlobals& g = Globals();
-  const StyleSection& style = *g.styleView;
+  const StyleSection& style = *g.views.style;
   const ViewMetrics m{g.clientWidth, g.clientHeight, g.cellWidth, g.cellHeight};
   const Box bar = FooterBand(m, style, statusHeight);
   FooterButton buttons[5];

@@ -2,11 +2,11 @@
 // buttons, releasing over another month's day, and the double click.
 #include "view/win32/input.h"
 
-#include "app/win32/app_globals.h"
 #include "app/window/calendar_state.h"
+#include "calendar/base/app_globals.h"
+#include "calendar/base/siblings.h"
 #include "commands/win32/navigation.h"
 #include "engine/mirtcore.h"
-#include "family/win32/siblings.h"
 #include "view/input_table.h"
 #include "view/pointer_spot.h"
 
@@ -14,7 +14,7 @@ namespace mirt {
 
 namespace {
 
-const StyleSection& Style() { return *Globals().styleView; }
+const StyleSection& Style() { return *Globals().views.style; }
 
 int CellDayAt(int column, int row) { return Calendar().grid.cellDay[CellIndex(column, row)]; }
 
@@ -43,7 +43,7 @@ void PressDay(HWND window, HWND statusBar, int day) {
     RefreshCaptionBand(window);
   }
   // Publish once per change, also when another process published a different date.
-  if (!MatchesSelectedDate(&Globals().dayView->selected)) ShowListWindow(0);
+  if (!MatchesSelectedDate(&Globals().views.day->selected)) ShowListWindow(0);
 }
 
 bool IsOtherMonthDay(int cellDay) { return cellDay == 0 || cellDay >= 100; }
@@ -60,7 +60,7 @@ void JumpToOtherMonthDay(HWND window, HWND statusBar, int row, int cellDay) {
   }
   date.day = cellDay - 100;
   date.weekday = WeekdayOf(date.year, date.month, date.day);
-  date.daysFromToday = DaysBetween(&date, &Globals().dayView->today);
+  date.daysFromToday = DaysBetween(&date, &Globals().views.day->today);
   // Refused only past the range's ends: nothing moved, nothing to redraw.
   if (!SetSelectedDate(&date)) return;
   RefreshWholeMonth(window, statusBar, date.weekday, oldWeekday);

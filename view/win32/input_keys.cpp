@@ -1,10 +1,10 @@
 // Selection by keyboard: the step keys, Enter for the list window, F1 for help, Tab for
 // the day popup and the menu key.
-#include "app/win32/app_globals.h"
 #include "app/window/menus.h"
+#include "calendar/base/app_globals.h"
+#include "calendar/base/siblings.h"
 #include "commands/win32/help.h"
 #include "commands/win32/navigation.h"
-#include "family/win32/siblings.h"
 #include "view/input_table.h"
 #include "view/win32/input.h"
 

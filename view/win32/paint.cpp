@@ -1,8 +1,8 @@
 // The paint cycle of the calendar window and the fill and relief phases of the month view.
 #include "view/win32/paint.h"
 
-#include "app/win32/app_globals.h"
 #include "app/window/calendar_state.h"
+#include "calendar/base/app_globals.h"
 #include "engine/mirtcore.h"
 #include "view/layout.h"
 #include "view/relief.h"
@@ -16,8 +16,8 @@ HPEN nullPen = nullptr;
 HBRUSH blackBrush = nullptr;
 SelectedCell selectedCell;
 
-const StyleSection& Style() { return *Globals().styleView; }
-int ReliefStyleOf(int item) { return Globals().colorView->calendar.relief[item]; }
+const StyleSection& Style() { return *Globals().views.style; }
+int ReliefStyleOf(int item) { return Globals().views.color->calendar.relief[item]; }
 ViewMetrics Metrics() {
   const AppGlobals& g = Globals();
   return {g.clientWidth, g.clientHeight, g.cellWidth, g.cellHeight};

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/win32/app_globals.h"
-#include "app/win32/wide_text.h"
 #include "app/window/calendar_state.h"
 #include "app/window/window_texts.h"
+#include "calendar/base/app_globals.h"
 #include "engine/mirtcore.h"
+#include "family/win32/wide_text.h"
 #include "view/color_scheme.h"
 #include "view/layout.h"
 #include "view/text_places.h"
@@ -22,12 +22,12 @@ namespace {
 // RW and RH of this paint's rokuyou labels; RH 0 when none is drawn.
 TextSize rokuyouSize;
 
-const StyleSection& Style() { return *Globals().styleView; }
+const StyleSection& Style() { return *Globals().views.style; }
 ViewMetrics Metrics() {
   const AppGlobals& g = Globals();
   return {g.clientWidth, g.clientHeight, g.cellWidth, g.cellHeight};
 }
-int Offset(int item) { return TextOffsetOfStyle(Globals().colorView->calendar.relief[item]); }
+int Offset(int item) { return TextOffsetOfStyle(Globals().views.color->calendar.relief[item]); }
 
 TextSize Measure(HDC dc, const std::wstring& text) {
   SIZE size{};

@@ -2,9 +2,9 @@
 // grid, status text and title. Nothing is erased; the paint covers what it redraws.
 #include <cstring>
 
-#include "app/win32/app_globals.h"
 #include "app/window/calendar_state.h"
 #include "app/window/window_texts.h"
+#include "calendar/base/app_globals.h"
 #include "view/repaint_boxes.h"
 #include "view/win32/input.h"
 
@@ -26,7 +26,7 @@ ViewMetrics CurrentViewMetrics() {
 
 void InvalidateSelectionChange(HWND window, HWND statusBar, int dayA, int dayB, int weekdayA,
                                int weekdayB) {
-  const SelectionRepaint r = SelectionChangeBoxes(CurrentViewMetrics(), *Globals().styleView,
+  const SelectionRepaint r = SelectionChangeBoxes(CurrentViewMetrics(), *Globals().views.style,
                                                   Calendar().grid, dayA, dayB, weekdayA, weekdayB);
   for (int i = 0; i < r.count; ++i) InvalidateBox(window, r.boxes[i]);
   if (r.daysChanged) UpdateStatusAndTitle(window, statusBar);
@@ -48,13 +48,13 @@ void UpdateStatusAndTitle(HWND window, HWND statusBar) {
 }
 
 void RefreshCaptionBand(HWND window) {
-  if (BuildMonthCaptionText()) InvalidateBox(window, CaptionBand(CurrentViewMetrics(), *Globals().styleView));
+  if (BuildMonthCaptionText()) InvalidateBox(window, CaptionBand(CurrentViewMetrics(), *Globals().views.style));
 }
 
 void InvalidateWholeView(HWND window, HWND statusBar) {
   RefreshCaptionBand(window);
   UpdateStatusAndTitle(window, statusBar);
-  InvalidateBox(window, WholeGridBox(CurrentViewMetrics(), *Globals().styleView));
+  InvalidateBox(window, WholeGridBox(CurrentViewMetrics(), *Globals().views.style));
 }
 
 }  // namespace mirt

@@ -1,7 +1,7 @@
 // Screen text: Shift-JIS from files and sections converted for the wide API, so the
 // program reads the same on a system of any code page.
-#ifndef MIRT_APP_WIN32_WIDE_TEXT_H
-#define MIRT_APP_WIN32_WIDE_TEXT_H
+#ifndef MIRT_FAMILY_WIN32_WIDE_TEXT_H
+#define MIRT_FAMILY_WIN32_WIDE_TEXT_H
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 // Tells the user which paths were refused for being too long (start-up calls it after
 // CreateSharedSections).
-#ifndef MIRT_APP_WIN32_SHOW_PATH_REFUSAL_H
-#define MIRT_APP_WIN32_SHOW_PATH_REFUSAL_H
+#ifndef MIRT_FAMILY_WIN32_SHOW_PATH_REFUSAL_H
+#define MIRT_FAMILY_WIN32_SHOW_PATH_REFUSAL_H
 
 #include <windows.h>
 

@@ -1,14 +1,14 @@
 // Settings of the calendar: every file name composed from the program's own location, and
 // the Style, Env, directory, date-format and menu settings read from "Mirt.ini" and
 // "Quib.ini" into the shared sections.
-#ifndef MIRT_APP_SETTINGS_H
-#define MIRT_APP_SETTINGS_H
+#ifndef MIRT_FAMILY_SETTINGS_H
+#define MIRT_FAMILY_SETTINGS_H
 
 #include <string>
 #include <vector>
 
-#include "app/sections_layout.h"
 #include "engine/base/profile.h"
+#include "family/sections_layout.h"
 
 namespace mirt {
 

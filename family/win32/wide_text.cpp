@@ -1,5 +1,5 @@
 // Conversions between code page 932 and UTF-16.
-#include "app/win32/wide_text.h"
+#include "family/win32/wide_text.h"
 
 #include <windows.h>
 

@@ -1,45 +1,46 @@
 // Named file mappings over the paging file for the eleven sections, and the mutex.
-#include "app/win32/shared_sections.h"
+#include "family/win32/shared_sections.h"
 
-#include "app/settings.h"
 #include "engine/base/profile.h"
+#include "family/settings.h"
 
 namespace mirt {
 namespace {
 
-void** ViewSlot(AppGlobals& g, int section) {
+void** ViewSlot(SectionSet& g, int section) {
   switch (section) {
-    case SECTION_DAY: return reinterpret_cast<void**>(&g.dayView);
-    case SECTION_DAT: return reinterpret_cast<void**>(&g.datView);
-    case SECTION_PATH: return reinterpret_cast<void**>(&g.pathView);
-    case SECTION_COLOR: return reinterpret_cast<void**>(&g.colorView);
-    case SECTION_FONT: return reinterpret_cast<void**>(&g.fontView);
-    case SECTION_DATETP: return reinterpret_cast<void**>(&g.dateTpView);
-    case SECTION_STYLE: return reinterpret_cast<void**>(&g.styleView);
-    case SECTION_ENV: return reinterpret_cast<void**>(&g.envView);
-    case SECTION_MIRT: return reinterpret_cast<void**>(&g.mirtView);
-    case SECTION_OVL: return reinterpret_cast<void**>(&g.ovlView);
-    default: return reinterpret_cast<void**>(&g.menuView);
+    case SECTION_DAY: return reinterpret_cast<void**>(&g.views.day);
+    case SECTION_DAT: return reinterpret_cast<void**>(&g.views.dat);
+    case SECTION_PATH: return reinterpret_cast<void**>(&g.views.path);
+    case SECTION_COLOR: return reinterpret_cast<void**>(&g.views.color);
+    case SECTION_FONT: return reinterpret_cast<void**>(&g.views.font);
+    case SECTION_DATETP: return reinterpret_cast<void**>(&g.views.dateTp);
+    case SECTION_STYLE: return reinterpret_cast<void**>(&g.views.style);
+    case SECTION_ENV: return reinterpret_cast<void**>(&g.views.env);
+    case SECTION_MIRT: return reinterpret_cast<void**>(&g.views.mirt);
+    case SECTION_OVL: return reinterpret_cast<void**>(&g.views.ovl);
+    default: return reinterpret_cast<void**>(&g.views.menu);
   }
 }
 
-bool AllMapped(AppGlobals& g) {
+bool AllMapped(SectionSet& g) {
   for (int i = 0; i < kSectionCount; ++i)
     if (*ViewSlot(g, i) == nullptr) return false;
   return true;
 }
 
-// The module's path; "" when it does not fit a path slot (it is refused then).
-std::string ModulePath(HINSTANCE instance) {
+// The program's path; one too long for a path slot when it does not fit the buffer (it is
+// refused then).
+std::string ProgramPath() {
   char buffer[1024];
-  DWORD length = GetModuleFileNameA(instance, buffer, sizeof buffer);
+  DWORD length = GetModuleFileNameA(nullptr, buffer, sizeof buffer);
   if (length == 0 || length >= sizeof buffer) return std::string(sizeof buffer, 'x');
   return std::string(buffer, length);
 }
 
 }  // namespace
 
-void MapSharedSections(AppGlobals& g) {
+void MapSharedSections(SectionSet& g) {
   for (int i = 0; i < kSectionCount; ++i) {
     *ViewSlot(g, i) = g.sectionHandle[i]
                           ? MapViewOfFile(g.sectionHandle[i], FILE_MAP_WRITE, 0, 0, 0)
@@ -47,7 +48,7 @@ void MapSharedSections(AppGlobals& g) {
   }
 }
 
-bool ClaimFirstInstance(AppGlobals& g) {
+bool ClaimFirstInstance(SectionSet& g) {
   HANDLE mutex = CreateMutexA(nullptr, TRUE, kMutexName);
   if (mutex == nullptr) return false;
   if (GetLastError() == ERROR_ALREADY_EXISTS) {
@@ -58,7 +59,7 @@ bool ClaimFirstInstance(AppGlobals& g) {
   return true;
 }
 
-bool CreateSharedSections(AppGlobals& g, const char* programFile,
+bool CreateSharedSections(SectionSet& g, const char* programFile,
                           std::vector<std::string>* refused) {
   if (g.mutex == nullptr) g.mutex = CreateMutexA(nullptr, TRUE, kMutexName);
   SECURITY_ATTRIBUTES attributes = {sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -68,16 +69,16 @@ bool CreateSharedSections(AppGlobals& g, const char* programFile,
   }
   MapSharedSections(g);
   if (!AllMapped(g)) return false;
-  g.mirtView->instanceCount = 0;
+  g.views.mirt->instanceCount = 0;
 
-  const std::string path = programFile ? std::string(programFile) : ModulePath(g.instance);
+  const std::string path = programFile ? std::string(programFile) : ProgramPath();
   SettingsMetrics metrics;
   metrics.captionHeight = GetSystemMetrics(SM_CYCAPTION);
   metrics.horizontalScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
-  return FillSettingsSections(SystemProfileStore(), path.c_str(), metrics, g.Views(), refused);
+  return FillSettingsSections(SystemProfileStore(), path.c_str(), metrics, g.views, refused);
 }
 
-bool OpenSharedSections(AppGlobals& g) {
+bool OpenSharedSections(SectionSet& g) {
   for (int i = 0; i < kSectionCount; ++i) {
     g.sectionHandle[i] = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, kSectionNames[i]);
   }
@@ -86,13 +87,13 @@ bool OpenSharedSections(AppGlobals& g) {
     ReleaseSharedSections(g);
     return false;
   }
-  InterlockedIncrement(reinterpret_cast<volatile LONG*>(&g.mirtView->instanceCount));
+  InterlockedIncrement(reinterpret_cast<volatile LONG*>(&g.views.mirt->instanceCount));
   return true;
 }
 
-bool LeaveInstanceCount(AppGlobals& g) {
-  if (g.mirtView == nullptr) return true;
-  auto* count = reinterpret_cast<volatile LONG*>(&g.mirtView->instanceCount);
+bool LeaveInstanceCount(SectionSet& g) {
+  if (g.views.mirt == nullptr) return true;
+  auto* count = reinterpret_cast<volatile LONG*>(&g.views.mirt->instanceCount);
   for (;;) {
     LONG seen = *count;
     if (seen <= 0) return true;
@@ -100,7 +101,7 @@ bool LeaveInstanceCount(AppGlobals& g) {
   }
 }
 
-void ReleaseSharedSections(AppGlobals& g) {
+void ReleaseSharedSections(SectionSet& g) {
   for (int i = 0; i < kSectionCount; ++i) {
     void** view = ViewSlot(g, i);
     if (*view) UnmapViewOfFile(*view);

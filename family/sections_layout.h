@@ -1,7 +1,7 @@
 // Byte layouts of the eleven named shared sections: a format shared with every calendar
 // process and the sibling programs, so each offset and size is pinned at compile time.
-#ifndef MIRT_APP_SECTIONS_LAYOUT_H
-#define MIRT_APP_SECTIONS_LAYOUT_H
+#ifndef MIRT_FAMILY_SECTIONS_LAYOUT_H
+#define MIRT_FAMILY_SECTIONS_LAYOUT_H
 
 #include <cstddef>
 #include <cstdint>

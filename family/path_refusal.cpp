@@ -1,5 +1,5 @@
 // The text that refuses a path too long for its slot.
-#include "app/path_refusal.h"
+#include "family/path_refusal.h"
 
 namespace mirt {
 

@@ -1,7 +1,7 @@
 // The day-off command of the calendar: flips the selected date's override, saves the year
 // and has every calendar and the list window rebuild.
-#ifndef MIRT_HOLIDAYS_WIN32_TOGGLE_DAY_OFF_H
-#define MIRT_HOLIDAYS_WIN32_TOGGLE_DAY_OFF_H
+#ifndef MIRT_CALENDAR_COMMANDS_TOGGLE_DAY_OFF_H
+#define MIRT_CALENDAR_COMMANDS_TOGGLE_DAY_OFF_H
 
 #include "holidays/holidays.h"
 

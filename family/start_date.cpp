@@ -1,5 +1,5 @@
-// Start date forms of the command line, today from the local clock, and publishing.
-#include "app/command_line.h"
+// Start date forms of the command line.
+#include "family/start_date.h"
 
 #include <cstring>
 #include <string>
@@ -76,30 +76,6 @@ bool ApplyStartDate(const DaySection& daySection) {
   r.weekday = WeekdayOf(y, m, d);
   r.daysFromToday = DaysBetween(&r, &daySection.today);
   return SetSelectedDate(&r) == 1;
-}
-
-void SetTodayFromClock(DaySection& day, const LocalDate& now) {
-  day.today.day = now.day;
-  day.today.month = now.month;
-  day.today.year = now.year;
-  day.today.weekday = now.weekday;
-}
-
-void SetTodayFromClock(DaySection& day) { SetTodayFromClock(day, LocalDateNow()); }
-
-bool IsTodayCurrent(const DaySection& day, const LocalDate& now) {
-  return day.today.day == now.day && day.today.month == now.month && day.today.year == now.year;
-}
-
-bool IsTodayCurrent(const DaySection& day) { return IsTodayCurrent(day, LocalDateNow()); }
-
-int GetTodayEraYear(const DaySection& day, int* era) {
-  return GetEraYearOf(day.today.year, day.today.month, day.today.day, era);
-}
-
-void PublishSelectedDate(DaySection& day, const DateRecord& date) {
-  day.selected = date;
-  day.selected.daysFromToday = DaysBetween(&day.selected, &day.today);
 }
 
 }  // namespace mirt

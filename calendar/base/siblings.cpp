@@ -1,17 +1,17 @@
 // Sibling programs: an editor showing the selected date is brought forward or started, the
 // list window follows the published date, the customiser and other calendars are started.
-#include "family/win32/siblings.h"
+#include "calendar/base/siblings.h"
 
 #include <cstring>
 #include <string>
 
-#include "app/command_line.h"
-#include "app/win32/app_globals.h"
-#include "app/win32/wide_text.h"
+#include "calendar/base/app_globals.h"
 #include "engine/mirtcore.h"
 #include "family/command_lines.h"
+#include "family/day_section.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/process_start.h"
+#include "family/win32/wide_text.h"
 #include "list/win32/list_window.h"
 
 namespace mirt {
@@ -22,7 +22,7 @@ constexpr int kTitleBuffer = 80;
 
 std::string Slot(const char* slot) { return std::string(slot, strnlen(slot, kPathSlot)); }
 
-const std::int32_t* ListFormats() { return &Globals().dateTpView->listFormats.codes[0][0]; }
+const std::int32_t* ListFormats() { return &Globals().views.dateTp->listFormats.codes[0][0]; }
 
 // A top-level window of the class whose title equals the Shift-JIS title. Titles are read
 // and compared wide, so an editor that sets its title through the wide API is found on any
@@ -45,13 +45,13 @@ void OpenScheduleEditor(int kind) {
   DateRecord date;
   GetSelectedDate(&date);
   char title[kTitleBuffer] = "";
-  BuildScheduleEditorTitle(&date, title, sizeof title, kind, g.mirtView->localeFlag,
+  BuildScheduleEditorTitle(&date, title, sizeof title, kind, g.views.mirt->localeFlag,
                            ListFormats());
   if (HWND editor = FindFamilyWindow(L"Pelk", title)) {
     SetForegroundWindow(editor);
     return;
   }
-  PublishSelectedDate(*g.dayView, date);
+  PublishSelectedDate(*g.views.day, date);
   StartScheduleEditor(kind);
 }
 
@@ -60,19 +60,19 @@ void OpenBirthdayEditor() {
   DateRecord date;
   GetSelectedDate(&date);
   char title[kTitleBuffer] = "";
-  BuildBirthdayEditorTitle(&date, title, sizeof title, g.mirtView->localeFlag, ListFormats());
+  BuildBirthdayEditorTitle(&date, title, sizeof title, g.views.mirt->localeFlag, ListFormats());
   if (HWND editor = FindFamilyWindow(L"Dovn", title)) {
     SetForegroundWindow(editor);
     return;
   }
-  PublishSelectedDate(*g.dayView, date);
+  PublishSelectedDate(*g.views.day, date);
   StartBirthdayEditor();
 }
 
 void ShowListWindow(int open) {
   DateRecord date;
   GetSelectedDate(&date);
-  PublishSelectedDate(*Globals().dayView, date);
+  PublishSelectedDate(*Globals().views.day, date);
   if (HWND list = FindWindowA(kListClass, nullptr)) {
     if (open != 0) SetForegroundWindow(list);
     PostMessageA(list, WM_LIST_REFRESH, 0, 0);
@@ -86,20 +86,20 @@ void StartCalendarForMonth(int direction) {
   if (direction == 1) GetNextMonthDate(&date);
   else GetPrevMonthDate(&date);
   StartFamilyProgram(
-      CalendarCommandLine(Slot(Globals().pathView->programFile), date.year, date.month, date.day));
+      CalendarCommandLine(Slot(Globals().views.path->programFile), date.year, date.month, date.day));
 }
 
 HANDLE StartCustomizer(int page) {
-  return StartFamilyProcess(CustomizerCommandLine(Slot(Globals().pathView->customizerExe), page));
+  return StartFamilyProcess(CustomizerCommandLine(Slot(Globals().views.path->customizerExe), page));
 }
 
 void StartScheduleEditor(int kind) {
   StartFamilyProgram(
-      ScheduleEditorCommandLine(Slot(Globals().pathView->scheduleEditorExe), kind));
+      ScheduleEditorCommandLine(Slot(Globals().views.path->scheduleEditorExe), kind));
 }
 
 void StartBirthdayEditor() {
-  StartFamilyProgram(QuotedPath(Slot(Globals().pathView->birthdayEditorExe)));
+  StartFamilyProgram(QuotedPath(Slot(Globals().views.path->birthdayEditorExe)));
 }
 
 }  // namespace mirt

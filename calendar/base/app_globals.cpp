@@ -1,5 +1,5 @@
 // The process's one AppGlobals record.
-#include "app/win32/app_globals.h"
+#include "calendar/base/app_globals.h"
 
 namespace mirt {
 

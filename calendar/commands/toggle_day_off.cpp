@@ -1,17 +1,17 @@
 // The shell side of the day-off command: the selected date from the engine, the DOff stem
 // from the Path section, and the broadcast that makes every calendar re-read the file.
-#include "holidays/win32/toggle_day_off.h"
+#include "calendar/commands/toggle_day_off.h"
 
 #include <windows.h>
 
-#include "app/win32/app_globals.h"
+#include "calendar/base/app_globals.h"
 #include "family/win32/broadcast_refresh.h"
 #include "holidays/holidays.h"
 
 namespace mirt {
 
 void ToggleDayOff(DayOffTable& table) {
-  const PathSection* path = Globals().pathView;
+  const PathSection* path = Globals().views.path;
   if (path == nullptr) return;
   const char* stem = path->dayOffStem;
   const int year = GetSelectedYear();

@@ -1,7 +1,7 @@
 // The message shown when the program's own path, or a path setting, does not fit the
 // 260-byte slots of the shared sections: such a path is refused, never cut.
-#ifndef MIRT_APP_PATH_REFUSAL_H
-#define MIRT_APP_PATH_REFUSAL_H
+#ifndef MIRT_FAMILY_PATH_REFUSAL_H
+#define MIRT_FAMILY_PATH_REFUSAL_H
 
 #include <string>
 #include <vector>

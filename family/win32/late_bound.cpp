@@ -1,5 +1,5 @@
 // System functions looked up at their first use.
-#include "app/win32/late_bound.h"
+#include "family/win32/late_bound.h"
 
 #include <shellapi.h>
 

@@ -1,7 +1,7 @@
 // System functions used rarely (help, the birthday tune) looked up at their first use, so
 // that starting the calendar does not load the shell and multimedia libraries.
-#ifndef MIRT_APP_WIN32_LATE_BOUND_H
-#define MIRT_APP_WIN32_LATE_BOUND_H
+#ifndef MIRT_FAMILY_WIN32_LATE_BOUND_H
+#define MIRT_FAMILY_WIN32_LATE_BOUND_H
 
 #include <windows.h>
 

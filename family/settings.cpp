@@ -1,5 +1,5 @@
 // Reading the settings files into the shared sections, with every default.
-#include "app/settings.h"
+#include "family/settings.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,8 +1,8 @@
 // The message box that refuses a path too long for its slot.
-#include "app/win32/show_path_refusal.h"
+#include "family/win32/show_path_refusal.h"
 
-#include "app/path_refusal.h"
-#include "app/win32/wide_text.h"
+#include "family/path_refusal.h"
+#include "family/win32/wide_text.h"
 
 namespace mirt {
 

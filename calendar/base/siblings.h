@@ -1,7 +1,7 @@
 // Finding, starting and bringing forward the other programs of the family: the schedule
 // and birthday editors, the customiser, another calendar and the list window.
-#ifndef MIRT_FAMILY_WIN32_SIBLINGS_H
-#define MIRT_FAMILY_WIN32_SIBLINGS_H
+#ifndef MIRT_CALENDAR_BASE_SIBLINGS_H
+#define MIRT_CALENDAR_BASE_SIBLINGS_H
 
 #include <windows.h>
 
