@@ -19,7 +19,7 @@ function(mirt_core_library name)
 endfunction()
 
 # A core library from a folder's portable sources only: its win32/ sources belong to the
-# program's shell (mirt_shell).
+# program's shell (calendar/).
 function(mirt_portable_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} STATIC ${sources})

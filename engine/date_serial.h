@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/civil.h"
+#include "engine/base/civil.h"
 #include "engine/mirtcore.h"
 
 namespace mirt {

@@ -1,7 +1,7 @@
 // Strict argument reading: digits only, dates that exist and lie in the calendar's range.
 #include "mirtcal/arguments.h"
 
-#include "engine/civil.h"
+#include "engine/base/civil.h"
 
 namespace mirtcal {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/civil.h"
+#include "engine/base/civil.h"
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
 #include "mirtcal/day_facts.h"

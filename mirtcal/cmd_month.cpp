@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/civil.h"
 #include "engine/base/local_clock.h"
-#include "engine/civil.h"
 #include "engine/mirtcore.h"
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"

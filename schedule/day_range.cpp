@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/civil.h"
+#include "engine/base/civil.h"
 #include "engine/mirtcore.h"
 
 namespace mirt {

@@ -12,7 +12,6 @@
 #include "family/win32/family_messages.h"
 #include "family/win32/process_start.h"
 #include "family/win32/wide_text.h"
-#include "list/win32/list_window.h"
 
 namespace mirt {
 
@@ -67,18 +66,6 @@ void OpenBirthdayEditor() {
   }
   PublishSelectedDate(*g.views.day, date);
   StartBirthdayEditor();
-}
-
-void ShowListWindow(int open) {
-  DateRecord date;
-  GetSelectedDate(&date);
-  PublishSelectedDate(*Globals().views.day, date);
-  if (HWND list = FindWindowA(kListClass, nullptr)) {
-    if (open != 0) SetForegroundWindow(list);
-    PostMessageA(list, WM_LIST_REFRESH, 0, 0);
-    return;
-  }
-  if (open != 0) StartListThread();
 }
 
 void StartCalendarForMonth(int direction) {

@@ -1,5 +1,5 @@
 // Finding, starting and bringing forward the other programs of the family: the schedule
-// and birthday editors, the customiser, another calendar and the list window.
+// and birthday editors, the customiser and another calendar.
 #ifndef MIRT_CALENDAR_BASE_SIBLINGS_H
 #define MIRT_CALENDAR_BASE_SIBLINGS_H
 
@@ -9,9 +9,6 @@ namespace mirt {
 
 void OpenScheduleEditor(int kind);  // kind 1..6
 void OpenBirthdayEditor();
-// Publishes the selected date and has an open list window follow it; with open nonzero
-// also brings the list window forward or starts it.
-void ShowListWindow(int open);
 void StartCalendarForMonth(int direction);  // 1 forward, anything else back
 // The customiser's process handle (null when it could not start).
 HANDLE StartCustomizer(int page);

@@ -7,7 +7,7 @@
 #include "engine/astro/lunar_month_table.h"
 #include "engine/astro/sun.h"
 #include "engine/astro/time_scale.h"
-#include "engine/civil.h"
+#include "engine/base/civil.h"
 #include "engine/mirtcore.h"
 
 namespace mirt {

@@ -4,7 +4,7 @@
 
 #include "engine/astro/moon_phase.h"
 #include "engine/astro/sun.h"
-#include "engine/civil.h"
+#include "engine/base/civil.h"
 
 namespace mirt {
 

@@ -1,7 +1,7 @@
 // The engine's lunisolar exports: which years have rokuyou, the rokuyou label of a day
 // and its lunar date.
 #include "engine/astro/lunar_calendar.h"
-#include "engine/civil.h"
+#include "engine/base/civil.h"
 #include "engine/mirtcore.h"
 
 using namespace mirt;

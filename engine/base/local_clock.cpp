@@ -1,7 +1,7 @@
 // Today's date by the local clock.
 #include "engine/base/local_clock.h"
 
-#include "engine/civil.h"
+#include "engine/base/civil.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "engine/astro/lunisolar.h"
-#include "engine/civil.h"
+#include "engine/base/civil.h"
 
 namespace mirt {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/astro/equinox.h"
 #include "engine/astro/lunar_month_table.h"
-#include "engine/civil.h"
+#include "engine/base/civil.h"
 
 int main() {
   using namespace mirt;

@@ -9,7 +9,7 @@
 #include "engine/astro/sun.h"
 #include "engine/astro/time_scale.h"
 #include "engine/astro/vsop87_earth.h"
-#include "engine/civil.h"
+#include "engine/base/civil.h"
 
 namespace mirt {
 namespace {

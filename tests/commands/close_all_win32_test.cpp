@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "calendar/commands/dispatch.h"
 #include "command_test_support.h"
-#include "commands/win32/dispatch.h"
 
 namespace {
 

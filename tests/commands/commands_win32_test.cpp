@@ -7,12 +7,13 @@
 
 #include <thread>
 
-#include "app/window/calendar_state.h"
-#include "app/window/calendar_window.h"
-#include "app/window/resource_text.h"
 #include "calendar/base/app_globals.h"
+#include "calendar/base/calendar_state.h"
+#include "calendar/base/resource_text.h"
+#include "calendar/commands/dispatch.h"
+#include "calendar/window/calendar_window.h"
+#include "calendar/window/calendar_wndproc.h"
 #include "command_test_support.h"
-#include "commands/win32/dispatch.h"
 #include "engine/mirtcore.h"
 #include "resources/dialog_ids.h"
 #include "resources/version.h"

@@ -7,8 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/window/calendar_window.h"
 #include "calendar/base/app_globals.h"
+#include "calendar/window/calendar_window.h"
+#include "calendar/window/calendar_wndproc.h"
 #include "family/win32/wide_text.h"
 
 namespace familytest {

@@ -7,6 +7,7 @@
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/siblings.h"
+#include "calendar/list/list_window.h"
 #include "engine/mirtcore.h"
 #include "family/win32/enumerations.h"
 #include "tests/family/family_fixture.h"

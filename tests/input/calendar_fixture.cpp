@@ -10,11 +10,13 @@
 #include <fstream>
 #include <thread>
 
-#include "app/window/calendar_state.h"
-#include "app/window/calendar_window.h"
-#include "app/window/window_texts.h"
 #include "calendar/base/app_globals.h"
+#include "calendar/base/calendar_state.h"
 #include "calendar/base/siblings.h"
+#include "calendar/base/window_texts.h"
+#include "calendar/list/list_window.h"
+#include "calendar/window/calendar_window.h"
+#include "calendar/window/calendar_wndproc.h"
 #include "engine/mirtcore.h"
 #include "family/start_date.h"
 #include "schedule/day_marks.h"

@@ -4,9 +4,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "app/window/window_texts.h"
 #include "calendar/base/app_globals.h"
-#include "commands/win32/navigation.h"
+#include "calendar/base/window_texts.h"
+#include "calendar/commands/navigation.h"
 #include "family/day_section.h"
 #include "family/win32/wide_text.h"
 #include "tests/input/calendar_fixture.h"

@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include "app/window/calendar_state.h"
 #include "calendar/base/app_globals.h"
+#include "calendar/base/calendar_state.h"
+#include "calendar/window/input.h"
 #include "schedule/month_grid.h"
 #include "tests/input/calendar_fixture.h"
-#include "view/win32/input.h"
 
 using namespace inputtest;
 

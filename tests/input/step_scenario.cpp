@@ -7,9 +7,10 @@
 #include <fstream>
 #include <string>
 
-#include "app/window/calendar_state.h"
-#include "app/window/calendar_window.h"
 #include "calendar/base/app_globals.h"
+#include "calendar/base/calendar_state.h"
+#include "calendar/window/calendar_window.h"
+#include "calendar/window/calendar_wndproc.h"
 #include "engine/mirtcore.h"
 #include "schedule/day_marks.h"
 

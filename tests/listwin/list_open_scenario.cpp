@@ -16,8 +16,9 @@
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/siblings.h"
+#include "calendar/list/list_probe.h"
+#include "calendar/list/list_window.h"
 #include "engine/base/sjis_text.h"
-#include "list/win32/list_probe.h"
 #include "schedule/file_names.h"
 #include "tests/family/family_fixture.h"
 

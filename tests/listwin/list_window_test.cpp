@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/window/calendar_state.h"
 #include "calendar/base/app_globals.h"
+#include "calendar/base/calendar_state.h"
 #include "calendar/base/siblings.h"
+#include "calendar/list/list_probe.h"
+#include "calendar/list/list_window.h"
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/process_start.h"
-#include "list/win32/list_probe.h"
-#include "list/win32/list_window.h"
 #include "schedule/file_names.h"
 #include "tests/family/family_fixture.h"
 #include "tests/support/client_pixels.h"

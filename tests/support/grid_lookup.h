@@ -3,7 +3,7 @@
 #ifndef MIRT_TESTS_SUPPORT_GRID_LOOKUP_H
 #define MIRT_TESTS_SUPPORT_GRID_LOOKUP_H
 
-#include "app/window/calendar_state.h"
+#include "calendar/base/calendar_state.h"
 
 namespace mirt::test {
 

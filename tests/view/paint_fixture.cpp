@@ -6,10 +6,11 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/window/calendar_state.h"
-#include "app/window/calendar_window.h"
-#include "app/window/window_texts.h"
 #include "calendar/base/app_globals.h"
+#include "calendar/base/calendar_state.h"
+#include "calendar/base/window_texts.h"
+#include "calendar/window/calendar_window.h"
+#include "calendar/window/calendar_wndproc.h"
 #include "engine/mirtcore.h"
 #include "schedule/day_marks.h"
 

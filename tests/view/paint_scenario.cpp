@@ -7,8 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/window/calendar_window.h"
 #include "calendar/base/app_globals.h"
+#include "calendar/window/calendar_window.h"
+#include "calendar/window/calendar_wndproc.h"
 
 using namespace mirt;
 

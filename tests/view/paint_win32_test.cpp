@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/window/calendar_state.h"
 #include "calendar/base/app_globals.h"
+#include "calendar/base/calendar_state.h"
+#include "drawing/fonts.h"
 #include "family/win32/family_messages.h"
 #include "tests/view/paint_fixture.h"
 #include "view/color_scheme.h"
 #include "view/relief.h"
-#include "view/win32/fonts.h"
 
 using namespace mirt;
 using namespace painttest;

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "app/window/calendar_state.h"
-#include "app/window/window_texts.h"
 #include "calendar/base/app_globals.h"
+#include "calendar/base/calendar_state.h"
+#include "calendar/base/window_texts.h"
 #include "engine/mirtcore.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/wide_text.h"

@@ -1,9 +1,10 @@
 // The calendar window in the test's own process.
 #include "tests/window/in_process_calendar.h"
 
-#include "app/window/calendar_state.h"
-#include "app/window/calendar_window.h"
 #include "calendar/base/app_globals.h"
+#include "calendar/base/calendar_state.h"
+#include "calendar/window/calendar_window.h"
+#include "calendar/window/calendar_wndproc.h"
 #include "engine/mirtcore.h"
 #include "family/win32/shared_sections.h"
 #include "schedule/day_marks.h"

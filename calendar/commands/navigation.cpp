@@ -1,0 +1,37 @@
+// Stepping the selected date: the engine's move, the refusal box, and the repaint of
+// exactly what the move changed.
+#include "calendar/commands/navigation.h"
+
+#include "calendar/base/message_boxes.h"
+#include "calendar/commands/month_refresh.h"
+#include "calendar/commands/navigation_today.h"
+#include "calendar/drawing/selection_repaint.h"
+#include "calendar/list/list_window.h"
+#include "engine/mirtcore.h"
+
+namespace mirt {
+
+void StepSelectedDate(HWND window, HWND statusBar, int stepCode) {
+  const StepOutcome step = MoveSelectedDate(stepCode);
+  switch (step.kind) {
+    case STEP_IGNORED:
+      return;
+    case STEP_REFUSED:
+      ShowRangeError(window, step.refusalText);
+      return;
+    case STEP_WITHIN_MONTH:
+      InvalidateSelectionChange(window, statusBar, step.newDay, step.oldDay, step.newWeekday,
+                                step.oldWeekday);
+      RefreshCaptionBand(window);
+      ShowListWindow(0);
+      return;
+    case STEP_MONTH_CHANGED:
+      RefreshWholeMonth(window, statusBar, step.newWeekday, step.oldWeekday);
+      return;
+    case STEP_TODAY:
+      SelectTodayAsking(window, statusBar, step.oldWeekday);
+      return;
+  }
+}
+
+}  // namespace mirt

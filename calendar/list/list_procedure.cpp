@@ -1,0 +1,225 @@
+// The list window's procedure: creation, refresh and rebuild, sizing, painting, scrolling,
+// keys, activation, the options entry of the system menu, closing and destruction.
+#include "calendar/list/list_procedure.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "calendar/base/app_globals.h"
+#include "calendar/base/resource_text.h"
+#include "calendar/base/siblings.h"
+#include "calendar/list/list_colors.h"
+#include "calendar/list/list_lifetime.h"
+#include "calendar/list/list_paint.h"
+#include "calendar/list/list_probe.h"
+#include "calendar/list/list_scrolling.h"
+#include "calendar/list/list_settings.h"
+#include "calendar/list/list_state.h"
+#include "calendar/list/tune_player.h"
+#include "drawing/fonts.h"
+#include "engine/mirtcore.h"
+#include "family/win32/family_messages.h"
+#include "family/win32/wide_text.h"
+#include "list/list_builder.h"
+#include "list/list_scroll.h"
+#include "resources/resource_ids.h"
+#include "schedule/range_settings.h"
+
+namespace mirt {
+
+namespace {
+
+constexpr int kListFontGroup = FONT_GROUP_LIST;
+// "ｵﾌﾟｼｮﾝ(一覧)": the customiser's window for the list's options.
+constexpr wchar_t kListOptionsTitle[] = L"\xFF75\xFF8C\xFF9F\xFF7C\xFF6E\xFF9D(\x4E00\x89A7)";
+// How long closing waits for a customiser told to cancel; one that never ends must not
+// keep the list thread, and with it the calendar's close, waiting for ever.
+constexpr DWORD kCustomizerCancelWait = 10000;
+
+// The list is built from copies of the Day and Ovl sections, so a date the calendar
+// publishes during a rebuild cannot mix two dates in one list.
+void BuildLines(ListWindowState& s, const DaySection& day) {
+  AppGlobals& g = Globals();
+  OvlSection ovl = *g.views.ovl;
+  SharedViews views = g.views;
+  views.day = const_cast<DaySection*>(&day);
+  views.ovl = &ovl;
+  BuildListContent(views, s.content, &ListBirthdayTune());
+}
+
+void SetListTitle(HWND window, const DateRecord& selected) {
+  AppGlobals& g = Globals();
+  char text[256] = "";
+  FormatDate(&selected, text, sizeof text, g.views.mirt->localeFlag,
+             &g.views.dateTp->listFormats.codes[0][0], 1);
+  SetWindowTextW(window, WideFromSjis(text).c_str());
+}
+
+void Rebuild(HWND window) {
+  ListWindowState& s = ListState();
+  AppGlobals& g = Globals();
+  s.headingHeight = UsableLineHeight(g.views.font->listLineHeight[0]);
+  s.entryHeight = UsableLineHeight(g.views.font->listLineHeight[1]);
+  s.topLine = 0;
+  const DaySection day = *g.views.day;
+  SetListTitle(window, day.selected);
+  BuildLines(s, day);
+  s.initialTopLine = s.content.TopLineOrEnd();
+  s.topLine = s.initialTopLine;
+  SetListScrollRange();
+  s.separatorPen = CreatePen(PS_SOLID, 1, ListSeparatorColor());
+}
+
+void AddOptionsEntry(HWND window) {
+  HMENU menu = GetSystemMenu(window, FALSE);
+  InsertMenuW(menu, 6, MF_BYPOSITION | MF_STRING, IDM_OPTIONS,
+              LoadWideString(IDS_OPTIONS).c_str());
+  InsertMenuW(menu, 7, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+}
+
+LRESULT OnCreate(HWND window) {
+  ListWindowState& s = ListState();
+  AppGlobals& g = Globals();
+  s.content = {};
+  LoadListColors();
+  SetUpFonts(window, kListFontGroup, true, g.views, {g.cellWidth, g.cellHeight});
+  s.scrollBar = CreateWindowExW(0, L"scrollbar", L"Scroll",
+                                WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, 0, 0, 0, 0,
+                                window, nullptr, GetModuleHandleW(nullptr), nullptr);
+  AddOptionsEntry(window);
+  FillOvlSection(ReadRangeSettings(SystemProfileStore(), *g.views.path), *g.views.ovl);
+  s.nullPen = CreatePen(PS_NULL, 0, 0);
+  Rebuild(window);
+  if (g.views.style->listTopmost == 1)
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  return 0;
+}
+
+void OnRefresh(HWND window) {
+  ListWindowState& s = ListState();
+  const AppGlobals& g = Globals();
+  DeleteFonts(kListFontGroup);
+  CreateFonts(window, kListFontGroup, g.views.font, {g.cellWidth, g.cellHeight});
+  DeleteObject(s.separatorPen);
+  s.separatorPen = nullptr;
+  Rebuild(window);
+  // A refresh only shows the bar; a bar left visible is hidden by the next size change or
+  // upward scroll that finds everything fitting.
+  if (!ListScrollBarHidden(0, s.visibleLines, s.LineCount(), s.initialTopLine))
+    ShowWindow(s.scrollBar, SW_SHOW);
+  InvalidateRect(window, nullptr, TRUE);
+}
+
+void OnSize(HWND window, int width, int height) {
+  ListWindowState& s = ListState();
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  GetWindowPlacement(window, &placement);
+  const RECT& r = placement.rcNormalPosition;
+  SaveWindowSize(r.right - r.left, r.bottom - r.top, ListIniPath().c_str());
+  s.listClientWidth = width;
+  s.listClientHeight = height;
+  const int barWidth = GetSystemMetrics(SM_CXHSCROLL);
+  MoveWindow(s.scrollBar, width - barWidth, 0, barWidth, height, TRUE);
+  s.visibleLines = VisibleListLines(height, s.headingHeight);
+  UpdateListScrollBar();
+}
+
+// With "con", the calendar follows the list window to the front, right behind it.
+void OnActivate(HWND window, WPARAM state, HWND other) {
+  if (Globals().views.env->con == 0 || LOWORD(state) == WA_INACTIVE) return;
+  HWND calendar = FindWindowA(kCalendarClass, nullptr);
+  if (calendar == nullptr || calendar == other) return;
+  // Asynchronous: the calendar may be another thread or process and must not be waited on.
+  SetWindowPos(calendar, window, 0, 0, 0, 0,
+               SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_ASYNCWINDOWPOS);
+}
+
+bool OnSysCommand(WPARAM command) {
+  if (command != IDM_OPTIONS) return false;
+  ListWindowState& s = ListState();
+  if (s.customizerProcess != nullptr) CloseHandle(s.customizerProcess);
+  s.customizerProcess = StartCustomizer(1);
+  return true;
+}
+
+void CancelCustomizer() {
+  ListWindowState& s = ListState();
+  if (s.customizerProcess == nullptr ||
+      WaitForSingleObject(s.customizerProcess, 0) != WAIT_TIMEOUT)
+    return;
+  if (HWND options = FindWindowW(nullptr, kListOptionsTitle)) {
+    DWORD_PTR ignored;
+    SendMessageTimeoutW(options, WM_COMMAND, IDCANCEL, 0, SMTO_ABORTIFHUNG,
+                        kCustomizerCancelWait, &ignored);
+  }
+  WaitForSingleObject(s.customizerProcess, kCustomizerCancelWait);
+}
+
+void OnClose(HWND window) {
+  CancelCustomizer();
+  if (Globals().views.env->sav != 0) {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(window, &placement);
+    SaveWindowPosition(placement.rcNormalPosition.left, placement.rcNormalPosition.top,
+                       ListIniPath().c_str());
+    ListState().geometryLoaded = false;
+  }
+  DestroyWindow(window);
+}
+
+void OnDestroy() {
+  ListWindowState& s = ListState();
+  s.content = {};
+  DeleteObject(s.separatorPen);
+  DeleteObject(s.nullPen);
+  s.separatorPen = s.nullPen = nullptr;
+  s.scrollBar = nullptr;
+  DeleteFonts(kListFontGroup);
+  ListWindowClosed();
+  PostQuitMessage(0);
+}
+
+}  // namespace
+
+LRESULT CALLBACK ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      return OnCreate(window);
+    case WM_LIST_REFRESH:
+      OnRefresh(window);
+      return 0;
+    case WM_SIZE:
+      OnSize(window, LOWORD(lParam), HIWORD(lParam));
+      return 0;
+    case WM_PAINT:
+      PaintListWindow(window);
+      return 0;
+    case WM_VSCROLL:
+      OnListVScroll(window, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+      return 0;
+    case WM_KEYDOWN:
+      if (OnListKeyDown(window, wParam)) return 0;
+      break;
+    case WM_ACTIVATE:
+      OnActivate(window, wParam, reinterpret_cast<HWND>(lParam));
+      break;
+    case WM_SYSCOMMAND:
+      if (OnSysCommand(wParam)) return 0;
+      break;
+    case WM_CLOSE:
+    case WM_LIST_CLOSE:
+      OnClose(window);
+      return 0;
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+    case WM_LIST_PROBE:
+      return AnswerListProbe(lParam);
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace mirt

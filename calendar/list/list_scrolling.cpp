@@ -1,0 +1,65 @@
+// Scrolling the list window.
+#include "calendar/list/list_scrolling.h"
+
+#include "calendar/list/list_state.h"
+#include "list/list_scroll.h"
+
+namespace mirt {
+
+namespace {
+
+bool BarHidden(const ListWindowState& s) {
+  return ListScrollBarHidden(s.topLine, s.visibleLines, s.LineCount(), s.initialTopLine);
+}
+
+// The thumb position: a 16-bit word in the message, so with more lines than that the bar's
+// own 32-bit tracking position is taken when the message comes from the bar.
+int ThumbPosition(const ListWindowState& s, int wordPosition, HWND from) {
+  if (from == nullptr || from != s.scrollBar) return wordPosition;
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_TRACKPOS;
+  return GetScrollInfo(s.scrollBar, SB_CTL, &info) ? info.nTrackPos : wordPosition;
+}
+
+}  // namespace
+
+void OnListVScroll(HWND window, int code, int thumbPosition, HWND from) {
+  ListWindowState& s = ListState();
+  const ListScrollResult r =
+      ScrollList({s.LineCount(), s.topLine, s.initialTopLine, s.visibleLines}, code,
+                 code == LIST_THUMB_POSITION ? ThumbPosition(s, thumbPosition, from) : 0);
+  if (!r.changed) return;
+  s.topLine = r.topLine;
+  SetScrollPos(s.scrollBar, SB_CTL, s.topLine, TRUE);
+  InvalidateRect(window, nullptr, TRUE);
+  if (r.mayHideBar && BarHidden(s)) ShowWindow(s.scrollBar, SW_HIDE);
+}
+
+bool OnListKeyDown(HWND window, WPARAM key) {
+  int code;
+  switch (key) {
+    case VK_PRIOR: code = SB_PAGEUP; break;
+    case VK_NEXT: code = SB_PAGEDOWN; break;
+    case VK_END: code = SB_BOTTOM; break;
+    case VK_HOME: code = SB_TOP; break;
+    case VK_UP: code = SB_LINEUP; break;
+    case VK_DOWN: code = SB_LINEDOWN; break;
+    default: return false;
+  }
+  SendMessageW(window, WM_VSCROLL, static_cast<WPARAM>(code), 0);
+  return true;
+}
+
+void SetListScrollRange() {
+  const ListWindowState& s = ListState();
+  SetScrollRange(s.scrollBar, SB_CTL, 0, s.LineCount(), FALSE);
+  SetScrollPos(s.scrollBar, SB_CTL, s.topLine, TRUE);
+}
+
+void UpdateListScrollBar() {
+  const ListWindowState& s = ListState();
+  ShowWindow(s.scrollBar, BarHidden(s) ? SW_HIDE : SW_SHOW);
+}
+
+}  // namespace mirt

@@ -1,0 +1,114 @@
+// The list thread and its window: starting the thread, registering and creating the window
+// at the list's stored geometry, the message loop, and the calendar's reminder scan.
+#include "calendar/list/list_window.h"
+
+#include <process.h>
+
+#include <string>
+
+#include "calendar/base/app_globals.h"
+#include "calendar/list/list_lifetime.h"
+#include "calendar/list/list_procedure.h"
+#include "calendar/list/list_settings.h"
+#include "calendar/list/list_state.h"
+#include "engine/base/profile.h"
+#include "engine/mirtcore.h"
+#include "family/day_section.h"
+#include "family/win32/family_messages.h"
+#include "schedule/reminder_scan.h"
+
+namespace mirt {
+
+namespace {
+
+constexpr int kListWindowIndex = 3;
+// A list thread whose window is gone only posts its quit and returns; the next one waits
+// that long at most, so the two never share the window state.
+constexpr DWORD kEndingThreadWait = 5000;
+
+void RegisterListClass(HINSTANCE instance) {
+  WNDCLASSW wc{};
+  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = ListWindowProc;
+  wc.hInstance = instance;
+  wc.hIcon = LoadIconW(instance, L"Mirt");
+  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  wc.lpszClassName = L"Quib";
+  RegisterClassW(&wc);  // fails harmlessly when the class exists already
+}
+
+}  // namespace
+
+unsigned __stdcall ListThreadMain(void*) {
+  if (CreateListWindow() == nullptr) {
+    ListWindowClosed();
+    return 0;
+  }
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return 0;
+}
+
+HWND CreateListWindow() {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  RegisterListClass(instance);
+  ListWindowState& s = ListState();
+  if (!s.geometryLoaded) {
+    LoadWindowGeometry(kListWindowIndex, ListIniPath().c_str(), 1);
+    s.geometryLoaded = true;
+  }
+  const int x = GetWindowLeft(kListWindowIndex), y = GetWindowTop(kListWindowIndex);
+  const int width = GetWindowWidth(kListWindowIndex);
+  const int height = GetWindowHeight(kListWindowIndex);
+  HWND window = CreateWindowExW(0, L"Quib", L"Quib",
+                                WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN, x, y,
+                                width, height, nullptr, nullptr, instance, nullptr);
+  if (window == nullptr) return nullptr;
+  SetForegroundWindow(window);
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  GetWindowPlacement(window, &placement);
+  placement.showCmd = SW_SHOWDEFAULT;
+  placement.rcNormalPosition = {x, y, x + width, y + height};
+  SetWindowPlacement(window, &placement);
+  UpdateWindow(window);
+  return window;
+}
+
+void StartListThread() {
+  if (ListWindowOpenOrStarting()) return;
+  AppGlobals& g = Globals();
+  if (g.listThread != nullptr) {
+    WaitForSingleObject(g.listThread, kEndingThreadWait);
+    CloseHandle(g.listThread);
+    g.listThread = nullptr;
+  }
+  ListWindowStarting();
+  const uintptr_t thread = _beginthreadex(nullptr, 0, ListThreadMain, nullptr, 0, nullptr);
+  if (thread == 0) {
+    ListWindowClosed();
+    return;
+  }
+  g.listThread = reinterpret_cast<HANDLE>(thread);
+}
+
+void RunCalendarReminderScan() {
+  RunReminderScan(Globals().views, SystemProfileStore(), [] { StartListThread(); });
+}
+
+void ShowListWindow(int open) {
+  DateRecord date;
+  GetSelectedDate(&date);
+  PublishSelectedDate(*Globals().views.day, date);
+  if (HWND list = FindWindowA(kListClass, nullptr)) {
+    if (open != 0) SetForegroundWindow(list);
+    PostMessageA(list, WM_LIST_REFRESH, 0, 0);
+    return;
+  }
+  if (open != 0) StartListThread();
+}
+
+}  // namespace mirt

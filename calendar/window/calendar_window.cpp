@@ -1,0 +1,208 @@
+// The life of a calendar process: class "Mirt", first or later instance, the main window
+// at the stored geometry, the message loop, and the close protocol.
+#include "calendar/window/calendar_window.h"
+
+#include <string>
+#include <vector>
+
+#include "calendar/base/calendar_state.h"
+#include "calendar/base/date_watch.h"
+#include "calendar/commands/dispatch.h"
+#include "calendar/commands/help.h"
+#include "drawing/fonts.h"
+#include "drawing/paint_objects.h"
+#include "engine/mirtcore.h"
+#include "family/win32/enumerations.h"
+#include "family/win32/family_messages.h"
+#include "family/win32/shared_sections.h"
+#include "family/win32/show_path_refusal.h"
+#include "family/win32/window_class.h"
+
+namespace mirt {
+
+namespace {
+
+constexpr wchar_t kCustomizerTitle[] = L"ｵﾌﾟｼｮﾝ(ｶﾚﾝﾀﾞｰ)";
+
+bool IsOldNt() {
+  OSVERSIONINFOA version{};
+  version.dwOSVersionInfoSize = sizeof version;
+  GetVersionExA(&version);
+  return version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion < 4;
+}
+
+void RegisterCalendarClass(HINSTANCE instance, WNDPROC windowProc) {
+  // A Unicode window, so titles keep their Japanese on any ANSI code page.
+  WNDCLASSW wc{};
+  wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+  wc.lpfnWndProc = windowProc;
+  wc.hInstance = instance;
+  wc.hIcon = LoadIconW(instance, L"Mirt");
+  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  wc.lpszClassName = L"Mirt";
+  RegisterClassW(&wc);
+}
+
+struct CalendarSearch {
+  HWND self;
+  HWND found;
+};
+
+BOOL CALLBACK FindOtherCalendar(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<CalendarSearch*>(param);
+  if (window != search->self && WindowClassName(window).Is(kCalendarClass)) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// A calendar window other than `self` (null: any).
+HWND OtherCalendarWindow(HWND self) {
+  CalendarSearch search{self, nullptr};
+  EnumWindows(FindOtherCalendar, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Two calendars started at once: the one that creates the mutex first is the first
+// instance; the other waits until its window exists (the sections are filled by then)
+// and opens them as a later instance.
+bool OpenAfterFirstInstance(AppGlobals& g) {
+  for (int i = 0; i < 200 && OtherCalendarWindow(nullptr) == nullptr; ++i) Sleep(50);
+  return OpenSharedSections(g);
+}
+
+bool CreateOrOpenSections(AppGlobals& g, const char* programFile) {
+  if (OtherCalendarWindow(nullptr) != nullptr) return OpenSharedSections(g);
+  if (!ClaimFirstInstance(g)) return OpenAfterFirstInstance(g);
+  std::vector<std::string> refused;
+  if (!CreateSharedSections(g, programFile, &refused)) {
+    ShowPathRefusal(nullptr, true, refused);
+    return false;
+  }
+  if (!refused.empty()) ShowPathRefusal(nullptr, false, refused);
+  return true;
+}
+
+bool StillRunning(HANDLE handle) {
+  return handle != nullptr && WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
+}
+
+// Closes the list window and waits until its thread has ended.
+void CloseListThread(AppGlobals& g) {
+  if (!StillRunning(g.listThread)) return;
+  while (WaitForSingleObject(g.listThread, 0) == WAIT_TIMEOUT) {
+    if (HWND list = FindWindowA(kListClass, nullptr)) SendMessageA(list, WM_CLOSE, 0, 0);
+    WaitForSingleObject(g.listThread, 100);
+  }
+  CloseHandle(g.listThread);
+  g.listThread = nullptr;
+}
+
+void CancelCustomizer(CalendarState& state) {
+  if (!StillRunning(state.customizerProcess)) return;
+  if (HWND customizer = FindWindowW(nullptr, kCustomizerTitle)) {
+    SendMessageA(customizer, WM_COMMAND, IDCANCEL, 0);
+  }
+  WaitForSingleObject(state.customizerProcess, INFINITE);
+}
+
+}  // namespace
+
+HWND StartCalendarInstance(AppGlobals& g, WNDPROC windowProc, int showCommand,
+                           const char* programFile) {
+  if (g.instance == nullptr) g.instance = GetModuleHandleA(nullptr);
+  RegisterCalendarClass(g.instance, windowProc);
+  if (!CreateOrOpenSections(g, programFile)) return nullptr;
+  return CreateCalendarWindow(showCommand, g);
+}
+
+HWND CreateCalendarWindow(int showCommand, AppGlobals& g) {
+  const StyleSection& style = *g.views.style;
+  if (g.views.mirt->instanceCount == 0) {
+    LoadWindowGeometry(0, g.views.path->calendarIni, style.siz);
+  } else {
+    InitWindowGeometry(0);
+  }
+  const int x = GetWindowLeft(0);
+  const int y = GetWindowTop(0);
+  int width = GetWindowWidth(0);
+  int height = GetWindowHeight(0);
+  const bool sizable = style.siz != 0;
+  if (IsOldNt() && !sizable) {
+    width -= 2;
+    height -= 2;
+  } else {
+    width -= 2 * GetSystemMetrics(sizable ? SM_CXFRAME : SM_CXDLGFRAME);
+    height -= 2 * GetSystemMetrics(sizable ? SM_CYFRAME : SM_CYDLGFRAME);
+  }
+  g.mainWindow = CreateWindowExW(0, L"Mirt", L"Mirt", static_cast<DWORD>(style.windowStyle),
+                                 x, y, width, height, nullptr, nullptr, g.instance, nullptr);
+  if (g.mainWindow == nullptr) return nullptr;
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  placement.showCmd = static_cast<UINT>(showCommand);
+  placement.rcNormalPosition = {x, y, x + width, y + height};
+  SetWindowPlacement(g.mainWindow, &placement);
+  UpdateWindow(g.mainWindow);
+  return g.mainWindow;
+}
+
+int RunCalendarMessageLoop() {
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    AppGlobals& g = Globals();
+    if (msg.hwnd != nullptr && msg.hwnd == g.statusBar) {
+      if (msg.message == WM_LBUTTONDBLCLK) {
+        DispatchSystemCommand(g.mainWindow, g.statusBar, CMD_JUMP);
+      } else if (msg.message == WM_RBUTTONUP) {
+        Calendar().rightButtonUp = true;
+        Calendar().rightButtonOnStatusBar = true;
+      }
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}
+
+bool CloseCalendar(HWND window) {
+  AppGlobals& g = Globals();
+  CalendarState& state = Calendar();
+  CloseListThread(g);
+  CancelCustomizer(state);
+  if (g.mutex) ReleaseMutex(g.mutex);
+
+  // A calendar alone on the desktop is the last one even when a killed calendar never
+  // lowered the count.
+  HWND other = OtherCalendarWindow(window);
+  bool last = other == nullptr || g.views.mirt->instanceCount == 0;
+  if (!last) last = LeaveInstanceCount(g);
+  if (other == nullptr) g.views.mirt->instanceCount = 0;
+
+  if (last) {
+    if (g.views.env->sav) {
+      WINDOWPLACEMENT placement{};
+      placement.length = sizeof placement;
+      GetWindowPlacement(window, &placement);
+      SaveWindowPosition(placement.rcNormalPosition.left, placement.rcNormalPosition.top,
+                         g.views.path->calendarIni);
+    }
+    EnumWindows(CloseFamilyProc, reinterpret_cast<LPARAM>(g.mainWindow));
+    DeleteFonts(FONT_GROUP_CALENDAR);
+    QuitHelp(window);
+    if (g.views.env->cdt) StopDateWatch(window);
+    if (g.mutex) WaitForSingleObject(g.mutex, INFINITE);
+  } else if (DateWatchRunning()) {
+    // Someone must still notice midnight: hand the watch to a remaining calendar.
+    StopDateWatch(window);
+    PostMessageA(other, WM_CALENDAR_TIMER_START, kTimerHandover, 0);
+  }
+  DeletePaintObjects();
+  if (g.statusBar) DestroyWindow(g.statusBar);
+  g.statusBar = nullptr;
+  DestroyWindow(window);
+  return true;
+}
+
+}  // namespace mirt

@@ -1,0 +1,19 @@
+// Selection by the mouse: presses, moves while captured, releases and double clicks on the
+// calendar's client area.
+#ifndef MIRT_CALENDAR_WINDOW_INPUT_H
+#define MIRT_CALENDAR_WINDOW_INPUT_H
+
+#include <windows.h>
+
+namespace mirt {
+
+// Left or right press, and every mouse move while *mouseCaptured. pos in client pixels;
+// each coordinate counts as its unsigned 16-bit word.
+void HandlePointerPress(HWND window, HWND statusBar, UINT message, POINT pos, bool* mouseCaptured);
+void HandlePointerRelease(HWND window, HWND statusBar, POINT pos);
+// Nonzero when the default processing should also run.
+int HandleDoubleClick(HWND window, HWND statusBar, POINT pos);
+
+}  // namespace mirt
+
+#endif

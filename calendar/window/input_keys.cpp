@@ -1,0 +1,35 @@
+// Selection by keyboard: the step keys, Enter for the list window, F1 for help, Tab for
+// the day popup and the menu key.
+#include "calendar/window/input_keys.h"
+
+#include "calendar/base/app_globals.h"
+#include "calendar/commands/help.h"
+#include "calendar/commands/navigation.h"
+#include "calendar/list/list_window.h"
+#include "calendar/window/menus.h"
+#include "view/input_table.h"
+
+namespace mirt {
+
+void HandleKeyDown(HWND window, HWND statusBar, UINT key) {
+  const KeyAction action = KeyDownAction(static_cast<unsigned long>(key));
+  switch (action.kind) {
+    case KEY_STEP: StepSelectedDate(window, statusBar, action.stepCode); break;
+    case KEY_OPEN_LIST: ShowListWindow(1); break;
+    case KEY_HELP: ShowHelpContents(window); break;
+    default: break;
+  }
+}
+
+int HandleKeyUp(HWND window, UINT key) {
+  const KeyAction action = KeyUpAction(static_cast<unsigned long>(key));
+  if (action.kind == KEY_MENU_KEY) return 1;
+  if (action.kind == KEY_DAY_POPUP) {
+    POINT corner{0, 0};
+    ClientToScreen(window, &corner);
+    ShowPopupMenu(window, Globals().calendarMenu, corner.x, corner.y);
+  }
+  return 0;
+}
+
+}  // namespace mirt

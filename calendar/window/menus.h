@@ -1,0 +1,20 @@
+// The calendar's system-menu entries and its two popup menus from the template "PopMenu".
+#ifndef MIRT_CALENDAR_WINDOW_MENUS_H
+#define MIRT_CALENDAR_WINDOW_MENUS_H
+
+#include <windows.h>
+
+namespace mirt {
+
+void BuildSystemMenu(HWND window);
+HMENU LoadCalendarMenu();
+HMENU LoadStatusMenu();
+void RebuildSystemMenu();
+void DestroyMenuTemplate();
+void EnableSystemEntries(bool enable);
+// Sets the day-off check mark, then tracks the menu at screen position (x, y).
+void ShowPopupMenu(HWND window, HMENU menu, int x, int y);
+
+}  // namespace mirt
+
+#endif

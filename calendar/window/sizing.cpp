@@ -1,0 +1,98 @@
+// The sizing rule: the client area holds whole cells (width a multiple of 7, height the
+// bands plus six rows), corrected by at most five resizes in a row.
+#include "calendar/window/sizing.h"
+
+#include "calendar/base/app_globals.h"
+#include "calendar/base/calendar_state.h"
+#include "calendar/base/window_texts.h"
+#include "calendar/window/menus.h"
+#include "engine/mirtcore.h"
+#include "family/win32/enumerations.h"
+#include "view/sizing_rule.h"
+
+namespace mirt {
+
+namespace {
+
+int FrameWidth(bool sizable) {
+  return GetSystemMetrics(sizable ? SM_CXFRAME : SM_CXDLGFRAME);
+}
+int FrameHeight(bool sizable) {
+  return GetSystemMetrics(sizable ? SM_CYFRAME : SM_CYDLGFRAME);
+}
+
+}  // namespace
+
+bool ApplySizingRule(HWND window, UINT sizeType, int width, int height, int* sizeRetryCount,
+                     int statusHeight) {
+  AppGlobals& g = Globals();
+  CalendarState& state = Calendar();
+  ApplyWindowTitle(window);
+  if (sizeType == SIZE_MINIMIZED) {
+    if (!state.minimized) {
+      EnableSystemEntries(false);
+      if (g.views.mirt->instanceCount == 0 && g.views.env->miw) EnumWindows(ShowHideFamilyProc, 0);
+      state.minimized = true;
+    }
+    return false;
+  }
+  if (state.minimized) {
+    EnableSystemEntries(true);
+    if (g.views.mirt->instanceCount == 0) EnumWindows(ShowHideFamilyProc, 1);
+    state.minimized = false;
+  }
+  g.clientWidth = width;
+  g.clientHeight = height;
+  const SizeSnap snap = SnapClientSize(g.clientWidth, g.clientHeight, statusHeight, *g.views.style);
+  g.cellWidth = snap.cellWidth;
+  g.cellHeight = snap.cellHeight;
+
+  const bool restored = sizeType == SIZE_RESTORED;
+  if (snap.fits || *sizeRetryCount >= 5 || !restored) {
+    // Whole cells, or an odd size accepted: after five corrections, or maximized.
+    *sizeRetryCount = 0;
+    if (restored) StoreWindowSize(window);
+    return true;
+  }
+  // A target outside what a window can be (settings far out of range) is not chased.
+  const long long targetWidth = snap.width;
+  const long long targetHeight = snap.height;
+  if (targetWidth < 0 || targetHeight < 0 || targetWidth > 0x7FFF || targetHeight > 0x7FFF) {
+    *sizeRetryCount = 0;
+    StoreWindowSize(window);
+    return true;
+  }
+  g.clientWidth = static_cast<int>(targetWidth);
+  g.clientHeight = static_cast<int>(targetHeight);
+  *sizeRetryCount += 1;
+  if (ResizeToClient(window, g.views.style->siz != 0)) return false;
+  *sizeRetryCount = 0;
+  return true;
+}
+
+BOOL ResizeToClient(HWND window, bool /*sizable*/) {
+  // The system's own rule for the window's real styles: the frame metrics alone do not
+  // describe every frame.
+  RECT outer = {0, 0, Globals().clientWidth, Globals().clientHeight};
+  const DWORD style = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE));
+  AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+  return SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void StoreWindowSize(HWND window) {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  GetWindowPlacement(window, &placement);
+  const bool sizable = Globals().views.style->siz != 0;
+  const int width = placement.rcNormalPosition.right - placement.rcNormalPosition.left +
+                    2 * FrameWidth(sizable);
+  const int height = placement.rcNormalPosition.bottom - placement.rcNormalPosition.top +
+                     2 * FrameHeight(sizable);
+  SaveWindowSize(width, height, Globals().views.path->calendarIni);
+  SetWindowWidth(0, width);
+  SetWindowHeight(0, height);
+}
+
+}  // namespace mirt

@@ -1,0 +1,18 @@
+// Snapping the calendar's client area to whole cells, and the stored window size.
+#ifndef MIRT_CALENDAR_WINDOW_SIZING_H
+#define MIRT_CALENDAR_WINDOW_SIZING_H
+
+#include <windows.h>
+
+namespace mirt {
+
+// A WM_SIZE of type sizeType to a client of width x height. Returns true when the size is
+// accepted as it is.
+bool ApplySizingRule(HWND window, UINT sizeType, int width, int height, int* sizeRetryCount,
+                     int statusHeight);
+BOOL ResizeToClient(HWND window, bool sizable);
+void StoreWindowSize(HWND window);
+
+}  // namespace mirt
+
+#endif
