@@ -79,7 +79,7 @@ void DrawDayNumbers(HDC dc) {
         walking = false;
         break;
       }
-      if (day > 100) DrawCellText(dc, c, r, v.grid.cellDayText[CellIndex(c, r)], Offset(ITEM_BACKGROUND));
+      if (IsOtherMonthCell(day)) DrawCellText(dc, c, r, v.grid.cellDayText[CellIndex(c, r)], Offset(ITEM_BACKGROUND));
     }
   if (selected.found)
     DrawNumber(dc, selected.column, selected.row, DescribeCell(v, selected.column, selected.row, selected));
@@ -141,7 +141,7 @@ void DrawRokuyouLabels(HDC dc) {
   for (int r = 0; r < kGridRows; ++r)
     for (int c = 0; c < kGridColumns; ++c) {
       const int cell = CellIndex(c, r);
-      if (grid.cellDay[cell] < 100) continue;
+      if (!IsOtherMonthCell(grid.cellDay[cell])) continue;
       measureOnce(cell);
       // An other month's label that does not fit ends all rokuyou drawing of the paint.
       if (!DrawRokuyouText(dc, c, r, grid.cellRokuyou[cell], Offset(ITEM_BACKGROUND))) return;
@@ -150,7 +150,7 @@ void DrawRokuyouLabels(HDC dc) {
   for (int r = 0; r < kGridRows; ++r)
     for (int c = 0; c < kGridColumns; ++c) {
       const int cell = CellIndex(c, r);
-      if (grid.cellDay[cell] > 100) continue;
+      if (IsOtherMonthCell(grid.cellDay[cell])) continue;
       measureOnce(cell);
       DrawRokuyouText(dc, c, r, grid.cellRokuyou[cell], Offset(DescribeCell(v, c, r, selected).rokuyouOffsetItem));
     }

@@ -7,6 +7,7 @@
 
 #include "engine/base/sjis_text.h"
 #include "engine/mirtcore.h"
+#include "family/slot_text.h"
 #include "holidays/holidays.h"
 #include "list/entry_line.h"
 #include "schedule/day_match.h"
@@ -135,7 +136,7 @@ void AddDayHeading(const SharedViews& views, ListContent& content, int year, int
   date.daysFromToday = DaysBetween(&date, &views.day->today);
 
   DayOffTable overrides;
-  const std::string dayOffStem(views.path->dayOffStem, strnlen(views.path->dayOffStem, kPathSlot));
+  const std::string dayOffStem(SlotText(views.path->dayOffStem));
   LoadDayOffOverrides(dayOffStem.c_str(), year, overrides);
   const bool inTable = month >= 1 && month <= 12 && day >= 1 && day <= 31;
   const char override = inTable ? overrides.At(month, day) : '0';

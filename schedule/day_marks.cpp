@@ -38,8 +38,8 @@ class MarkCursor {
     while (!Passed()) {
       const int cell = CellIndex(position_ % kGridColumns, position_ / kGridColumns);
       const int v = grid_.cellDay[cell];
-      if (v < 100 && d < v) return;
-      if (v < 100 && d == v) {
+      if (!IsOtherMonthCell(v) && d < v) return;
+      if (!IsOtherMonthCell(v) && d == v) {
         grid_.cellMark[cell] = 1;
         return;
       }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "family/sections_layout.h"
+#include "family/slot_text.h"
 
 namespace mirt {
 
@@ -34,11 +35,6 @@ std::string BuildOneOffFileName(std::string_view dir, int year, int month);
 std::string BuildBirthdayFileName(std::string_view dir, int month);
 // The engine's stem of kind 2 followed by "cal"; "" when the engine gives no stem.
 std::string BuildYearlyFileName(std::string_view dir, int month);
-
-// Text of a fixed 260-byte slot of a section, never read past the slot.
-inline std::string_view SlotText(const char (&slot)[kPathSlot]) {
-  return std::string_view(slot, strnlen(slot, kPathSlot));
-}
 
 // True for the families with a file per month (one-off, yearly, birthdays).
 constexpr bool FamilyFileChangesWithMonth(ScheduleFamily family) {

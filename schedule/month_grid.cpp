@@ -54,7 +54,7 @@ void RebuildMonthGrid(const SharedViews& views, MonthGrid& grid) {
   for (int k = 0; k < leadingCells; ++k) {
     const int column = leadingCells - 1 - k;
     const int day = p - k;
-    grid.cellDay[CellIndex(column, 0)] = 100 + day;
+    grid.cellDay[CellIndex(column, 0)] = OtherMonthCellDay(day);
     SetRokuyou(grid, CellIndex(column, 0), prev.year, prev.month, day);
   }
 
@@ -71,7 +71,7 @@ void RebuildMonthGrid(const SharedViews& views, MonthGrid& grid) {
     for (int column = row == r0 ? c1 : 0; column < kGridColumns; ++column, ++d) {
       const int cell = CellIndex(column, row);
       if (d > n) {
-        grid.cellDay[cell] = 100 + (d - n);
+        grid.cellDay[cell] = OtherMonthCellDay(d - n);
         SetRokuyou(grid, cell, next.year, next.month, d - n);
         continue;
       }
@@ -93,10 +93,10 @@ void RebuildMonthGrid(const SharedViews& views, MonthGrid& grid) {
     for (int row = 0; row < kGridRows; ++row) {
       const int cell = CellIndex(column, row);
       int day = grid.cellDay[cell];
-      if (day <= 100) {
+      if (!IsOtherMonthCell(day)) {
         if (day >= 1 && day <= 31) grid.dayCell[day] = {column, row};
       } else {
-        day -= 100;
+        day = CellDayOfMonth(day);
       }
       SetDayText(grid.cellDayText[cell], day);
     }

@@ -21,8 +21,17 @@ struct GridCell {
   std::int32_t row;
 };
 
+// A cell of the previous or next month holds 100 + its day in cellDay.
+constexpr int kOtherMonthBase = 100;
+constexpr int OtherMonthCellDay(int day) { return kOtherMonthBase + day; }
+constexpr bool IsOtherMonthCell(int cellDay) { return cellDay > kOtherMonthBase; }
+// The day of its own month a cell shows.
+constexpr int CellDayOfMonth(int cellDay) {
+  return IsOtherMonthCell(cellDay) ? cellDay - kOtherMonthBase : cellDay;
+}
+
 struct MonthGrid {
-  // Day 1..31 of the selected month, or 100 + the day of the previous or next month.
+  // Day 1..31 of the selected month, or OtherMonthCellDay of the previous or next month's.
   std::int32_t cellDay[kGridCells] = {};
   char cellDayText[kGridCells][3] = {};
   char cellRokuyou[kGridCells][5] = {};  // valid while rokuyouShown is nonzero

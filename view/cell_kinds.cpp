@@ -28,7 +28,7 @@ SelectedCell FindSelectedCell(const GridView& v, int (*isSelectedDay)(int day)) 
   for (int c = 0; c < kGridColumns; ++c)
     for (int r = 0; r < kGridRows; ++r) {
       const int day = DayOf(v, c, r);
-      if (day != 0 && day < 100 && isSelectedDay(day) != 0) {
+      if (day != 0 && !IsOtherMonthCell(day) && isSelectedDay(day) != 0) {
         s.found = true;
         s.column = c;
         s.row = r;
@@ -44,7 +44,7 @@ bool IsOrdinaryCell(const GridView& v, int column, int row, const SelectedCell& 
   const int i = CellIndex(column, row);
   const int day = v.grid.cellDay[i];
   const bool isSelected = selected.found && selected.column == column && selected.row == row;
-  return day != 0 && day < 100 && v.grid.cellClass[i] < DAY_HOLIDAY && v.grid.cellMark[i] == 0 &&
+  return day != 0 && !IsOtherMonthCell(day) && v.grid.cellClass[i] < DAY_HOLIDAY && v.grid.cellMark[i] == 0 &&
          !isSelected && CellOverride(v, column, row) == '0';
 }
 
@@ -54,7 +54,7 @@ CellLook DescribeCell(const GridView& v, int column, int row, const SelectedCell
   const int day = v.grid.cellDay[i];
   const bool marked = v.grid.cellMark[i] == 1;
   if (day == 0) return look;
-  if (day > 100) {
+  if (IsOtherMonthCell(day)) {
     look.kind = CELL_OTHER_MONTH;
     look.item = ITEM_BACKGROUND;
     look.textOffsetItem = look.rokuyouOffsetItem = ITEM_BACKGROUND;

@@ -9,6 +9,7 @@
 #include "engine/mirtcore.h"
 #include "family/command_lines.h"
 #include "family/day_section.h"
+#include "family/slot_text.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/process_start.h"
 #include "family/win32/wide_text.h"
@@ -18,8 +19,6 @@ namespace mirt {
 namespace {
 
 constexpr int kTitleBuffer = 80;
-
-std::string Slot(const char* slot) { return std::string(slot, strnlen(slot, kPathSlot)); }
 
 const std::int32_t* ListFormats() { return &Globals().views.dateTp->listFormats.codes[0][0]; }
 
@@ -73,20 +72,20 @@ void StartCalendarForMonth(int direction) {
   if (direction == 1) GetNextMonthDate(&date);
   else GetPrevMonthDate(&date);
   StartFamilyProgram(
-      CalendarCommandLine(Slot(Globals().views.path->programFile), date.year, date.month, date.day));
+      CalendarCommandLine(SlotText(Globals().views.path->programFile), date.year, date.month, date.day));
 }
 
 HANDLE StartCustomizer(int page) {
-  return StartFamilyProcess(CustomizerCommandLine(Slot(Globals().views.path->customizerExe), page));
+  return StartFamilyProcess(CustomizerCommandLine(SlotText(Globals().views.path->customizerExe), page));
 }
 
 void StartScheduleEditor(int kind) {
   StartFamilyProgram(
-      ScheduleEditorCommandLine(Slot(Globals().views.path->scheduleEditorExe), kind));
+      ScheduleEditorCommandLine(SlotText(Globals().views.path->scheduleEditorExe), kind));
 }
 
 void StartBirthdayEditor() {
-  StartFamilyProgram(QuotedPath(Slot(Globals().views.path->birthdayEditorExe)));
+  StartFamilyProgram(QuotedPath(SlotText(Globals().views.path->birthdayEditorExe)));
 }
 
 }  // namespace mirt

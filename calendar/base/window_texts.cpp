@@ -8,6 +8,7 @@
 #include "calendar/base/app_globals.h"
 #include "engine/base/sjis_text.h"
 #include "engine/mirtcore.h"
+#include "family/win32/placement.h"
 #include "family/win32/wide_text.h"
 #include "holidays/holidays.h"
 
@@ -76,9 +77,7 @@ void BuildTitles() {
 }
 
 void ApplyWindowTitle(HWND window) {
-  WINDOWPLACEMENT placement{};
-  placement.length = sizeof placement;
-  GetWindowPlacement(window, &placement);
+  WINDOWPLACEMENT placement = ReadPlacement(window);
   const char* title = placement.showCmd == SW_SHOWMINIMIZED ? Texts().minimizedTitle : Texts().title;
   SetWindowTextW(window, WideFromSjis(title).c_str());
 }

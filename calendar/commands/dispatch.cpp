@@ -66,15 +66,15 @@ void CloseAll(HWND window) {
 // The commands both menus share.
 bool RunDayCommand(HWND window, HWND statusBar, int command) {
   switch (command) {
-    case CMD_JUMP: JumpToDate(window, statusBar); return true;
-    case CMD_SCHEDULE: OpenScheduleEditor(1); return true;
-    case CMD_BIRTHDAY: OpenBirthdayEditor(); return true;
-    case CMD_DAY_OFF: ToggleDayOff(Calendar().grid.dayOffOverride); return true;
-    case CMD_YEARLY: OpenScheduleEditor(2); return true;
-    case CMD_MONTHLY: OpenScheduleEditor(3); return true;
-    case CMD_MONTHLY_LATER: OpenScheduleEditor(5); return true;
-    case CMD_MONTHLY_EARLIER: OpenScheduleEditor(6); return true;
-    case CMD_WEEKLY: OpenScheduleEditor(4); return true;
+    case IDM_JUMP: JumpToDate(window, statusBar); return true;
+    case IDM_SCHEDULE: OpenScheduleEditor(1); return true;
+    case IDM_BIRTHDAY: OpenBirthdayEditor(); return true;
+    case IDM_DAY_OFF: ToggleDayOff(Calendar().grid.dayOffOverride); return true;
+    case IDM_YEARLY: OpenScheduleEditor(2); return true;
+    case IDM_MONTHLY: OpenScheduleEditor(3); return true;
+    case IDM_MONTHLY_LATER: OpenScheduleEditor(5); return true;
+    case IDM_MONTHLY_EARLIER: OpenScheduleEditor(6); return true;
+    case IDM_WEEKLY: OpenScheduleEditor(4); return true;
     default: return false;
   }
 }
@@ -89,13 +89,13 @@ int DispatchSystemCommand(HWND window, HWND statusBar, unsigned command) {
   const int id = static_cast<int>(command & 0xFFFF);
   if (RunDayCommand(window, statusBar, id)) return 1;
   switch (id) {
-    case CMD_PREV_MONTH_CALENDAR: StartCalendarForMonth(-1); return 1;
-    case CMD_NEXT_MONTH_CALENDAR: StartCalendarForMonth(1); return 1;
-    case CMD_EDIT_FILE: OpenDayFileInEditor(); return 1;
-    case CMD_OPTIONS: StartCalendarCustomizer(); return 1;
-    case CMD_HELP: ShowHelpFinder(window); return 1;
-    case CMD_ABOUT: RunAboutBox(window); return 1;
-    case CMD_CLOSE_ALL: CloseAll(window); return 1;
+    case IDM_PREV_MONTH_CALENDAR: StartCalendarForMonth(-1); return 1;
+    case IDM_NEXT_MONTH_CALENDAR: StartCalendarForMonth(1); return 1;
+    case IDM_EDIT_FILE: OpenDayFileInEditor(); return 1;
+    case IDM_OPTIONS: StartCalendarCustomizer(); return 1;
+    case IDM_HELP: ShowHelpFinder(window); return 1;
+    case IDM_ABOUT: RunAboutBox(window); return 1;
+    case IDM_CLOSE_ALL: CloseAll(window); return 1;
     default: return 0;
   }
 }

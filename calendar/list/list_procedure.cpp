@@ -20,6 +20,7 @@
 #include "drawing/fonts.h"
 #include "engine/mirtcore.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/placement.h"
 #include "family/win32/wide_text.h"
 #include "list/list_builder.h"
 #include "list/list_scroll.h"
@@ -113,9 +114,7 @@ void OnRefresh(HWND window) {
 
 void OnSize(HWND window, int width, int height) {
   ListWindowState& s = ListState();
-  WINDOWPLACEMENT placement{};
-  placement.length = sizeof placement;
-  GetWindowPlacement(window, &placement);
+  WINDOWPLACEMENT placement = ReadPlacement(window);
   const RECT& r = placement.rcNormalPosition;
   SaveWindowSize(r.right - r.left, r.bottom - r.top, ListIniPath().c_str());
   s.listClientWidth = width;
@@ -160,11 +159,7 @@ void CancelCustomizer() {
 void OnClose(HWND window) {
   CancelCustomizer();
   if (Globals().views.env->sav != 0) {
-    WINDOWPLACEMENT placement{};
-    placement.length = sizeof placement;
-    GetWindowPlacement(window, &placement);
-    SaveWindowPosition(placement.rcNormalPosition.left, placement.rcNormalPosition.top,
-                       ListIniPath().c_str());
+    SaveNormalPosition(window, ListIniPath().c_str());
     ListState().geometryLoaded = false;
   }
   DestroyWindow(window);

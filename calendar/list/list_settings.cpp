@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "calendar/base/app_globals.h"
+#include "family/slot_text.h"
 
 namespace mirt {
 
 std::string ListIniPath() {
-  const char* slot = Globals().views.path->listIni;
-  return std::string(slot, strnlen(slot, kPathSlot));
+  return std::string(SlotText(Globals().views.path->listIni));
 }
 
 }  // namespace mirt

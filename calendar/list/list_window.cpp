@@ -15,6 +15,8 @@
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/placement.h"
+#include "family/win32/window_class.h"
 #include "schedule/reminder_scan.h"
 
 namespace mirt {
@@ -27,14 +29,7 @@ constexpr int kListWindowIndex = 3;
 constexpr DWORD kEndingThreadWait = 5000;
 
 void RegisterListClass(HINSTANCE instance) {
-  WNDCLASSW wc{};
-  wc.style = CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = ListWindowProc;
-  wc.hInstance = instance;
-  wc.hIcon = LoadIconW(instance, L"Mirt");
-  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  wc.lpszClassName = L"Quib";
-  RegisterClassW(&wc);  // fails harmlessly when the class exists already
+  RegisterFamilyClass(instance, L"Quib", ListWindowProc, CS_HREDRAW | CS_VREDRAW, L"Mirt");
 }
 
 }  // namespace
@@ -68,9 +63,7 @@ HWND CreateListWindow() {
                                 width, height, nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return nullptr;
   SetForegroundWindow(window);
-  WINDOWPLACEMENT placement{};
-  placement.length = sizeof placement;
-  GetWindowPlacement(window, &placement);
+  WINDOWPLACEMENT placement = ReadPlacement(window);
   placement.showCmd = SW_SHOWDEFAULT;
   placement.rcNormalPosition = {x, y, x + width, y + height};
   SetWindowPlacement(window, &placement);

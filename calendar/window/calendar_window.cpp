@@ -14,6 +14,8 @@
 #include "engine/mirtcore.h"
 #include "family/win32/enumerations.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/os_version.h"
+#include "family/win32/placement.h"
 #include "family/win32/shared_sections.h"
 #include "family/win32/show_path_refusal.h"
 #include "family/win32/window_class.h"
@@ -24,23 +26,8 @@ namespace {
 
 constexpr wchar_t kCustomizerTitle[] = L"ｵﾌﾟｼｮﾝ(ｶﾚﾝﾀﾞｰ)";
 
-bool IsOldNt() {
-  OSVERSIONINFOA version{};
-  version.dwOSVersionInfoSize = sizeof version;
-  GetVersionExA(&version);
-  return version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion < 4;
-}
-
 void RegisterCalendarClass(HINSTANCE instance, WNDPROC windowProc) {
-  // A Unicode window, so titles keep their Japanese on any ANSI code page.
-  WNDCLASSW wc{};
-  wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-  wc.lpfnWndProc = windowProc;
-  wc.hInstance = instance;
-  wc.hIcon = LoadIconW(instance, L"Mirt");
-  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  wc.lpszClassName = L"Mirt";
-  RegisterClassW(&wc);
+  RegisterFamilyClass(instance, L"Mirt", windowProc, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, L"Mirt");
 }
 
 struct CalendarSearch {
@@ -154,7 +141,7 @@ int RunCalendarMessageLoop() {
     AppGlobals& g = Globals();
     if (msg.hwnd != nullptr && msg.hwnd == g.statusBar) {
       if (msg.message == WM_LBUTTONDBLCLK) {
-        DispatchSystemCommand(g.mainWindow, g.statusBar, CMD_JUMP);
+        DispatchSystemCommand(g.mainWindow, g.statusBar, IDM_JUMP);
       } else if (msg.message == WM_RBUTTONUP) {
         Calendar().rightButtonUp = true;
         Calendar().rightButtonOnStatusBar = true;
@@ -181,13 +168,7 @@ bool CloseCalendar(HWND window) {
   if (other == nullptr) g.views.mirt->instanceCount = 0;
 
   if (last) {
-    if (g.views.env->sav) {
-      WINDOWPLACEMENT placement{};
-      placement.length = sizeof placement;
-      GetWindowPlacement(window, &placement);
-      SaveWindowPosition(placement.rcNormalPosition.left, placement.rcNormalPosition.top,
-                         g.views.path->calendarIni);
-    }
+    if (g.views.env->sav) SaveNormalPosition(window, g.views.path->calendarIni);
     EnumWindows(CloseFamilyProc, reinterpret_cast<LPARAM>(g.mainWindow));
     DeleteFonts(FONT_GROUP_CALENDAR);
     QuitHelp(window);

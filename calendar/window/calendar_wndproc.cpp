@@ -28,6 +28,7 @@
 #include "family/start_date.h"
 #include "family/win32/enumerations.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/placement.h"
 #include "family/win32/wide_text.h"
 #include "holidays/holidays.h"
 #include "resources/resource_ids.h"
@@ -199,9 +200,7 @@ void OnShowWindow(HWND window, bool shown) {
 
 void OnSettingsChanged(HWND window) {
   RecreateStatusBar(window);
-  WINDOWPLACEMENT placement{};
-  placement.length = sizeof placement;
-  GetWindowPlacement(window, &placement);
+  WINDOWPLACEMENT placement = ReadPlacement(window);
   placement.rcNormalPosition.bottom += 1;
   SetWindowPlacement(window, &placement);
   placement.rcNormalPosition.bottom -= 1;

@@ -48,7 +48,7 @@ void PressDay(HWND window, HWND statusBar, int day) {
   if (!MatchesSelectedDate(&Globals().views.day->selected)) ShowListWindow(0);
 }
 
-bool IsOtherMonthDay(int cellDay) { return cellDay == 0 || cellDay >= 100; }
+bool IsOtherMonthDay(int cellDay) { return cellDay == 0 || IsOtherMonthCell(cellDay); }
 
 // A release over a day of the previous (rows 0..2) or next month jumps to it.
 void JumpToOtherMonthDay(HWND window, HWND statusBar, int row, int cellDay) {
@@ -60,7 +60,7 @@ void JumpToOtherMonthDay(HWND window, HWND statusBar, int row, int cellDay) {
   } else {
     StepToNextMonth(&date.year, &date.month);
   }
-  date.day = cellDay - 100;
+  date.day = CellDayOfMonth(cellDay);
   date.weekday = WeekdayOf(date.year, date.month, date.day);
   date.daysFromToday = DaysBetween(&date, &Globals().views.day->today);
   // Refused only past the range's ends: nothing moved, nothing to redraw.
@@ -103,7 +103,7 @@ void HandlePointerRelease(HWND window, HWND statusBar, POINT pos) {
   }
   if (spot.row < 0) return;
   const int day = CellDayAt(spot.column, spot.row);
-  if (day <= 100) return;
+  if (!IsOtherMonthCell(day)) return;
   JumpToOtherMonthDay(window, statusBar, spot.row, day);
 }
 
@@ -112,7 +112,7 @@ int HandleDoubleClick(HWND window, HWND statusBar, POINT pos) {
   const PointerSpot spot = DoubleClickSpot(p, CurrentViewMetrics(), Style());
   if (spot.ignored) return 0;
   if (spot.row != kFooterRow) {
-    if (spot.column >= 0 && spot.column <= 6 && CellDayAt(spot.column, spot.row) < 100)
+    if (spot.column >= 0 && spot.column <= 6 && !IsOtherMonthCell(CellDayAt(spot.column, spot.row)))
       ShowListWindow(1);
     return 1;
   }

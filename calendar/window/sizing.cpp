@@ -8,6 +8,7 @@
 #include "calendar/window/menus.h"
 #include "engine/mirtcore.h"
 #include "family/win32/enumerations.h"
+#include "family/win32/placement.h"
 #include "view/sizing_rule.h"
 
 namespace mirt {
@@ -82,9 +83,7 @@ BOOL ResizeToClient(HWND window, bool /*sizable*/) {
 }
 
 void StoreWindowSize(HWND window) {
-  WINDOWPLACEMENT placement{};
-  placement.length = sizeof placement;
-  GetWindowPlacement(window, &placement);
+  WINDOWPLACEMENT placement = ReadPlacement(window);
   const bool sizable = Globals().views.style->siz != 0;
   const int width = placement.rcNormalPosition.right - placement.rcNormalPosition.left +
                     2 * FrameWidth(sizable);

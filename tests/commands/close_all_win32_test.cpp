@@ -73,7 +73,7 @@ TEST(CloseAllWin32, StandardCloseEndsOneCalendarAndCloseAllEndsTheFamilyButTheLi
   EXPECT_TRUE(editor.Running());
   EXPECT_TRUE(birthdays.Running());
 
-  PostMessageW(firstWindow, WM_SYSCOMMAND, mirt::CMD_CLOSE_ALL, 0);
+  PostMessageW(firstWindow, WM_SYSCOMMAND, IDM_CLOSE_ALL, 0);
   EXPECT_TRUE(editor.Ends());
   EXPECT_TRUE(birthdays.Ends());
   EXPECT_TRUE(first.Ends());

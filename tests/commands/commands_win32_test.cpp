@@ -231,7 +231,7 @@ TEST_F(CommandsWin32, JumpDialogRefusesWithTheRightTextAndFocusAndAcceptsTheRest
                                     << fs::path(c.day).string() << " + "
                                     << fs::path(c.offset).string());
     Select(2010, 6, 15);
-    LRESULT handled = WhileModal(WM_SYSCOMMAND, mirt::CMD_JUMP, [&] {
+    LRESULT handled = WhileModal(WM_SYSCOMMAND, IDM_JUMP, [&] {
       HWND dialog = WaitForDialog(kJumpTitle);
       ASSERT_NE(dialog, nullptr);
       ChooseCalendar(dialog, c.calendar);
@@ -271,7 +271,7 @@ TEST_F(CommandsWin32, JumpDialogOpensInTheSelectedEraAndTodayFillsInToday) {
   const mirt::DaySection& day = *Globals().views.day;
   int todayEra = 0;
   const int todayEraYear = GetEraYearOf(day.today.year, day.today.month, day.today.day, &todayEra);
-  WhileModal(WM_SYSCOMMAND, mirt::CMD_JUMP, [&] {
+  WhileModal(WM_SYSCOMMAND, IDM_JUMP, [&] {
     HWND dialog = WaitForDialog(kJumpTitle);
     ASSERT_NE(dialog, nullptr);
     HWND list = GetDlgItem(dialog, IDC_JUMP_CALENDAR);
@@ -310,7 +310,7 @@ TEST_F(CommandsWin32, JumpDialogOpensInTheSelectedEraAndTodayFillsInToday) {
 TEST_F(CommandsWin32, JumpCalendarListLowersTheYearForAnEraAndRaisesItForTheWesternCalendar) {
   YearCode() = 2;
   Select(1997, 5, 3);
-  WhileModal(WM_SYSCOMMAND, mirt::CMD_JUMP, [&] {
+  WhileModal(WM_SYSCOMMAND, IDM_JUMP, [&] {
     HWND dialog = WaitForDialog(kJumpTitle);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Text(dialog, IDC_JUMP_YEAR), L"1997");
@@ -329,7 +329,7 @@ TEST_F(CommandsWin32, JumpCalendarListLowersTheYearForAnEraAndRaisesItForTheWest
 TEST_F(CommandsWin32, JumpOffsetSpinsDownToMinus15000AndATypedOffsetGoesBeyond) {
   YearCode() = 2;
   Select(2000, 1, 1);
-  WhileModal(WM_SYSCOMMAND, mirt::CMD_JUMP, [&] {
+  WhileModal(WM_SYSCOMMAND, IDM_JUMP, [&] {
     HWND dialog = WaitForDialog(kJumpTitle);
     ASSERT_NE(dialog, nullptr);
     HWND offset = GetDlgItem(dialog, IDC_JUMP_OFFSET);
@@ -349,7 +349,7 @@ TEST_F(CommandsWin32, JumpOffsetSpinsDownToMinus15000AndATypedOffsetGoesBeyond) 
 TEST_F(CommandsWin32, JumpConvertsTheEraYearAgainAfterACorrectedDay) {
   YearCode() = 2;
   Select(2010, 6, 15);
-  WhileModal(WM_SYSCOMMAND, mirt::CMD_JUMP, [&] {
+  WhileModal(WM_SYSCOMMAND, IDM_JUMP, [&] {
     HWND dialog = WaitForDialog(kJumpTitle);
     ASSERT_NE(dialog, nullptr);
     ChooseCalendar(dialog, ERA_HEISEI);
@@ -369,7 +369,7 @@ TEST_F(CommandsWin32, JumpCancelStillReloadsPublishesAndRepaints) {
   YearCode() = 2;
   Select(1997, 5, 3);  // the engine only: grid, published date and screen lag behind
   ValidateRect(window_, nullptr);
-  WhileModal(WM_SYSCOMMAND, mirt::CMD_JUMP, [&] {
+  WhileModal(WM_SYSCOMMAND, IDM_JUMP, [&] {
     HWND dialog = WaitForDialog(kJumpTitle);
     ASSERT_NE(dialog, nullptr);
     Type(dialog, IDC_JUMP_YEAR, L"2003");
@@ -410,8 +410,8 @@ TEST_F(CommandsWin32, EditorCommandHandsTheDayFileToTheEditorWithQuotedPaths) {
     Globals().views.path->editorFileChoice = c.opt;
     Select(c.year, c.month, c.day);
     // As a popup command it is not handled, whatever "opt" holds.
-    SendMessageW(window_, WM_COMMAND, mirt::CMD_EDIT_FILE, 0);
-    SendMessageW(window_, WM_SYSCOMMAND, mirt::CMD_EDIT_FILE, 0);
+    SendMessageW(window_, WM_COMMAND, IDM_EDIT_FILE, 0);
+    SendMessageW(window_, WM_SYSCOMMAND, IDM_EDIT_FILE, 0);
     if (c.file == nullptr) continue;  // the next case shows that nothing was started
     ASSERT_TRUE(WaitForLines(editor, lines + 1));
     const std::vector<std::string> recorded = RecordedLines(editor);
@@ -431,16 +431,16 @@ TEST_F(CommandsWin32, MenuCommandsStartTheirSiblings) {
     const char* program;
     std::vector<std::wstring> arguments;
   } cases[] = {
-      {WM_COMMAND, mirt::CMD_SCHEDULE, "Pelk.EXE", {L"1"}},
-      {WM_SYSCOMMAND, mirt::CMD_YEARLY, "Pelk.EXE", {L"2"}},
-      {WM_COMMAND, mirt::CMD_MONTHLY, "Pelk.EXE", {L"3"}},
-      {WM_COMMAND, mirt::CMD_WEEKLY, "Pelk.EXE", {L"4"}},
-      {WM_COMMAND, mirt::CMD_MONTHLY_LATER, "Pelk.EXE", {L"5"}},
-      {WM_SYSCOMMAND, mirt::CMD_MONTHLY_EARLIER, "Pelk.EXE", {L"6"}},
-      {WM_COMMAND, mirt::CMD_BIRTHDAY, "Dovn.EXE", {}},
-      {WM_SYSCOMMAND, mirt::CMD_PREV_MONTH_CALENDAR, "Mirt.exe", {L"1997/04/03"}},
-      {WM_SYSCOMMAND, mirt::CMD_NEXT_MONTH_CALENDAR, "Mirt.exe", {L"1997/06/03"}},
-      {WM_SYSCOMMAND, mirt::CMD_OPTIONS, "MirtCust.EXE", {L"0"}},
+      {WM_COMMAND, IDM_SCHEDULE, "Pelk.EXE", {L"1"}},
+      {WM_SYSCOMMAND, IDM_YEARLY, "Pelk.EXE", {L"2"}},
+      {WM_COMMAND, IDM_MONTHLY, "Pelk.EXE", {L"3"}},
+      {WM_COMMAND, IDM_WEEKLY, "Pelk.EXE", {L"4"}},
+      {WM_COMMAND, IDM_MONTHLY_LATER, "Pelk.EXE", {L"5"}},
+      {WM_SYSCOMMAND, IDM_MONTHLY_EARLIER, "Pelk.EXE", {L"6"}},
+      {WM_COMMAND, IDM_BIRTHDAY, "Dovn.EXE", {}},
+      {WM_SYSCOMMAND, IDM_PREV_MONTH_CALENDAR, "Mirt.exe", {L"1997/04/03"}},
+      {WM_SYSCOMMAND, IDM_NEXT_MONTH_CALENDAR, "Mirt.exe", {L"1997/06/03"}},
+      {WM_SYSCOMMAND, IDM_OPTIONS, "MirtCust.EXE", {L"0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -458,15 +458,15 @@ TEST_F(CommandsWin32, MenuCommandsStartTheirSiblings) {
 TEST_F(CommandsWin32, DayOffCommandTogglesTheSelectedDay) {
   Select(1997, 5, 7);
   const mirt::DayOffTable& table = mirt::Calendar().grid.dayOffOverride;
-  SendMessageW(window_, WM_COMMAND, mirt::CMD_DAY_OFF, 0);
+  SendMessageW(window_, WM_COMMAND, IDM_DAY_OFF, 0);
   ASSERT_EQ(table.year, 1997);
   const char first = table.At(5, 7);
   EXPECT_TRUE(fs::exists(folder_->Path() / "DOff1997.cal"));
-  SendMessageW(window_, WM_SYSCOMMAND, mirt::CMD_DAY_OFF, 0);
+  SendMessageW(window_, WM_SYSCOMMAND, IDM_DAY_OFF, 0);
   EXPECT_NE(table.At(5, 7), first);
-  SendMessageW(window_, WM_COMMAND, mirt::CMD_DAY_OFF, 0);
+  SendMessageW(window_, WM_COMMAND, IDM_DAY_OFF, 0);
   EXPECT_EQ(table.At(5, 7), first);
-  SendMessageW(window_, WM_COMMAND, mirt::CMD_DAY_OFF, 0);  // back as it was
+  SendMessageW(window_, WM_COMMAND, IDM_DAY_OFF, 0);  // back as it was
 }
 
 TEST_F(CommandsWin32, IdentifiersWithoutActionAndStandardCommandsAreLeftToTheDefault) {
@@ -475,14 +475,14 @@ TEST_F(CommandsWin32, IdentifiersWithoutActionAndStandardCommandsAreLeftToTheDef
     EXPECT_EQ(mirt::DispatchSystemCommand(window_, statusBar, id), 0) << id;
     EXPECT_EQ(mirt::DispatchPopupCommand(window_, statusBar, id), 0) << id;
   }
-  EXPECT_EQ(mirt::DispatchPopupCommand(window_, statusBar, mirt::CMD_EDIT_FILE), 0);
+  EXPECT_EQ(mirt::DispatchPopupCommand(window_, statusBar, IDM_EDIT_FILE), 0);
   for (WPARAM id : {SC_CLOSE, SC_MOVE, SC_SIZE, SC_MINIMIZE}) {
     EXPECT_EQ(mirt::DispatchSystemCommand(window_, statusBar, id), 0) << id;
   }
 }
 
 TEST_F(CommandsWin32, AboutBoxShowsNameAndVersionAndEscapeClosesIt) {
-  LRESULT handled = WhileModal(WM_SYSCOMMAND, mirt::CMD_ABOUT, [&] {
+  LRESULT handled = WhileModal(WM_SYSCOMMAND, IDM_ABOUT, [&] {
     HWND box = WaitForDialog(kAboutTitle);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(GetWindow(box, GW_OWNER), window_);
@@ -605,7 +605,7 @@ TEST_F(CommandsWin32, HelpWithoutHelpFileOpensTheShippedPage) {
   // F1, then the help command of the system menu.
   SendMessageW(window_, WM_KEYDOWN, VK_F1, 0);
   ASSERT_TRUE(WaitForLines(handler, 1));
-  SendMessageW(window_, WM_SYSCOMMAND, mirt::CMD_HELP, 0);
+  SendMessageW(window_, WM_SYSCOMMAND, IDM_HELP, 0);
   ASSERT_TRUE(WaitForLines(handler, 2));
   for (const std::string& line : RecordedLines(handler)) {
     EXPECT_EQ(Arguments(line), std::vector<std::wstring>{page}) << line;
