@@ -13,7 +13,7 @@
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
 #include "family/sections_layout.h"
-#include "holidays/holidays.h"
+#include "holidays/holiday_table.h"
 #include "list/list_builder.h"
 #include "schedule/day_marks.h"
 #include "schedule/file_names.h"

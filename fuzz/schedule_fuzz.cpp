@@ -16,7 +16,7 @@
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
 #include "family/sections_layout.h"
-#include "holidays/holidays.h"
+#include "holidays/holiday_table.h"
 #include "list/list_builder.h"
 #include "schedule/day_blocks.h"
 #include "schedule/day_marks.h"

@@ -1,11 +1,13 @@
 // The user's day-off overrides: what an override does to a day class, and the per-year
 // DOff files that hold them (read leniently, written through a replacing new file).
+#include "holidays/day_off.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "engine/base/file_replace.h"
-#include "holidays/holidays.h"
+#include "holidays/holiday_law.h"
 
 namespace mirt {
 

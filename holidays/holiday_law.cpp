@@ -1,10 +1,12 @@
 // Holidays that follow from the table by the law: substitute holidays (the Monday rule
 // until 2006, the first free day after a Sunday holiday from 2007) and the citizens'
 // holiday between two holidays (from 1985-12-27), and the day class of a date.
+#include "holidays/holiday_law.h"
+
 #include <cstring>
 
 #include "engine/base/sjis_text.h"
-#include "holidays/holidays.h"
+#include "holidays/holiday_table.h"
 
 namespace mirt {
 

@@ -1,12 +1,13 @@
 // The holiday table: loading Holiday.Dat into the Dat section and looking up one date
 // through the section's index tables.
+#include "holidays/holiday_table.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "engine/base/profile.h"
 #include "engine/base/sjis_text.h"
-#include "holidays/holidays.h"
 
 namespace mirt {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/mirtcore.h"
-#include "holidays/holidays.h"
+#include "holidays/holiday_law.h"
 
 namespace mirtcal {
 

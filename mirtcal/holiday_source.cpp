@@ -4,7 +4,7 @@
 
 #include "engine/base/paths.h"
 #include "engine/base/profile.h"
-#include "holidays/holidays.h"
+#include "holidays/holiday_table.h"
 
 namespace mirtcal {
 

@@ -7,7 +7,7 @@
 #include "engine/base/sjis_text.h"
 #include "family/day_section.h"
 #include "family/settings.h"
-#include "holidays/holidays.h"
+#include "holidays/holiday_table.h"
 #include "schedule/file_names.h"
 #include "schedule/range_settings.h"
 

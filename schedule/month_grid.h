@@ -6,7 +6,8 @@
 #include <cstdint>
 
 #include "family/sections_layout.h"
-#include "holidays/holidays.h"
+#include "holidays/day_off.h"
+#include "holidays/holiday_law.h"
 
 namespace mirt {
 

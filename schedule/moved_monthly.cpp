@@ -2,7 +2,7 @@
 #include "schedule/moved_monthly.h"
 
 #include "engine/mirtcore.h"
-#include "holidays/holidays.h"
+#include "holidays/holiday_law.h"
 
 namespace mirt {
 

@@ -1,7 +1,8 @@
 // Cell kinds of the month grid.
 #include "view/cell_kinds.h"
 
-#include "holidays/holidays.h"
+#include "holidays/day_off.h"
+#include "holidays/holiday_law.h"
 #include "view/color_scheme.h"
 #include "view/layout.h"
 

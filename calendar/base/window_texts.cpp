@@ -10,7 +10,7 @@
 #include "engine/mirtcore.h"
 #include "family/win32/placement.h"
 #include "family/win32/wide_text.h"
-#include "holidays/holidays.h"
+#include "holidays/holiday_law.h"
 
 namespace mirt {
 

@@ -6,7 +6,7 @@
 
 #include "calendar/base/app_globals.h"
 #include "family/win32/broadcast_refresh.h"
-#include "holidays/holidays.h"
+#include "holidays/day_off.h"
 
 namespace mirt {
 

@@ -3,7 +3,7 @@
 #ifndef MIRT_CALENDAR_COMMANDS_TOGGLE_DAY_OFF_H
 #define MIRT_CALENDAR_COMMANDS_TOGGLE_DAY_OFF_H
 
-#include "holidays/holidays.h"
+#include "holidays/day_off.h"
 
 namespace mirt {
 

@@ -30,7 +30,7 @@
 #include "family/win32/family_messages.h"
 #include "family/win32/placement.h"
 #include "family/win32/wide_text.h"
-#include "holidays/holidays.h"
+#include "holidays/holiday_table.h"
 #include "resources/resource_ids.h"
 #include "schedule/day_marks.h"
 #include "view/layout.h"

@@ -7,7 +7,7 @@
 #include "calendar/base/resource_text.h"
 #include "engine/mirtcore.h"
 #include "family/win32/wide_text.h"
-#include "holidays/holidays.h"
+#include "holidays/day_off.h"
 #include "resources/resource_ids.h"
 
 namespace mirt {

@@ -9,7 +9,9 @@
 #include "calendar/commands/toggle_day_off.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/shared_sections.h"
-#include "holidays/holidays.h"
+#include "holidays/day_off.h"
+#include "holidays/holiday_law.h"
+#include "holidays/holiday_table.h"
 #include "tests/holidays/standin_protocol.h"
 
 using namespace mirt;

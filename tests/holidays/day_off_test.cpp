@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "holidays/holidays.h"
+#include "holidays/day_off.h"
+#include "holidays/holiday_law.h"
 #include "tests/holidays/holiday_test_support.h"
 
 namespace {

@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "holidays/holidays.h"
+#include "holidays/holiday_law.h"
+#include "holidays/holiday_table.h"
 #include "tests/holidays/holiday_test_support.h"
 
 namespace {

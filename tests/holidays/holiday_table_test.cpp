@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "holidays/holidays.h"
+#include "holidays/holiday_table.h"
 #include "tests/holidays/holiday_test_support.h"
 
 namespace {

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "engine/base/profile.h"
-#include "holidays/holidays.h"
+#include "holidays/holiday_law.h"
+#include "holidays/holiday_table.h"
 #include "tests/holidays/holiday_test_support.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
 #include "family/sections_layout.h"
-#include "holidays/holidays.h"
+#include "holidays/holiday_table.h"
 
 namespace mirt::fixture {
 

@@ -1,0 +1,33 @@
+// The user's per-year day-off overrides: their files, the table of one year, and the day
+// classes they change.
+#ifndef MIRT_HOLIDAYS_DAY_OFF_H
+#define MIRT_HOLIDAYS_DAY_OFF_H
+
+#include <string>
+
+namespace mirt {
+
+bool IsDayOff(int dayClass, char override);
+int EffectiveDayClass(int dayClass, char override);
+
+// Day-off overrides of one year: 12 rows of 31 '0'/'1' characters, a newline and a NUL.
+struct DayOffTable {
+  int year = 0;
+  char rows[12][40] = {};
+  char At(int month, int day) const { return rows[month - 1][day - 1]; }
+};
+
+// dayOffStem + four-digit year + ".cal"
+std::string DayOffFileName(const char* dayOffStem, int year);
+
+// Fills the table for the year from its file; '0' for every day without a file.
+void LoadDayOffOverrides(const char* dayOffStem, int year, DayOffTable& table);
+
+// Flips the override of one day of the table's year and saves the year's file through a
+// new file that replaces the old one. Returns true when the file was written; on failure
+// the old file stays as it was (the table keeps the change until it is reloaded).
+bool ToggleDayOffInFile(const char* dayOffStem, int month, int day, DayOffTable& table);
+
+}  // namespace mirt
+
+#endif

@@ -1,0 +1,448 @@
+// The list window under Wine, on a calendar in this process: opened by the reminder scan,
+// one window whatever opens it, rebuilt for the published date, scrolled, painted, closed
+// with its customiser, hidden with the family, and ended before the calendar closes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "calendar/base/app_globals.h"
+#include "calendar/base/calendar_state.h"
+#include "calendar/base/siblings.h"
+#include "calendar/list/list_probe.h"
+#include "calendar/list/list_window.h"
+#include "engine/mirtcore.h"
+#include "family/day_section.h"
+#include "family/win32/family_messages.h"
+#include "family/win32/process_start.h"
+#include "schedule/file_names.h"
+#include "tests/calendar/base/family_fixture.h"
+#include "tests/support/client_pixels.h"
+
+using namespace familytest;
+using mirt::Globals;
+
+namespace {
+
+HWND g_calendar = nullptr;
+
+// Colour rows of the list group: backgrounds unique per item and column; the separator
+// (item 0's foreground of column 0) stands out.
+COLORREF Back(int item, int column) { return RGB(30 + 40 * item, 30 + 40 * column, 90); }
+constexpr COLORREF kSeparator = RGB(250, 0, 250);
+
+std::string ColorRows(bool back) {
+  static const char* const kItems[] = {"Background", "Date(not select day)", "Date(select day)",
+                                       "Data(not select day)", "Data(select day)"};
+  std::string text = back ? "[colorb]\r\n" : "[colorf]\r\n";
+  for (int item = 0; item < 5; ++item) {
+    text += std::string(kItems[item]) + "=";
+    for (int column = 0; column < 5; ++column) {
+      char value[16];
+      const COLORREF c = back ? Back(item, column) : item == 0 && column == 0 ? kSeparator : 0;
+      std::snprintf(value, sizeof value, "%08lu ", static_cast<unsigned long>(c));
+      text += value;
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+// A family's file name for March 2026, relative to the data folder.
+std::string MarchFile(mirt::ScheduleFamily family) {
+  mirt::PathSection path{};
+  std::strcpy(path.scheduleDir, ".");
+  std::strcpy(path.birthdayDir, ".");
+  return mirt::FamilyFileName(path, family, 2026, 3).substr(2);
+}
+
+class CalendarEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    mirt::EnableListProbe(true);
+    FolderFiles files;
+    files.mirtIni = "[env]\r\ncdt=0\r\nsav=1\r\ncon=0\r\nmidi=1\r\nmiw=1\r\n";
+    files.quibIni = "[ovl]\r\nrange=0\r\npred=0\r\naftd=10\r\n"
+                    "[pos]\r\nleft=400\r\ntop=20\r\nwidth=320\r\nheight=300\r\n"
+                    "[font1]\r\nyLine=22\r\n[font2]\r\nyLine=18\r\n"
+                    "[date]\r\nbirth=19990101\r\n" +
+                    ColorRows(true) + ColorRows(false);
+    files.files = {
+        {MarchFile(mirt::FAMILY_ONE_OFF), ":10\r\nalpha\r\n:15\r\nbeta\r\n:20\r\ngamma\r\n"},
+        {MarchFile(mirt::FAMILY_BIRTHDAY), ":10\r\nHanako\r\n"},
+        // A stand-in tune: a MIDI file of one note; without a sound device it stays silent.
+        {"Birthday.Mid", std::string("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\x0c"
+                                     "\0\x90\x3c\x40\x60\x80\x3c\0\0\xff\x2f\0", 34)}};
+    // 2026-03-10 is a Tuesday, the 15th a Sunday, the 20th the vernal equinox day.
+    g_calendar = StartCalendar("list", "2026-03-10", files);
+    ASSERT_NE(g_calendar, nullptr);
+  }
+  void TearDown() override {
+    CloseStandins();
+    if (IsWindow(g_calendar)) SendMessageW(g_calendar, WM_CLOSE, 0, 0);
+  }
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new CalendarEnvironment);
+
+HWND List() { return FindWindowW(L"Quib", nullptr); }
+HWND ScrollBar() { return FindWindowExW(List(), nullptr, L"ScrollBar", nullptr); }
+
+mirt::ListProbe Probe() {
+  mirt::ListProbe probe;
+  SendMessageW(List(), mirt::WM_LIST_PROBE, 0, reinterpret_cast<LPARAM>(&probe));
+  return probe;
+}
+
+
+DateRecord Date(int year, int month, int day) {
+  return {day, month, year, WeekdayOf(year, month, day), 0, 0};
+}
+
+std::string DateText(const DateRecord& date, int row) {
+  char text[256] = "";
+  FormatDate(&date, text, sizeof text, Globals().views.mirt->localeFlag,
+             &Globals().views.dateTp->listFormats.codes[0][0], row);
+  return text;
+}
+
+// What the list shows: the title for the published date, then each line with the heading's
+// date text taken apart from its class digit.
+std::wstring TitleFor(int year, int month, int day) { return Wide(DateText(Date(year, month, day), 1)); }
+std::string Heading(int digit, int year, int month, int day) {
+  DateRecord date = Date(year, month, day);
+  date.daysFromToday = DaysBetween(&date, &Globals().views.day->today);
+  return ":" + std::to_string(digit) + " " + DateText(date, 0);
+}
+const std::string kHanako = "Hanako \x82\xCC\x92\x61\x90\xB6\x93\xFA";  // "Hanako の誕生日"
+
+// As another calendar would: the date into the Day section, and a rebuild of the list.
+void PublishAndRefresh(int year, int month, int day, int pred = 0, int aftd = 10) {
+  *Globals().views.ovl = {0, pred, aftd};
+  mirt::PublishSelectedDate(*Globals().views.day, Date(year, month, day));
+  SendMessageW(List(), mirt::WM_LIST_REFRESH, 0, 0);
+}
+
+void ListKey(WPARAM key) { SendMessageW(List(), WM_KEYDOWN, key, 0); }
+
+std::string Memory() {
+  char text[32] = "";
+  GetPrivateProfileStringA("date", "birth", "", text, sizeof text, InFolder("Quib.ini").c_str());
+  return text;
+}
+
+// The client area's pixels, read from the window's own device context.
+class Pixels {
+ public:
+  explicit Pixels(HWND window) {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    Pump(300);
+    shot_ = mirt::test::CaptureClientPixels(window);
+  }
+  COLORREF At(int x, int y) const { return shot_.At(x, y); }
+  int width() const { return shot_.width; }
+  int height() const { return shot_.height; }
+
+ private:
+  mirt::test::ClientPixels shot_;
+};
+
+TEST(ListWindow, OpensAtStartWithTheRangeAndPlaysTheTuneOnce) {
+  ASSERT_TRUE(WaitFor([] { return List() != nullptr; }));
+  const mirt::ListProbe p = Probe();
+  const std::vector<std::string> expected = {
+      Heading(0, 2026, 3, 10), "alpha", kHanako, Heading(1, 2026, 3, 15), "beta",
+      Heading(3, 2026, 3, 20), "gamma"};
+  EXPECT_EQ(p.lines, expected);
+  EXPECT_EQ(p.selectedHeadingLine, 0);
+  EXPECT_EQ(p.initialTopLine, 0);
+  EXPECT_EQ(p.topLine, 0);
+  EXPECT_EQ(WindowText(List()), TitleFor(2026, 3, 10));
+  EXPECT_FALSE(IsWindowVisible(ScrollBar()));  // everything fits from line 0
+  EXPECT_EQ(WindowsOfClass(L"Quib").size(), 1u);
+
+  // The options entry of the system menu, with a separator after it.
+  HMENU menu = GetSystemMenu(List(), FALSE);
+  EXPECT_EQ(GetMenuItemID(menu, 6), 105u);
+  EXPECT_EQ(GetMenuState(menu, 7, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+
+  // Today's birthday played the tune (silently, without a sound device) and remembered it;
+  // a later rebuild that day leaves the memory as it is.
+  EXPECT_EQ(Memory(), "20260310");
+  WritePrivateProfileStringA("date", "birth", "20260310zz", InFolder("Quib.ini").c_str());
+  PublishAndRefresh(2026, 3, 10);
+  EXPECT_EQ(Memory(), "20260310zz");
+  EXPECT_EQ(FindWindowW(L"#32770", nullptr), nullptr);
+}
+
+TEST(ListWindow, RebuildsForThePublishedDate) {
+  ASSERT_NE(List(), nullptr);
+  struct Step {
+    WPARAM key;
+    int day;
+    int lines;
+    int selectedHeading;
+  } steps[] = {{VK_RIGHT, 11, 4, -1}, {VK_DOWN, 18, 2, -1}, {VK_UP, 11, 4, -1}, {VK_LEFT, 10, 7, 0}};
+  for (const Step& s : steps) {
+    SendMessageW(g_calendar, WM_KEYDOWN, s.key, 0);
+    ASSERT_TRUE(WaitFor([&] { return WindowText(List()) == TitleFor(2026, 3, s.day); })) << s.day;
+    const mirt::ListProbe p = Probe();
+    EXPECT_EQ(static_cast<int>(p.lines.size()), s.lines) << s.day;
+    EXPECT_EQ(p.selectedHeadingLine, s.selectedHeading) << s.day;
+    EXPECT_EQ(p.initialTopLine, 0) << s.day;
+  }
+  // The list follows the Day section, not this process's selected date.
+  PublishAndRefresh(2026, 3, 15);
+  EXPECT_EQ(WindowText(List()), TitleFor(2026, 3, 15));
+  EXPECT_EQ(Probe().lines,
+            (std::vector<std::string>{Heading(1, 2026, 3, 15), "beta", Heading(3, 2026, 3, 20), "gamma"}));
+  EXPECT_EQ(GetSelectedDay(), 10);
+  PublishAndRefresh(2026, 3, 10);
+}
+
+TEST(ListWindow, OneWindowWhateverOpensIt) {
+  HWND list = List();
+  ASSERT_NE(list, nullptr);
+  // A day cell of the grid to double-click: the 10th.
+  POINT cell{};
+  const mirt::MonthGrid& grid = mirt::Calendar().grid;
+  for (int c = 0; c < mirt::kGridColumns; ++c)
+    for (int r = 0; r < mirt::kGridRows; ++r)
+      if (grid.cellDay[mirt::CellIndex(c, r)] == 10)
+        cell = {c * Globals().cellWidth + Globals().cellWidth / 2,
+                Globals().views.style->headerHeight + r * Globals().cellHeight + Globals().cellHeight / 2};
+  const std::function<void()> openers[] = {
+      [] { SendMessageW(g_calendar, WM_KEYDOWN, VK_RETURN, 0); },
+      [&] { SendMessageW(g_calendar, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(cell.x, cell.y)); },
+      [] { mirt::ShowListWindow(1); },
+      [] { mirt::RunCalendarReminderScan(); },
+      [] {  // a second calendar refreshes the open list window
+        HANDLE other = mirt::StartFamilyProcess("\"" + BinFolder() + "\\Mirt.exe\"");
+        ASSERT_NE(other, nullptr);
+        ASSERT_TRUE(WaitFor([] { return WindowsOfClass(L"Mirt").size() == 2; }, 10000));
+        Pump(500);
+        for (HWND w : WindowsOfClass(L"Mirt"))
+          if (w != g_calendar) PostMessageW(w, WM_CLOSE, 0, 0);
+        EXPECT_EQ(WaitForSingleObject(other, 10000), WAIT_OBJECT_0);
+        CloseHandle(other);
+      }};
+  for (const auto& open : openers) {
+    open();
+    Pump(300);
+    EXPECT_EQ(WindowsOfClass(L"Quib"), std::vector<HWND>{list});
+  }
+  // Closed, then two open requests before the first window exists.
+  SendMessageW(list, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitFor([] { return List() == nullptr; }));
+  mirt::ShowListWindow(1);
+  mirt::ShowListWindow(1);
+  ASSERT_TRUE(WaitFor([] { return List() != nullptr; }));
+  Pump(500);
+  EXPECT_EQ(WindowsOfClass(L"Quib").size(), 1u);
+}
+
+TEST(ListWindow, ScrollCases) {
+  ASSERT_NE(List(), nullptr);
+  // No entry on or after the selected date: scrolled to the end, the bar shown.
+  PublishAndRefresh(2026, 3, 25, 20, 3);
+  mirt::ListProbe p = Probe();
+  ASSERT_EQ(p.lines.size(), 7u);
+  EXPECT_EQ(p.initialTopLine, 7);
+  EXPECT_EQ(p.topLine, 7);
+  EXPECT_EQ(p.selectedHeadingLine, -1);
+  EXPECT_TRUE(IsWindowVisible(ScrollBar()));
+  int low = -1, high = -1;
+  GetScrollRange(ScrollBar(), SB_CTL, &low, &high);
+  EXPECT_EQ(low, 0);
+  EXPECT_EQ(high, 7);
+  EXPECT_EQ(GetScrollPos(ScrollBar(), SB_CTL), 7);
+  {
+    const Pixels shot(List());
+    EXPECT_EQ(shot.At(100, 0), kSeparator);
+    EXPECT_EQ(shot.At(100, shot.height() / 2), Back(0, 0));  // only the background
+  }
+  ListKey(VK_UP);  // the earlier days come back
+  EXPECT_EQ(Probe().topLine, 6);
+  EXPECT_EQ(GetScrollPos(ScrollBar(), SB_CTL), 6);
+  ListKey(VK_DOWN);  // Down at the last line: to lineCount, then no further
+  ListKey(VK_DOWN);
+  EXPECT_EQ(Probe().topLine, 7);
+  ListKey(VK_PRIOR);
+  EXPECT_EQ(Probe().topLine, 0);
+  EXPECT_TRUE(IsWindowVisible(ScrollBar()));  // line 0 is not the selected date's
+
+  // All lines fit, the first heading on the selected date at line 0: the refresh leaves the
+  // bar shown, scrolling down keeps it, and the next upward scroll hides it.
+  PublishAndRefresh(2026, 3, 10);
+  EXPECT_TRUE(IsWindowVisible(ScrollBar()));
+  ListKey(VK_END);
+  EXPECT_EQ(Probe().topLine, 7);
+  EXPECT_TRUE(IsWindowVisible(ScrollBar()));
+  ListKey(VK_HOME);
+  EXPECT_EQ(Probe().topLine, 0);
+  EXPECT_FALSE(IsWindowVisible(ScrollBar()));
+
+  // A window too small for the lines shows the bar along its right edge.
+  RECT before;
+  GetWindowRect(List(), &before);
+  SetWindowPos(List(), nullptr, 0, 0, 320, 120, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(IsWindowVisible(ScrollBar()));
+  RECT client, bar;
+  GetClientRect(List(), &client);
+  GetWindowRect(ScrollBar(), &bar);
+  MapWindowPoints(nullptr, List(), reinterpret_cast<POINT*>(&bar), 2);
+  EXPECT_EQ(bar.right, client.right);
+  EXPECT_EQ(bar.bottom - bar.top, client.bottom);
+  EXPECT_LT(Probe().visibleLines, 7);
+  SetWindowPos(List(), nullptr, 0, 0, before.right - before.left, before.bottom - before.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A page is the lines of the heading height that fitted at the last size change: a refresh
+// with another heading height keeps it until the window is sized again.
+TEST(ListWindow, PageIsCountedAtTheLastSizeChange) {
+  ASSERT_NE(List(), nullptr);
+  RECT before;
+  GetWindowRect(List(), &before);
+  const auto size = [](int height) {
+    SetWindowPos(List(), nullptr, 0, 0, 320, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  size(160);
+  RECT client;
+  GetClientRect(List(), &client);
+  const int heading = Probe().headingHeight;
+  const int page = client.bottom / heading;
+  ASSERT_GE(page, 2);
+  ASSERT_LT(page, 7);
+  std::int32_t& height = Globals().views.font->listLineHeight[0];
+  const std::int32_t saved = height;
+  height = heading * 2;
+  PublishAndRefresh(2026, 3, 25, 20, 3);  // 7 lines, scrolled to the end
+  mirt::ListProbe p = Probe();
+  EXPECT_EQ(p.headingHeight, heading * 2);
+  EXPECT_EQ(p.visibleLines, page);
+  ListKey(VK_PRIOR);
+  EXPECT_EQ(Probe().topLine, 7 - page);
+  size(161);
+  GetClientRect(List(), &client);
+  EXPECT_EQ(Probe().visibleLines, client.bottom / (heading * 2));
+  height = saved;
+  PublishAndRefresh(2026, 3, 10);
+  SetWindowPos(List(), nullptr, 0, 0, before.right - before.left, before.bottom - before.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TEST(ListWindow, BandsInTheColoursOfClassAndHighlightWithSeparators) {
+  ASSERT_NE(List(), nullptr);
+  PublishAndRefresh(2026, 3, 10);
+  const mirt::ListProbe p = Probe();
+  ASSERT_EQ(p.lines.size(), 7u);
+  const int hh = p.headingHeight, eh = p.entryHeight;
+  ASSERT_GE(hh, 4);
+  ASSERT_GE(eh, 4);
+  const Pixels shot(List());
+  const int x = shot.width() - 3;  // right of any text; the bar is hidden
+  // Band tops: headings at y, entries fill from y - 1; lines 0..6.
+  int y[8];
+  y[0] = 1;
+  for (int i = 0; i < 7; ++i) y[i + 1] = y[i] + (p.lines[i][0] == ':' ? hh : eh);
+  struct Band {
+    int line;
+    COLORREF color;
+  } bands[] = {{0, Back(2, 0)}, {1, Back(4, 0)}, {2, Back(4, 0)},   // the selected day
+               {3, Back(1, 1)}, {4, Back(3, 1)},                     // Sunday
+               {5, Back(1, 3)}, {6, Back(3, 3)}};                    // holiday
+  for (const Band& b : bands)
+    EXPECT_EQ(shot.At(x, (y[b.line] + y[b.line + 1]) / 2), b.color) << "line " << b.line;
+  for (int heading : {0, 3, 5}) EXPECT_EQ(shot.At(x, y[heading] - 1), kSeparator) << heading;
+  EXPECT_EQ(shot.At(x, y[7] - 1), kSeparator);  // after the last line
+  EXPECT_EQ(shot.At(x, (y[7] + shot.height()) / 2), Back(0, 0));
+}
+
+TEST(ListWindow, ListCloseCancelsItsCustomizerAndSavesThePosition) {
+  ASSERT_NE(List(), nullptr);
+  ClearStandinLog();
+  SendMessageW(List(), WM_SYSCOMMAND, 105, 0);
+  // "ｵﾌﾟｼｮﾝ(一覧)"
+  const wchar_t* kTitle = L"\xFF75\xFF8C\xFF9F\xFF7C\xFF6E\xFF9D(\x4E00\x89A7)";
+  ASSERT_TRUE(WaitFor([&] { return FindWindowW(nullptr, kTitle) != nullptr; }));
+  SetWindowPos(List(), nullptr, 123, 45, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  HANDLE thread = nullptr;
+  DuplicateHandle(GetCurrentProcess(), Globals().listThread, GetCurrentProcess(), &thread, 0,
+                  FALSE, DUPLICATE_SAME_ACCESS);
+  PostMessageW(List(), mirt::WM_LIST_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitFor([] { return List() == nullptr; }));
+  EXPECT_EQ(WaitForSingleObject(thread, 5000), WAIT_OBJECT_0);
+  CloseHandle(thread);
+  EXPECT_EQ(FindWindowW(nullptr, kTitle), nullptr);
+  EXPECT_EQ(StandinLog(), (std::vector<std::string>{
+                              "mirtcust|\"" + InFolder("MirtCust.EXE") + "\" 1", "mirtcust|cancel"}));
+  // sav: the position is stored, and the next list window reads it again.
+  EXPECT_EQ(GetPrivateProfileIntA("pos", "left", 0, InFolder("Quib.ini").c_str()), 123);
+  EXPECT_EQ(GetPrivateProfileIntA("pos", "top", 0, InFolder("Quib.ini").c_str()), 45);
+  mirt::ShowListWindow(1);
+  ASSERT_TRUE(WaitFor([] { return List() != nullptr; }));
+  RECT r;
+  GetWindowRect(List(), &r);
+  EXPECT_EQ(r.left, 123);
+  EXPECT_EQ(r.top, 45);
+}
+
+// From the top of the Z order down.
+int ZIndex(HWND window) {
+  int i = 0;
+  for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT), ++i)
+    if (w == window) return i;
+  return -1;
+}
+
+TEST(ListWindow, MinimizeHidesTheListAndTheEditorsBeforeItWithOneCalendar) {
+  ASSERT_NE(List(), nullptr);
+  mirt::StartScheduleEditor(1);
+  ASSERT_TRUE(WaitFor([] { return WindowsOfClass(L"Pelk").size() == 1; }));
+  mirt::StartScheduleEditor(2);
+  ASSERT_TRUE(WaitFor([] { return WindowsOfClass(L"Pelk").size() == 2; }));
+  HWND behind = WindowsOfClass(L"Pelk")[1], before = WindowsOfClass(L"Pelk")[0];
+  for (HWND w : {behind, List(), before})
+    SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Pump(200);
+  ASSERT_LT(ZIndex(before), ZIndex(List()));
+  ASSERT_LT(ZIndex(List()), ZIndex(behind));
+
+  ShowWindow(g_calendar, SW_MINIMIZE);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(List()) && !IsWindowVisible(before); }));
+  Pump(200);
+  EXPECT_TRUE(IsWindowVisible(behind));
+  ShowWindow(g_calendar, SW_RESTORE);
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(List()) && IsWindowVisible(before); }));
+
+  // With a second calendar running neither happens.
+  HANDLE other = mirt::StartFamilyProcess("\"" + BinFolder() + "\\Mirt.exe\"");
+  ASSERT_NE(other, nullptr);
+  ASSERT_TRUE(WaitFor([] { return WindowsOfClass(L"Mirt").size() == 2; }, 10000));
+  ShowWindow(g_calendar, SW_MINIMIZE);
+  Pump(500);
+  EXPECT_TRUE(IsWindowVisible(List()));
+  EXPECT_TRUE(IsWindowVisible(before));
+  ShowWindow(g_calendar, SW_RESTORE);
+  for (HWND w : WindowsOfClass(L"Mirt"))
+    if (w != g_calendar) PostMessageW(w, WM_CLOSE, 0, 0);
+  EXPECT_EQ(WaitForSingleObject(other, 10000), WAIT_OBJECT_0);
+  CloseHandle(other);
+  CloseStandins();
+}
+
+// Last: the calendar's close ends the list thread before it returns.
+TEST(ListWindow, ClosingTheCalendarEndsTheListThreadFirst) {
+  ASSERT_NE(List(), nullptr);
+  HANDLE thread = nullptr;
+  DuplicateHandle(GetCurrentProcess(), Globals().listThread, GetCurrentProcess(), &thread, 0,
+                  FALSE, DUPLICATE_SAME_ACCESS);
+  ASSERT_NE(thread, nullptr);
+  SendMessageW(g_calendar, WM_CLOSE, 0, 0);
+  EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_OBJECT_0);
+  EXPECT_EQ(List(), nullptr);
+  CloseHandle(thread);
+}
+
+}  // namespace

@@ -1,0 +1,317 @@
+// The calendar window in the test's own process: menus and their switches, the day-off
+// check mark, the system menu after a reload, the texts a reload renews, and sizing,
+// minimizing and restoring through the real window.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "calendar/base/app_globals.h"
+#include "calendar/base/calendar_state.h"
+#include "calendar/base/window_texts.h"
+#include "engine/mirtcore.h"
+#include "family/win32/family_messages.h"
+#include "family/win32/wide_text.h"
+#include "tests/calendar/window/in_process_calendar.h"
+
+namespace mirt::test {
+namespace {
+
+// A popup as text: identifiers, a submenu in brackets.
+std::string Describe(HMENU menu) {
+  std::string out;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    if (!out.empty()) out += " ";
+    if (HMENU sub = GetSubMenu(menu, i)) {
+      out += "[" + Describe(sub) + "]";
+    } else {
+      UINT id = GetMenuItemID(menu, i);
+      out += id == 0 ? std::string("-") : std::to_string(id);
+    }
+  }
+  return out;
+}
+
+std::wstring ItemText(HMENU menu, int position) {
+  wchar_t text[128] = {};
+  GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION);
+  return text;
+}
+
+std::string MenuIni(const std::string& switches) { return "[env]\ncdt=0\n[menu]\n" + switches; }
+
+TEST(CalendarWindow, PopupsFollowTheMenuSwitches) {
+  struct Case {
+    std::string switches;
+    std::string dayPopup;
+    std::string statusPopup;
+  } cases[] = {
+      {"", "901 [905 906 907 908 909] 903 904", "103 901 [905 906 907 908 909] 903 904"},
+      {"sch1=0\nsch5=1\n", "901 903 904", "103 901 903 904"},
+      {"sch0=0\nsch4=0\nsch8=0\n", "[906 907 908] 903 904", "103 [906 907 908] 903 904"},
+      {"sch0=0\nsch1=0\nsch2=0\nsch3=0\nsch4=0\nsch5=0\nsch6=0\nsch7=0\nsch8=0\n", "", "103"},
+  };
+  for (const Case& c : cases) {
+    InProcessCalendar calendar("menus", MenuIni(c.switches));
+    ASSERT_NE(calendar.window(), nullptr);
+    EXPECT_EQ(Describe(Globals().calendarMenu), c.dayPopup) << c.switches;
+    EXPECT_EQ(Describe(Globals().statusMenu), c.statusPopup) << c.switches;
+  }
+}
+
+// The calendar's entries of the system menu, by position.
+void ExpectSystemMenu(HWND window) {
+  HMENU system = GetSystemMenu(window, FALSE);
+  // Seven standard entries and ten of the calendar's; Wine adds its own at the end.
+  ASSERT_GE(GetMenuItemCount(system), 17);
+  EXPECT_EQ(ItemText(system, 6), L"ｶﾚﾝﾀﾞｰ起動(&W)");
+  EXPECT_EQ(Describe(GetSubMenu(system, 6)), "101 102");
+  EXPECT_EQ(GetMenuItemID(system, 7), 103u);
+  EXPECT_EQ(ItemText(system, 8), L"ﾃﾞｰﾀ編集(&D)\tTab");
+  EXPECT_EQ(Describe(GetSubMenu(system, 8)), "901 [905 906 907 908 909] 903 904");
+  EXPECT_EQ(GetMenuItemID(system, 9), 104u);
+  EXPECT_EQ(GetMenuItemID(system, 10), 105u);
+  EXPECT_EQ(GetMenuItemID(system, 12), 113u);
+  EXPECT_EQ(GetMenuItemID(system, 13), 114u);
+  EXPECT_EQ(GetMenuItemID(system, 15), static_cast<UINT>(SC_CLOSE));
+  EXPECT_EQ(GetMenuItemID(system, 16), 115u);
+  EXPECT_EQ(ItemText(system, 16), L"全て閉じる(&Q)");
+  int jumps = 0;
+  for (int i = 0; i < GetMenuItemCount(system); ++i) jumps += GetMenuItemID(system, i) == 103u;
+  EXPECT_EQ(jumps, 1);
+}
+
+TEST(CalendarWindow, SystemMenuHoldsEachEntryOnceAfterMenuReloads) {
+  InProcessCalendar calendar("sysmenu");
+  ASSERT_NE(calendar.window(), nullptr);
+  ExpectSystemMenu(calendar.window());
+  for (int i = 0; i < 3; ++i) SendMessageW(calendar.window(), WM_CALENDAR_RELOAD, RELOAD_MENUS, 0);
+  ExpectSystemMenu(calendar.window());
+  EXPECT_EQ(Describe(Globals().statusMenu), "103 901 [905 906 907 908 909] 903 904");
+}
+
+std::wstring StatusText() {
+  wchar_t text[128] = {};
+  SendMessageW(Globals().statusBar, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+TEST(CalendarWindow, ReloadRenewsTextsMarksAndHolidays) {
+  InProcessCalendar calendar("reload");
+  HWND window = calendar.window();
+  ASSERT_NE(window, nullptr);
+  InProcessCalendar::Select(2026, 11, 3);
+  ValidateRect(window, nullptr);
+  SendMessageW(window, WM_CALENDAR_RELOAD, 0, 0);
+  EXPECT_NE(StatusText().find(L"文化の日"), std::wstring::npos) << StatusText();
+  EXPECT_NE(GetUpdateRect(window, nullptr, FALSE), 0);
+  wchar_t title[128] = {};
+  GetWindowTextW(window, title, 128);
+  EXPECT_EQ(std::wstring(title), L"Mirt - 令和8年11月3日 火曜日 友引");
+  EXPECT_EQ(std::wstring(title).rfind(L"Mirt - ", 0), 0u);
+
+  // The holiday table emptied by someone else comes back with the holiday flag only.
+  *Globals().views.dat = DatSection{};
+  SendMessageW(window, WM_CALENDAR_RELOAD, 0, 0);
+  EXPECT_EQ(StatusText().find(L"文化の日"), std::wstring::npos);
+  SendMessageW(window, WM_CALENDAR_RELOAD, RELOAD_HOLIDAYS, 0);
+  EXPECT_NE(StatusText().find(L"文化の日"), std::wstring::npos);
+}
+
+TEST(CalendarWindow, StatusBarIsMadeAnewOnRequestAndOnSettingsChange) {
+  InProcessCalendar calendar("statusbar");
+  HWND window = calendar.window();
+  ASSERT_NE(window, nullptr);
+  const std::wstring text = StatusText();
+  ASSERT_FALSE(text.empty());
+  HWND old = Globals().statusBar;
+  SendMessageW(window, WM_CALENDAR_NEW_STATUSBAR, 0, 0);
+  EXPECT_FALSE(IsWindow(old));
+  ASSERT_TRUE(IsWindow(Globals().statusBar));
+  EXPECT_EQ(GetParent(Globals().statusBar), window);
+  old = Globals().statusBar;
+  SendMessageW(window, WM_WININICHANGE, 0, 0);
+  InProcessCalendar::Pump();
+  EXPECT_FALSE(IsWindow(old));
+  EXPECT_EQ(StatusText(), text);  // the settings change sets the text again
+  EXPECT_EQ(Calendar().sizeRetryCount, 0);
+}
+
+struct MenuSeen {
+  RECT rect{};
+};
+
+void DismissMenu(HWND menuWindow, void* context) {
+  GetWindowRect(menuWindow, &static_cast<MenuSeen*>(context)->rect);
+  PostMessageW(menuWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+struct ContextMenuCall {
+  HWND window;
+  LPARAM position;
+};
+
+void SendContextMenu(void* param) {
+  auto* call = static_cast<ContextMenuCall*>(param);
+  SendMessageW(call->window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(call->window),
+               call->position);
+}
+
+bool DayOffChecked() {
+  return (GetMenuState(Globals().calendarMenu, 904, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+TEST(CalendarWindow, DayOffCheckMarkFollowsDayClassAndOverride) {
+  // Overrides of 2026: December 20 (Sunday) and 16 (Wednesday), 19 (Saturday).
+  std::string doff;
+  for (int month = 1; month <= 12; ++month) {
+    std::string row(31, '0');
+    if (month == 12) row[19] = row[15] = row[18] = '1';
+    doff += row + "\r\n";
+  }
+  InProcessCalendar calendar("dayoff");
+  calendar.folder().Write("DOff2026.cal", doff);
+  HWND window = calendar.window();
+  ASSERT_NE(window, nullptr);
+  struct Case {
+    int month, day;
+    bool checked;
+  } cases[] = {
+      {12, 13, true},   // Sunday
+      {12, 20, false},  // Sunday made a working day
+      {12, 14, false},  // Monday
+      {12, 16, true},   // Wednesday made a day off
+      {12, 12, false},  // Saturday
+      {12, 19, true},   // Saturday made a day off
+      {11, 3, true},    // a holiday
+      {11, 23, true},   // a holiday on a Monday
+  };
+  for (const Case& c : cases) {
+    InProcessCalendar::Select(2026, c.month, c.day);
+    Calendar().rightButtonUp = true;
+    MenuSeen seen;
+    ContextMenuCall call{window, MAKELPARAM(100, 100)};
+    ASSERT_TRUE(WithModalWindow("#32768", DismissMenu, &seen, SendContextMenu, &call));
+    EXPECT_EQ(DayOffChecked(), c.checked) << c.month << "/" << c.day;
+  }
+}
+
+TEST(CalendarWindow, ContextMenuPlacesByMouseAndByKeyboard) {
+  InProcessCalendar calendar("popupplace");
+  HWND window = calendar.window();
+  ASSERT_NE(window, nullptr);
+  SetWindowPos(window, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  InProcessCalendar::Pump();
+  InProcessCalendar::Select(2026, 12, 18);
+  // A right click: at the mouse position, signed.
+  Calendar().rightButtonUp = true;
+  MenuSeen seen;
+  ContextMenuCall call{window, MAKELPARAM(350, 260)};
+  ASSERT_TRUE(WithModalWindow("#32768", DismissMenu, &seen, SendContextMenu, &call));
+  EXPECT_EQ(seen.rect.left, 350);
+  EXPECT_EQ(seen.rect.top, 260);
+  // Nothing pending: no menu.
+  SendContextMenu(&call);
+  // The menu key: (-1, -1) opens the day popup on the selected day's cell.
+  Calendar().menuKeyPending = true;
+  call.position = MAKELPARAM(0xFFFF, 0xFFFF);
+  ASSERT_TRUE(WithModalWindow("#32768", DismissMenu, &seen, SendContextMenu, &call));
+  const GridCell cell = Calendar().grid.dayCell[18];
+  POINT corner{cell.column * Globals().cellWidth,
+               Globals().views.style->headerHeight + cell.row * Globals().cellHeight};
+  ClientToScreen(window, &corner);
+  EXPECT_GE(seen.rect.left, corner.x);
+  EXPECT_LT(seen.rect.left, corner.x + Globals().cellWidth);
+  EXPECT_GE(seen.rect.top, corner.y);
+  EXPECT_LT(seen.rect.top, corner.y + Globals().cellHeight);
+}
+
+SIZE ClientSize(HWND window) {
+  RECT r;
+  GetClientRect(window, &r);
+  return {r.right, r.bottom};
+}
+
+// Sizes the window so that its client area would be w x h, as a user's drag does.
+void SizeClientTo(HWND window, int w, int h) {
+  RECT r{0, 0, w, h};
+  AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
+  SetWindowPos(window, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+               SWP_NOMOVE | SWP_NOZORDER);
+  InProcessCalendar::Pump();
+}
+
+TEST(CalendarWindow, SizingSnapsToWholeCells) {
+  InProcessCalendar calendar("sizing");
+  HWND window = calendar.window();
+  ASSERT_NE(window, nullptr);
+  const StyleSection& style = *Globals().views.style;
+  RECT status;
+  GetWindowRect(Globals().statusBar, &status);
+  const int base = style.hbt + style.headerHeight + (status.bottom - status.top) - 1;
+
+  SizeClientTo(window, 300, base + 6 * 30);
+  EXPECT_EQ(ClientSize(window).cx, 301);
+  EXPECT_EQ(ClientSize(window).cy, base + 180);
+  EXPECT_EQ(Globals().cellWidth, 43);
+  EXPECT_EQ(Calendar().sizeRetryCount, 0);
+  SizeClientTo(window, 301, base + 184);  // a rest of 4 rounds up
+  EXPECT_EQ(ClientSize(window).cy, base + 186);
+  SizeClientTo(window, 301, base + 183);  // a rest of 3 rounds down
+  EXPECT_EQ(ClientSize(window).cy, base + 180);
+  EXPECT_EQ(Globals().cellHeight, 30);
+  // The status bar follows the bottom edge.
+  GetWindowRect(Globals().statusBar, &status);
+  POINT bottom{0, ClientSize(window).cy};
+  ClientToScreen(window, &bottom);
+  EXPECT_EQ(status.bottom, bottom.y);
+  // The accepted size is what the settings file keeps.
+  RECT outer;
+  GetWindowRect(window, &outer);
+  const std::string ini = calendar.folder().Read("Mirt.ini");
+  const int storedWidth = outer.right - outer.left + 2 * GetSystemMetrics(SM_CXFRAME);
+  EXPECT_NE(ini.find("width=" + std::to_string(storedWidth)), std::string::npos) << ini;
+  EXPECT_EQ(GetWindowWidth(0), storedWidth);
+
+  // Maximized: accepted as it is, nothing stored.
+  ShowWindow(window, SW_MAXIMIZE);
+  InProcessCalendar::Pump();
+  EXPECT_EQ(Calendar().sizeRetryCount, 0);
+  EXPECT_EQ(Globals().clientWidth, ClientSize(window).cx);
+  EXPECT_EQ(GetWindowWidth(0), storedWidth);
+  ShowWindow(window, SW_RESTORE);
+  InProcessCalendar::Pump();
+}
+
+bool Greyed(HMENU menu, UINT item, UINT by) {
+  return (GetMenuState(menu, item, by) & (MF_GRAYED | MF_DISABLED)) != 0;
+}
+
+TEST(CalendarWindow, MinimizeShowsTheShortTitleAndGreysTheEntries) {
+  InProcessCalendar calendar("minimize");
+  HWND window = calendar.window();
+  ASSERT_NE(window, nullptr);
+  HMENU system = GetSystemMenu(window, FALSE);
+  // A fixed date, its titles made anew.
+  InProcessCalendar::Select(2026, 11, 3);
+  SendMessageW(window, WM_CALENDAR_RELOAD, 0, 0);
+  ShowWindow(window, SW_MINIMIZE);
+  InProcessCalendar::Pump();
+  wchar_t title[160] = {};
+  GetWindowTextW(window, title, 160);
+  EXPECT_EQ(std::wstring(title), L"11月3日(火) 友引");
+  EXPECT_TRUE(Greyed(system, 103, MF_BYCOMMAND));
+  EXPECT_TRUE(Greyed(system, 8, MF_BYPOSITION));
+  ShowWindow(window, SW_RESTORE);
+  InProcessCalendar::Pump();
+  GetWindowTextW(window, title, 160);
+  EXPECT_EQ(std::wstring(title), L"Mirt - 令和8年11月3日 火曜日 友引");
+  EXPECT_FALSE(Greyed(system, 103, MF_BYCOMMAND));
+  EXPECT_FALSE(Greyed(system, 8, MF_BYPOSITION));
+}
+
+}  // namespace
+}  // namespace mirt::test

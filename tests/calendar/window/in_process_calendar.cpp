@@ -1,0 +1,83 @@
+// The calendar window in the test's own process.
+#include "tests/calendar/window/in_process_calendar.h"
+
+#include "calendar/base/app_globals.h"
+#include "calendar/base/calendar_state.h"
+#include "calendar/window/calendar_window.h"
+#include "calendar/window/calendar_wndproc.h"
+#include "engine/mirtcore.h"
+#include "family/win32/shared_sections.h"
+#include "schedule/day_marks.h"
+
+namespace mirt::test {
+
+InProcessCalendar::InProcessCalendar(const std::string& name, const std::string& ini)
+    : folder_(name) {
+  if (!ini.empty()) folder_.Write("Mirt.ini", ini);
+  Globals() = AppGlobals{};
+  Calendar() = CalendarState{};
+  Globals().instance = GetModuleHandleA(nullptr);
+  window_ = StartCalendarInstance(Globals(), CalendarWndProc, SW_SHOWNORMAL,
+                                  folder_.File("Mirt.exe").c_str());
+  Pump();
+}
+
+InProcessCalendar::~InProcessCalendar() {
+  if (window_ && IsWindow(window_)) SendMessageW(window_, WM_CLOSE, 0, 0);
+  Pump();
+  // The close posted the quit message of this thread: take it out of the queue.
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+  ReleaseSharedSections(Globals());
+}
+
+void InProcessCalendar::Pump() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+void InProcessCalendar::Select(int year, int month, int day) {
+  DateRecord date{day, month, year, 0, 0, 0};
+  SetSelectedDate(&date);
+  RefreshDayMarks(Globals().views, Calendar().grid);
+}
+
+namespace {
+
+struct ModalWatch {
+  const char* windowClass;
+  void (*onWindow)(HWND, void*);
+  void* context;
+  bool seen;
+};
+
+DWORD WINAPI WatchForModal(void* param) {
+  auto* watch = static_cast<ModalWatch*>(param);
+  if (HWND window = WaitForWindow(GetCurrentProcessId(), watch->windowClass, 5000)) {
+    watch->onWindow(window, watch->context);
+    watch->seen = true;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool WithModalWindow(const char* windowClass, void (*onWindow)(HWND, void*), void* context,
+                     void (*action)(void*), void* actionContext) {
+  ModalWatch watch{windowClass, onWindow, context, false};
+  HANDLE thread = CreateThread(nullptr, 0, WatchForModal, &watch, 0, nullptr);
+  action(actionContext);
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+  return watch.seen;
+}
+
+}  // namespace mirt::test
