@@ -11,9 +11,12 @@ namespace mirt {
 class ProfileStore {
  public:
   virtual ~ProfileStore() = default;
-  // As GetPrivateProfileStringA: section and key compare without case; the value is
-  // trimmed and one pair of surrounding quotes removed; a missing file, section or key
-  // gives `fallback`. The text is cut to size - 1 bytes. Returns the length copied.
+  // As GetPrivateProfileStringA: any run of CR and LF ends a line; blanks (0x1A among
+  // them) around names and values do not count; section and key compare without case;
+  // only the first section of a name is read; one pair of surrounding quotes is removed;
+  // a missing file, section or key, or a key line without '=', gives `fallback` (less its
+  // trailing spaces). The text is cut to size - 1 bytes without splitting a double-byte
+  // character. Returns the length copied.
   virtual int ReadString(const char* file, const char* section, const char* key,
                          const char* fallback, char* out, int size) const = 0;
   // Writes key = value into the section, creating file and section as needed.
