@@ -28,7 +28,9 @@ endfunction()
 
 # mirt_test(NAME name SOURCES ... LIBS ...): a GoogleTest executable. Host tests are
 # listed case by case; Windows tests run as one CTest test each, through Wine, and print
-# GoogleTest's own count.
+# GoogleTest's own count. Each Windows test runs twice: under the ANSI code page 1252
+# (name) and under 932, the users' (name_cp932), each in its own Wine prefix, so that
+# neither code page hides a fault of the other and the two runs go side by side.
 function(mirt_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -37,10 +39,24 @@ function(mirt_test)
       MIRT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" MIRT_DATA_DIR="${MIRT_DATA_DIR}")
   if(MIRT_WIN32)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 600)
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 600 ENVIRONMENT MIRT_CODEPAGE=1252)
+    add_test(NAME ${T_NAME}_cp932 COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME}_cp932 PROPERTIES TIMEOUT 600 ENVIRONMENT MIRT_CODEPAGE=932)
   else()
     gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
   endif()
+endfunction()
+
+# mirt_lock_sections(test ...): Windows tests that create the calendar's named sections or
+# windows run one at a time within one Wine prefix (one desktop); the code page 932 copies
+# share a prefix of their own, so they take a lock of their own.
+function(mirt_lock_sections)
+  foreach(test ${ARGN})
+    set_tests_properties(${test} PROPERTIES RESOURCE_LOCK mirt_sections)
+    if(TEST ${test}_cp932)
+      set_tests_properties(${test}_cp932 PROPERTIES RESOURCE_LOCK mirt_sections_cp932)
+    endif()
+  endforeach()
 endfunction()
 
 # A shipped binary without its debug information, which goes to a file beside it that
