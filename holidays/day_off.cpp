@@ -36,23 +36,14 @@ bool ReadRow(std::FILE* file, char (&row)[40]) {
   return true;
 }
 
-// Writes the 12 rows with CR LF line ends, whatever the platform; a file that could not
-// be written whole is removed again.
-bool WriteRows(const char* fileName, const DayOffTable& table) {
-  std::FILE* file = std::fopen(fileName, "wb");
-  if (file == nullptr) return false;
-  bool ok = true;
+// The 12 rows as the file holds them: 31 characters and CR LF each, whatever the platform.
+std::string FileBytes(const DayOffTable& table) {
+  std::string bytes;
   for (const auto& row : table.rows) {
-    char line[kDaysPerRow + 2];
-    for (int d = 0; d < kDaysPerRow; ++d) line[d] = row[d] == '1' ? '1' : '0';
-    line[kDaysPerRow] = '\r';
-    line[kDaysPerRow + 1] = '\n';
-    ok = ok && std::fwrite(line, 1, sizeof line, file) == sizeof line;
+    for (int d = 0; d < kDaysPerRow; ++d) bytes += row[d] == '1' ? '1' : '0';
+    bytes += "\r\n";
   }
-  ok = std::fflush(file) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok) std::remove(fileName);
-  return ok;
+  return bytes;
 }
 
 }  // namespace
@@ -107,16 +98,21 @@ void LoadDayOffOverrides(const char* dayOffStem, int year, DayOffTable& table) {
   std::fclose(file);
 }
 
-bool ToggleDayOffInFile(const char* dayOffStem, int month, int day, DayOffTable& table) {
+bool ToggleDayOffInFile(const char* dayOffStem, int month, int day, DayOffTable& table,
+                        unsigned long* error) {
+  if (error != nullptr) *error = 0;
   if (month < 1 || month > 12 || day < 1 || day > kDaysPerRow) return false;
+  // The file as it is now, not as this process last read it: another calendar may have
+  // toggled another day since.
+  const int year = table.year;
+  LoadDayOffOverrides(dayOffStem, year, table);
   char& c = table.rows[month - 1][day - 1];
   c = c == '0' ? '1' : '0';
-
-  const std::string target = DayOffFileName(dayOffStem, table.year);
-  const std::string fresh = target + ".new";
-  if (!WriteRows(fresh.c_str(), table)) return false;
-  if (ReplaceFileWithNew(fresh.c_str(), target.c_str())) return true;
-  std::remove(fresh.c_str());
+  const std::string target = DayOffFileName(dayOffStem, year);
+  const unsigned long failure = WriteFileReplacing(target.c_str(), FileBytes(table));
+  if (failure == 0) return true;
+  if (error != nullptr) *error = failure;
+  LoadDayOffOverrides(dayOffStem, year, table);
   return false;
 }
 

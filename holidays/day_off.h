@@ -23,10 +23,14 @@ std::string DayOffFileName(const char* dayOffStem, int year);
 // Fills the table for the year from its file; '0' for every day without a file.
 void LoadDayOffOverrides(const char* dayOffStem, int year, DayOffTable& table);
 
-// Flips the override of one day of the table's year and saves the year's file through a
-// new file that replaces the old one. Returns true when the file was written; on failure
-// the old file stays as it was (the table keeps the change until it is reloaded).
-bool ToggleDayOffInFile(const char* dayOffStem, int month, int day, DayOffTable& table);
+// Reads the table's year afresh from its file, flips the override of one day and saves the
+// year's file through a new file that replaces the old one (callers that share the file
+// with other processes hold the family's file mutex around it). Returns true when the file
+// was written. On failure the old file stays as it was, the table holds what the file
+// says, and `error` (when given) receives the system's code of the failed step (0 for a
+// day outside the table).
+bool ToggleDayOffInFile(const char* dayOffStem, int month, int day, DayOffTable& table,
+                        unsigned long* error = nullptr);
 
 }  // namespace mirt
 

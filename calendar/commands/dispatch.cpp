@@ -69,7 +69,7 @@ bool RunDayCommand(HWND window, HWND statusBar, int command) {
     case IDM_JUMP: JumpToDate(window, statusBar); return true;
     case IDM_SCHEDULE: OpenScheduleEditor(1); return true;
     case IDM_BIRTHDAY: OpenBirthdayEditor(); return true;
-    case IDM_DAY_OFF: ToggleDayOff(Calendar().grid.dayOffOverride); return true;
+    case IDM_DAY_OFF: ToggleDayOff(window, Calendar().grid.dayOffOverride); return true;
     case IDM_YEARLY: OpenScheduleEditor(2); return true;
     case IDM_MONTHLY: OpenScheduleEditor(3); return true;
     case IDM_MONTHLY_LATER: OpenScheduleEditor(5); return true;

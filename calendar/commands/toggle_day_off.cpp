@@ -1,25 +1,42 @@
 // The shell side of the day-off command: the selected date from the engine, the DOff stem
-// from the Path section, and the broadcast that makes every calendar re-read the file.
+// from the Path section, the family's file mutex around the read-modify-write, the user
+// told of a failure, and the broadcast that makes every calendar re-read the file.
 #include "calendar/commands/toggle_day_off.h"
 
 #include <windows.h>
 
 #include "calendar/base/app_globals.h"
+#include "family/failure_texts.h"
 #include "family/win32/broadcast_refresh.h"
+#include "family/win32/failure_box.h"
+#include "family/win32/family_mutex.h"
 #include "holidays/day_off.h"
 
 namespace mirt {
 
-void ToggleDayOff(DayOffTable& table) {
-  const PathSection* path = Globals().views.path;
+void ToggleDayOff(HWND owner, DayOffTable& table) {
+  const AppGlobals& g = Globals();
+  const PathSection* path = g.views.path;
   if (path == nullptr) return;
   const char* stem = path->dayOffStem;
+  const int localeFlag = g.views.mirt->localeFlag;
   const int year = GetSelectedYear();
-  // The table holds the year of the last grid rebuild; a toggle always works on the
-  // selected year's file.
-  if (table.year != year) LoadDayOffOverrides(stem, year, table);
-  ToggleDayOffInFile(stem, GetSelectedMonth(), GetSelectedDay(), table);
+  table.year = year;
+  unsigned long error = 0;
+  bool written = false;
+  {
+    NamedMutexLock lock(kFamilyFileMutex, kFamilyFileWait);
+    if (!lock.Held()) {
+      ShowFailureBox(owner, FileBusyText(localeFlag), 0);
+      return;
+    }
+    written = ToggleDayOffInFile(stem, GetSelectedMonth(), GetSelectedDay(), table, &error);
+  }
+  // Every calendar rebuilds from the file, also after a failure: no screen keeps a day the
+  // file does not hold.
   EnumWindows(BroadcastRefreshProc, 0);
+  if (!written && error != 0)
+    ShowFailureBox(owner, FileWriteFailureText(localeFlag, DayOffFileName(stem, year)), error);
 }
 
 }  // namespace mirt

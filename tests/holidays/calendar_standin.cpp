@@ -56,7 +56,7 @@ LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case kAskLastFlags:
       return static_cast<LRESULT>(lastFlags);
     case kDoToggleDayOff:
-      ToggleDayOff(dayOffs);
+      ToggleDayOff(window, dayOffs);
       return 1;
     case WM_DESTROY:
       PostQuitMessage(0);

@@ -125,6 +125,23 @@ TEST(DayOff, ToggleWritesTheYearAndTwiceRestoresIt) {
   ExpectRowShape(t);
 }
 
+TEST(DayOff, ToggleStartsFromTheFileNotFromAStaleTable) {
+  TempDir dir;
+  const std::string stem = dir.File("DOff");
+  DayOffTable first, second;
+  mirt::LoadDayOffOverrides(stem.c_str(), 2024, first);
+  mirt::LoadDayOffOverrides(stem.c_str(), 2024, second);
+  // Two tables loaded at once, as two calendars hold them; each toggles its own day.
+  ASSERT_TRUE(mirt::ToggleDayOffInFile(stem.c_str(), 5, 3, first));
+  ASSERT_TRUE(mirt::ToggleDayOffInFile(stem.c_str(), 8, 14, second));
+  ASSERT_TRUE(mirt::ToggleDayOffInFile(stem.c_str(), 1, 1, first));
+  std::string rows(12 * 31, '0');
+  rows[4 * 31 + 2] = rows[7 * 31 + 13] = rows[0] = '1';
+  EXPECT_EQ(ReadBytes(dir.File("DOff2024.cal")), FileOf(rows));
+  EXPECT_EQ(first.At(8, 14), '1');
+  EXPECT_EQ(second.At(1, 1), '0') << "untouched until its next load";
+}
+
 TEST(DayOff, DaysOutsideTheTableAreRefused) {
   TempDir dir;
   DayOffTable t;
@@ -147,10 +164,13 @@ TEST(DayOff, FailedRewriteLeavesThePreviousFile) {
 
   // The new file cannot be created: a folder has its name.
   std::filesystem::create_directory(dir.File("DOff2024.cal.new"));
-  EXPECT_FALSE(mirt::ToggleDayOffInFile(stem.c_str(), 1, 1, t));
+  unsigned long error = 0;
+  EXPECT_FALSE(mirt::ToggleDayOffInFile(stem.c_str(), 1, 1, t, &error));
+  EXPECT_NE(error, 0u) << "the system's reason comes back";
   EXPECT_EQ(ReadBytes(dir.File("DOff2024.cal")), previous);
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("DOff2024.cal.new")));
-  EXPECT_EQ(t.At(1, 1), '1') << "the change holds in memory until the next load";
+  EXPECT_EQ(t.At(1, 1), '0') << "the table holds what the file says";
+  EXPECT_EQ(t.At(1, 6), '1');
 }
 
 TEST(DayOff, FailedReplacementLeavesTheTargetAndNoNewFile) {

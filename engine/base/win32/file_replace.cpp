@@ -2,12 +2,31 @@
 // fails when the target exists.
 #include <windows.h>
 
+#include <string>
+
 #include "engine/base/file_replace.h"
 
 namespace mirt {
 
 bool ReplaceFileWithNew(const char* newFile, const char* target) {
   return MoveFileExA(newFile, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+unsigned long WriteFileReplacing(const char* target, std::string_view bytes) {
+  const std::string fresh = std::string(target) + ".new";
+  HANDLE file = CreateFileA(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return GetLastError();
+  DWORD written = 0;
+  DWORD error = 0;
+  if (!WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
+    error = GetLastError();
+  else if (written != bytes.size())
+    error = ERROR_DISK_FULL;
+  if (!CloseHandle(file) && error == 0) error = GetLastError();
+  if (error == 0 && !ReplaceFileWithNew(fresh.c_str(), target)) error = GetLastError();
+  if (error != 0) DeleteFileA(fresh.c_str());
+  return error;
 }
 
 }  // namespace mirt

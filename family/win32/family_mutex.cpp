@@ -1,0 +1,18 @@
+// Scoped ownership of the family's named mutexes.
+#include "family/win32/family_mutex.h"
+
+namespace mirt {
+
+NamedMutexLock::NamedMutexLock(const char* name, DWORD timeout) {
+  mutex_ = CreateMutexA(nullptr, FALSE, name);
+  if (mutex_ == nullptr) return;
+  const DWORD result = WaitForSingleObject(mutex_, timeout);
+  held_ = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
+}
+
+NamedMutexLock::~NamedMutexLock() {
+  if (held_) ReleaseMutex(mutex_);
+  if (mutex_ != nullptr) CloseHandle(mutex_);
+}
+
+}  // namespace mirt
