@@ -28,11 +28,13 @@ endfunction()
 
 # mirt_test(NAME name SOURCES ... LIBS ...): a GoogleTest executable. Host tests are
 # listed case by case; Windows tests run as one CTest test each, through Wine, and print
-# GoogleTest's own count. Each Windows test runs twice: under the ANSI code page 1252
-# (name) and under 932, the users' (name_cp932), each in its own Wine prefix, so that
-# neither code page hides a fault of the other and the two runs go side by side.
+# GoogleTest's own count. A Windows test runs twice: under the ANSI code page 1252 (name)
+# and under 932, the users' (name_cp932), each in its own Wine prefix, so that neither code
+# page hides a fault of the other and the two runs go side by side. ANY_CODEPAGE marks the
+# portable core's tests, which call no text function of the system: they run under 1252
+# only.
 function(mirt_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "ANY_CODEPAGE" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main)
   target_compile_definitions(${T_NAME} PRIVATE
@@ -40,8 +42,10 @@ function(mirt_test)
   if(MIRT_WIN32)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 600 ENVIRONMENT MIRT_CODEPAGE=1252)
-    add_test(NAME ${T_NAME}_cp932 COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME}_cp932 PROPERTIES TIMEOUT 600 ENVIRONMENT MIRT_CODEPAGE=932)
+    if(NOT T_ANY_CODEPAGE)
+      add_test(NAME ${T_NAME}_cp932 COMMAND ${T_NAME})
+      set_tests_properties(${T_NAME}_cp932 PROPERTIES TIMEOUT 600 ENVIRONMENT MIRT_CODEPAGE=932)
+    endif()
   else()
     gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
   endif()
