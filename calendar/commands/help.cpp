@@ -7,6 +7,8 @@
 
 #include "calendar/base/app_globals.h"
 #include "engine/base/paths.h"
+#include "family/failure_texts.h"
+#include "family/win32/failure_box.h"
 #include "family/win32/late_bound.h"
 #include "family/win32/wide_text.h"
 #include "schedule/file_names.h"
@@ -30,29 +32,53 @@ std::wstring HandlerOverride() {
   return handler;
 }
 
+// The system's error code for a failed ShellExecute, which answers with its own codes.
+unsigned long ShellFailureError(HINSTANCE result) {
+  switch (reinterpret_cast<INT_PTR>(result)) {
+    case 0:
+    case SE_ERR_OOM: return ERROR_NOT_ENOUGH_MEMORY;
+    case SE_ERR_FNF: return ERROR_FILE_NOT_FOUND;
+    case SE_ERR_PNF: return ERROR_PATH_NOT_FOUND;
+    case SE_ERR_ACCESSDENIED: return ERROR_ACCESS_DENIED;
+    case SE_ERR_SHARE: return ERROR_SHARING_VIOLATION;
+    case SE_ERR_DLLNOTFOUND: return ERROR_DLL_NOT_FOUND;
+    case SE_ERR_NOASSOC:
+    case SE_ERR_ASSOCINCOMPLETE: return ERROR_NO_ASSOCIATION;
+    default: return ERROR_BAD_FORMAT;
+  }
+}
+
+// Help that cannot be opened says so, with the file it looked for and the system's reason.
+void ShowHelpFailure(HWND owner, const std::string& page, unsigned long error) {
+  ShowFailureBox(owner, HelpFailureText(Globals().views.mirt->localeFlag, page), error);
+}
+
 void OpenHelpPage(HWND owner) {
   const std::string page = BesideProgram(kHelpPage);
   if (!FileExists(page)) {
-    MessageBeep(MB_ICONHAND);
+    ShowHelpFailure(owner, page, ERROR_FILE_NOT_FOUND);
     return;
   }
   const std::wstring widePage = WideFromSjis(page);
   const std::wstring handler = HandlerOverride();
+  HINSTANCE result;
   if (handler.empty()) {
-    LateShellExecuteW(owner, L"open", widePage.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    result = LateShellExecuteW(owner, L"open", widePage.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   } else {
     const std::wstring argument = L"\"" + widePage + L"\"";
-    LateShellExecuteW(owner, L"open", handler.c_str(), argument.c_str(), nullptr, SW_SHOWNORMAL);
+    result = LateShellExecuteW(owner, L"open", handler.c_str(), argument.c_str(), nullptr,
+                               SW_SHOWNORMAL);
   }
+  if (reinterpret_cast<INT_PTR>(result) <= 32) ShowHelpFailure(owner, page, ShellFailureError(result));
 }
 
 // The help engine on `file` when it exists; our page otherwise.
 void ShowHelp(HWND owner, const char* file, UINT command) {
   const std::string path = BesideProgram(file);
-  if (FileExists(path)) {
-    WinHelpA(owner, path.c_str(), command, 0);
-  } else {
+  if (!FileExists(path)) {
     OpenHelpPage(owner);
+  } else if (!WinHelpA(owner, path.c_str(), command, 0)) {
+    ShowHelpFailure(owner, path, GetLastError());
   }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/mirtcore.h"
 #include "resources/dialog_ids.h"
 #include "resources/version.h"
+#include "tests/support/system_message.h"
 
 namespace {
 
@@ -610,6 +611,45 @@ TEST_F(CommandsWin32, HelpWithoutHelpFileOpensTheShippedPage) {
   for (const std::string& line : RecordedLines(handler)) {
     EXPECT_EQ(Arguments(line), std::vector<std::wstring>{page}) << line;
   }
+}
+
+TEST_F(CommandsWin32, HelpThatCannotBeOpenedSaysSoWithItsPath) {
+  const fs::path page = folder_->Path() / "mirt95.html";
+  const fs::path aside = folder_->Path() / "mirt95.html.aside";
+  const std::wstring handler = (folder_->Path() / "help handler.exe").wstring();
+  const struct {
+    const char* what;
+    std::wstring handler;  // empty: the system's handler for the page
+    bool pageThere;
+    WPARAM command;
+  } cases[] = {
+      {"no program to open the page", (folder_->Path() / "no such viewer.exe").wstring(), true,
+       mirt::CMD_HELP},
+      {"no page", handler, false, mirt::CMD_HELP},
+  };
+  for (const auto& c : cases) {
+    SetEnvironmentVariableW(L"MIRT_HELP_HANDLER", c.handler.c_str());
+    if (!c.pageThere) fs::rename(page, aside);
+    std::wstring text;
+    WhileModal(WM_SYSCOMMAND, c.command, [&] {
+      HWND box = WaitForBox(window_);
+      ASSERT_NE(box, nullptr) << c.what;
+      wchar_t shown[1024] = {};
+      GetDlgItemTextW(box, 0xFFFF, shown, 1024);
+      text = shown;
+      Press(box, IDOK);
+    });
+    if (!c.pageThere) fs::rename(aside, page);
+    EXPECT_NE(text.find(L"ヘルプを開けませんでした"), std::wstring::npos) << c.what;
+    EXPECT_NE(text.find(page.wstring()), std::wstring::npos) << c.what << ": " << Slash(page);
+    EXPECT_NE(text.find(mirt::test::SystemMessage(ERROR_FILE_NOT_FOUND)), std::wstring::npos) << c.what;
+  }
+  SetEnvironmentVariableW(L"MIRT_HELP_HANDLER", handler.c_str());
+  // F1 reaches the same help: with the page and its handler back, no box.
+  const std::size_t before = RecordedLines(Program("help handler.exe")).size();
+  SendMessageW(window_, WM_KEYDOWN, VK_F1, 0);
+  EXPECT_TRUE(WaitForLines(Program("help handler.exe"), before + 1));
+  EXPECT_EQ(ThreadDialog([](HWND) { return true; }), nullptr);
 }
 
 }  // namespace
