@@ -98,6 +98,11 @@ LRESULT OnCreate(HWND window) {
 }
 
 void OnRefresh(HWND window) {
+  // Refreshes queued behind this one asked for dates published since: one rebuild for the
+  // latest serves them all, so a burst of steps ends in one rebuild, not one per step.
+  MSG queued;
+  while (PeekMessageW(&queued, window, WM_LIST_REFRESH, WM_LIST_REFRESH, PM_REMOVE)) {
+  }
   ListWindowState& s = ListState();
   const AppGlobals& g = Globals();
   DeleteFonts(kListFontGroup);

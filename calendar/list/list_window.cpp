@@ -15,6 +15,7 @@
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/family_mutex.h"
 #include "family/win32/placement.h"
 #include "family/win32/window_class.h"
 #include "schedule/reminder_scan.h"
@@ -27,22 +28,50 @@ constexpr int kListWindowIndex = 3;
 // A list thread whose window is gone only posts its quit and returns; the next one waits
 // that long at most, so the two never share the window state.
 constexpr DWORD kEndingThreadWait = 5000;
+// How long a list thread that finds the list mutex owned waits for the owner's window.
+constexpr DWORD kClaimWait = 5000;
+constexpr DWORD kClaimPoll = 10;
 
 void RegisterListClass(HINSTANCE instance) {
   RegisterFamilyClass(instance, L"Quib", ListWindowProc, CS_HREDRAW | CS_VREDRAW, L"Mirt");
 }
 
+// The desktop's one list window belongs to the thread that owns the list mutex. A thread
+// that finds it owned brings the owner's window forward and has it refresh instead; while
+// the owner's window is still on its way (or already gone, its thread ending) it waits for
+// the one or the other.
+bool ClaimListWindow(HANDLE claim) {
+  if (claim == nullptr) return true;  // no mutex to be had: one window per process still holds
+  for (DWORD waited = 0; waited < kClaimWait; waited += kClaimPoll) {
+    const DWORD result = WaitForSingleObject(claim, 0);
+    if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED) return true;
+    if (HWND owner = FindWindowA(kListClass, nullptr)) {
+      SetForegroundWindow(owner);
+      PostMessageA(owner, WM_LIST_REFRESH, 0, 0);
+      return false;
+    }
+    Sleep(kClaimPoll);
+  }
+  return false;
+}
+
 }  // namespace
 
 unsigned __stdcall ListThreadMain(void*) {
-  if (CreateListWindow() == nullptr) {
+  HANDLE claim = CreateMutexA(nullptr, FALSE, kListWindowMutex);
+  const bool claimed = ClaimListWindow(claim);
+  if (claimed && CreateListWindow() != nullptr) {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  } else {
     ListWindowClosed();
-    return 0;
   }
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+  if (claim != nullptr) {
+    if (claimed) ReleaseMutex(claim);
+    CloseHandle(claim);
   }
   return 0;
 }

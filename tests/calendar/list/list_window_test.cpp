@@ -3,8 +3,10 @@
 // with its customiser, hidden with the family, and ended before the calendar closes.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
@@ -239,6 +241,79 @@ TEST(ListWindow, OneWindowWhateverOpensIt) {
   ASSERT_TRUE(WaitFor([] { return List() != nullptr; }));
   Pump(500);
   EXPECT_EQ(WindowsOfClass(L"Quib").size(), 1u);
+}
+
+// Title changes of the list window (one per rebuild), seen by a subclass the test puts in
+// front of the window's procedure on the list thread.
+std::atomic<int> g_titleChanges{0};
+WNDPROC g_listProcedure = nullptr;
+LRESULT CALLBACK CountTitleChange(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETTEXT) ++g_titleChanges;
+  return CallWindowProcW(g_listProcedure, window, message, wParam, lParam);
+}
+
+TEST(ListWindow, BurstOfStepsEndsInFewRebuildsOfTheFinalDate) {
+  HWND list = List();
+  ASSERT_NE(list, nullptr);
+  // 400 days before the 10th of March 2026: the burst ends on the day the list has entries.
+  // Each rebuild reads 300 days on from its date through a year of full schedule files, as
+  // a user's long range and data make it slow: steps come faster than rebuilds. The files
+  // end before the final date's range, so its list stays as before.
+  std::vector<std::string> fullFiles;
+  for (int month = 2; month <= 14; ++month) {
+    mirt::PathSection path{};
+    std::strcpy(path.scheduleDir, ".");
+    fullFiles.push_back(InFolder(
+        mirt::FamilyFileName(path, mirt::FAMILY_ONE_OFF, 2024 + (month + 11) / 12,
+                             (month - 1) % 12 + 1).substr(2)));
+    std::string text;
+    for (int day = 1; day <= 28; ++day) {
+      text += ":" + std::to_string(day) + "\r\n";
+      for (int line = 0; line < 40; ++line) text += "entry " + std::to_string(line) + "\r\n";
+    }
+    std::ofstream(fullFiles.back(), std::ios::binary) << text;
+  }
+  DateRecord start = Date(2025, 2, 3);
+  ASSERT_EQ(SetSelectedDate(&start), 1);
+  PublishAndRefresh(2025, 2, 3, 0, 300);
+  ASSERT_TRUE(WaitFor([] { return WindowText(List()) == TitleFor(2025, 2, 3); }));
+  g_listProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountTitleChange)));
+  ASSERT_NE(g_listProcedure, nullptr);
+  g_titleChanges = 0;
+
+  constexpr int kSteps = 400;
+  for (int i = 0; i < kSteps; ++i) PostMessageW(g_calendar, WM_KEYDOWN, VK_RIGHT, 0);
+  ASSERT_TRUE(WaitFor([] { return GetSelectedYear() == 2026 && GetSelectedMonth() == 3 &&
+                                  GetSelectedDay() == 10; }, 60000));
+  const DWORD lastStep = GetTickCount();
+  // Caught up: title and lines of the final date, and painted (no update pending).
+  const std::vector<std::string> expected = {
+      Heading(0, 2026, 3, 10), "alpha", kHanako, Heading(1, 2026, 3, 15), "beta",
+      Heading(3, 2026, 3, 20), "gamma"};
+  const bool caught = WaitFor(
+      [&] {
+        return WindowText(List()) == TitleFor(2026, 3, 10) && Probe().lines == expected &&
+               !GetUpdateRect(List(), nullptr, FALSE);
+      },
+      10000);
+  const DWORD caughtUp = GetTickCount() - lastStep;
+  // Then until the list is idle: no more rebuilds for 300 ms.
+  for (int seen = -1; seen != g_titleChanges;) {
+    seen = g_titleChanges;
+    Pump(300);
+  }
+  SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_listProcedure));
+  EXPECT_TRUE(caught) << "the list did not show the final date";
+  EXPECT_LT(caughtUp, 3000u);
+  EXPECT_EQ(WindowText(List()), TitleFor(2026, 3, 10));
+  EXPECT_EQ(Probe().lines, expected);
+  EXPECT_GT(g_titleChanges, 0);
+  EXPECT_LT(g_titleChanges, kSteps / 4) << "rebuilds for " << kSteps << " steps";
+  std::printf("list caught up %lu ms after the last of %d steps, %d rebuilds\n",
+              static_cast<unsigned long>(caughtUp), kSteps, g_titleChanges.load());
+  for (const std::string& file : fullFiles) std::remove(file.c_str());
+  PublishAndRefresh(2026, 3, 10);
 }
 
 TEST(ListWindow, ScrollCases) {

@@ -91,9 +91,21 @@ HWND WaitForWindow(DWORD processId, const char* windowClass, DWORD ms, bool visi
 HWND WaitForBox(DWORD processId, DWORD ms) { return WaitForWindow(processId, "#32770", ms); }
 
 std::wstring BoxText(HWND box) {
-  wchar_t text[256] = {};
-  GetDlgItemTextW(box, 0xFFFF, text, 256);
+  wchar_t text[1024] = {};
+  GetDlgItemTextW(box, 0xFFFF, text, 1024);
   return text;
+}
+
+DaySection SharedDay() {
+  DaySection shared{};
+  HANDLE h = OpenFileMappingA(FILE_MAP_READ, FALSE, kSectionNames[SECTION_DAY]);
+  if (h == nullptr) return shared;
+  if (auto* day = static_cast<const DaySection*>(MapViewOfFile(h, FILE_MAP_READ, 0, 0, 0))) {
+    shared = *day;
+    UnmapViewOfFile(day);
+  }
+  CloseHandle(h);
+  return shared;
 }
 
 int InstanceCount() {

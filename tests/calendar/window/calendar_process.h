@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "family/sections_layout.h"
 #include "tests/support/program_folder.h"
 
 namespace mirt::test {
@@ -37,6 +38,10 @@ HWND WaitForWindow(DWORD processId, const char* windowClass, DWORD ms = 20000,
 HWND WaitForBox(DWORD processId, DWORD ms = 20000);
 // Text of a box's message (its static control).
 std::wstring BoxText(HWND box);
+
+// The shared Day section (today and the published date), read from outside; all zero
+// without sections.
+DaySection SharedDay();
 
 // The shared instanceCount, or -1 when the sections do not exist.
 int InstanceCount();

@@ -16,18 +16,7 @@
 namespace mirt::test {
 namespace {
 
-// The Day section's today record, read from outside; {0,0,0} without sections.
-DateRecord SharedToday() {
-  DateRecord today{};
-  HANDLE h = OpenFileMappingA(FILE_MAP_READ, FALSE, kSectionNames[SECTION_DAY]);
-  if (h == nullptr) return today;
-  if (auto* day = static_cast<const DaySection*>(MapViewOfFile(h, FILE_MAP_READ, 0, 0, 0))) {
-    today = day->today;
-    UnmapViewOfFile(day);
-  }
-  CloseHandle(h);
-  return today;
-}
+DateRecord SharedToday() { return SharedDay().today; }
 
 class CalendarSystem : public ::testing::Test {
  protected:
