@@ -1,7 +1,9 @@
 // Scenario: how long the list window takes to open for a month whose seven families hold
 // 10,000 day blocks each, against a folder without data files, with the calendar in this
 // process; meanwhile another thread measures how long the calendar takes to answer a
-// message. Prints one line per case.
+// message. Then 400 Right steps posted to the calendar at once: how soon after the last
+// step the list shows the final date, painted, and how many rebuilds it took. Prints one
+// line per case.
 #include <windows.h>
 
 #include <algorithm>
@@ -19,6 +21,8 @@
 #include "calendar/list/list_probe.h"
 #include "calendar/list/list_window.h"
 #include "engine/base/sjis_text.h"
+#include "engine/mirtcore.h"
+#include "family/win32/wide_text.h"
 #include "schedule/file_names.h"
 #include "tests/calendar/base/family_fixture.h"
 
@@ -110,6 +114,62 @@ Result OpenOnce(HWND calendar) {
   return r;
 }
 
+// Rebuilds of the list window, seen as its title changes by a subclass on its procedure.
+std::atomic<int> titleChanges{0};
+WNDPROC listProcedure = nullptr;
+LRESULT CALLBACK CountTitleChange(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETTEXT) ++titleChanges;
+  return CallWindowProcW(listProcedure, window, message, wParam, lParam);
+}
+
+std::wstring Title(HWND window) {
+  wchar_t text[160] = {};
+  GetWindowTextW(window, text, 160);
+  return text;
+}
+
+struct CatchUp {
+  double afterLastStep = 0;  // last step handled to the final date's list painted
+  int rebuilds = 0;
+};
+
+// From 400 days before the given date, 400 Right steps posted at once.
+CatchUp StepBurst(HWND calendar, int year, int month, int day) {
+  int y = year, m = month, d = day;
+  AddDaysToDate(-400, &y, &m, &d);
+  DateRecord start{d, m, y, WeekdayOf(y, m, d), 0, 0};
+  SetSelectedDate(&start);
+  mirt::ShowListWindow(1);
+  WaitFor([] { return List() != nullptr; }, 60000);
+  DWORD_PTR ignored;
+  SendMessageTimeoutW(List(), WM_NULL, 0, 0, SMTO_NORMAL, 60000, &ignored);
+  titleChanges = 0;
+  listProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(List(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountTitleChange)));
+  for (int i = 0; i < 400; ++i) PostMessageW(calendar, WM_KEYDOWN, VK_RIGHT, 0);
+  WaitFor([&] { return GetSelectedDay() == day && GetSelectedMonth() == month &&
+                       GetSelectedYear() == year; }, 120000);
+  const auto last = Clock::now();
+  DateRecord target{day, month, year, WeekdayOf(year, month, day), 0, 0};
+  char text[256] = "";
+  FormatDate(&target, text, sizeof text, mirt::Globals().views.mirt->localeFlag,
+             &mirt::Globals().views.dateTp->listFormats.codes[0][0], 1);
+  const std::wstring finalTitle = mirt::WideFromSjis(text);
+  // Caught up: between two messages (a sent one is answered only there), the final date's
+  // title and nothing left to paint, which the list does only with no refresh queued.
+  WaitFor([&] {
+    DWORD_PTR unused;
+    SendMessageTimeoutW(List(), WM_NULL, 0, 0, SMTO_NORMAL, 60000, &unused);
+    return Title(List()) == finalTitle && !GetUpdateRect(List(), nullptr, FALSE);
+  }, 60000);
+  CatchUp r;
+  r.afterLastStep = Ms(Clock::now() - last);
+  Pump(300);
+  r.rebuilds = titleChanges;
+  SetWindowLongPtrW(List(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(listProcedure));
+  return r;
+}
+
 }  // namespace
 
 int main() {
@@ -140,6 +200,13 @@ int main() {
     const Result& m = runs[1];
     std::printf("%-18s open %8.1f ms  refresh %8.1f ms  calendar's slowest answer %6.1f ms  lines %zu\n",
                 name, m.open, m.refresh, m.calendarWorst, m.lines);
+  }
+  for (const auto& [name, dir] : {std::pair{"empty folder", empty}, std::pair{"7 x 10,000 blocks", full}}) {
+    PointDataAt(dir);
+    const CatchUp c = StepBurst(calendar, 2026, 8, 11);
+    std::printf("%-18s 400 queued steps: list caught up %6.1f ms after the last, %d rebuilds\n",
+                name, c.afterLastStep, c.rebuilds);
+    CloseList();
   }
   SendMessageW(calendar, WM_CLOSE, 0, 0);
   return 0;

@@ -17,6 +17,7 @@
 #include "family/day_section.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/process_start.h"
+#include "family/win32/wide_text.h"
 #include "schedule/file_names.h"
 #include "tests/calendar/base/family_fixture.h"
 #include "tests/support/client_pixels.h"
@@ -314,6 +315,31 @@ TEST(ListWindow, BurstOfStepsEndsInFewRebuildsOfTheFinalDate) {
               static_cast<unsigned long>(caughtUp), kSteps, g_titleChanges.load());
   for (const std::string& file : fullFiles) std::remove(file.c_str());
   PublishAndRefresh(2026, 3, 10);
+}
+
+TEST(ListWindow, NewDayFromTheDateWatchIsTheListsDay) {
+  ASSERT_NE(List(), nullptr);
+  PublishAndRefresh(2026, 3, 10);
+  ASSERT_EQ(WindowText(List()), TitleFor(2026, 3, 10));
+  // The date watch with the test clock moved to the next day, as at midnight.
+  mirt::EnvSection& env = *Globals().views.env;
+  const int cdt = env.cdt;
+  env.cdt = 1;
+  auto setClock = [](const char* date) { std::ofstream(InFolder("clock.txt"), std::ios::binary) << date; };
+  setClock("2026-03-11");
+  SendMessageW(g_calendar, WM_TIMER, 1, 0);
+  EXPECT_TRUE(WaitFor([] { return WindowText(List()) == TitleFor(2026, 3, 11); }))
+      << mirt::SjisFromWide(WindowText(List()));
+  const mirt::ListProbe p = Probe();
+  EXPECT_EQ(p.lines, (std::vector<std::string>{Heading(1, 2026, 3, 15), "beta",
+                                               Heading(3, 2026, 3, 20), "gamma"}));
+  EXPECT_EQ(p.selectedHeadingLine, -1);
+  EXPECT_EQ(GetSelectedDay(), 11);
+  // And back, for the tests that follow.
+  setClock("2026-03-10");
+  SendMessageW(g_calendar, WM_TIMER, 1, 0);
+  EXPECT_TRUE(WaitFor([] { return WindowText(List()) == TitleFor(2026, 3, 10); }));
+  env.cdt = cdt;
 }
 
 TEST(ListWindow, ScrollCases) {
