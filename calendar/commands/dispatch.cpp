@@ -82,7 +82,14 @@ bool RunDayCommand(HWND window, HWND statusBar, int command) {
 }  // namespace
 
 int DispatchPopupCommand(HWND window, HWND statusBar, int command) {
-  return RunDayCommand(window, statusBar, command) ? 1 : 0;
+  if (RunDayCommand(window, statusBar, command)) return 1;
+  // The system menu's submenu "ｶﾚﾝﾀﾞｰ起動" sends its items as WM_COMMAND on some systems
+  // (as the data-edit submenu's items, which RunDayCommand has already handled).
+  switch (command) {
+    case IDM_PREV_MONTH_CALENDAR: StartCalendarForMonth(-1); return 1;
+    case IDM_NEXT_MONTH_CALENDAR: StartCalendarForMonth(1); return 1;
+    default: return 0;
+  }
 }
 
 int DispatchSystemCommand(HWND window, HWND statusBar, unsigned command) {

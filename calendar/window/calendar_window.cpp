@@ -19,12 +19,33 @@
 #include "family/win32/shared_sections.h"
 #include "family/win32/show_path_refusal.h"
 #include "family/win32/window_class.h"
+#include "view/cascade.h"
 
 namespace mirt {
 
 namespace {
 
 constexpr wchar_t kCustomizerTitle[] = L"ｵﾌﾟｼｮﾝ(ｶﾚﾝﾀﾞｰ)";
+
+BOOL CALLBACK CollectCalendarPlace(HWND window, LPARAM places) {
+  if (!WindowClassName(window).Is(kCalendarClass) || !IsWindowVisible(window)) return TRUE;
+  RECT r{};
+  GetWindowRect(window, &r);
+  reinterpret_cast<std::vector<Place>*>(places)->push_back({r.left, r.top});
+  return TRUE;
+}
+
+// A later calendar at the stored place would hide one already there: it opens stepped by
+// the caption height, on the work area. The stored place itself stays as it is.
+Place LaterCalendarPlace(int x, int y, int width, int height) {
+  std::vector<Place> taken;
+  EnumWindows(CollectCalendarPlace, reinterpret_cast<LPARAM>(&taken));
+  RECT work{};
+  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0))
+    work = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  return CascadePlace({x, y, width, height}, taken, GetSystemMetrics(SM_CYCAPTION),
+                      {work.left, work.top, work.right - work.left, work.bottom - work.top});
+}
 
 void RegisterCalendarClass(HINSTANCE instance, WNDPROC windowProc) {
   RegisterFamilyClass(instance, L"Mirt", windowProc, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, L"Mirt");
@@ -111,10 +132,15 @@ HWND CreateCalendarWindow(int showCommand, AppGlobals& g) {
   } else {
     InitWindowGeometry(0);
   }
-  const int x = GetWindowLeft(0);
-  const int y = GetWindowTop(0);
+  int x = GetWindowLeft(0);
+  int y = GetWindowTop(0);
   int width = GetWindowWidth(0);
   int height = GetWindowHeight(0);
+  if (g.views.mirt->instanceCount != 0) {
+    const Place place = LaterCalendarPlace(x, y, width, height);
+    x = place.left;
+    y = place.top;
+  }
   const bool sizable = style.siz != 0;
   if (IsOldNt() && !sizable) {
     width -= 2;

@@ -11,6 +11,7 @@
 #include "calendar/base/message_boxes.h"
 #include "calendar/base/resource_text.h"
 #include "calendar/base/scheme_load.h"
+#include "calendar/base/siblings.h"
 #include "calendar/base/window_texts.h"
 #include "calendar/commands/dispatch.h"
 #include "calendar/commands/navigation.h"
@@ -73,10 +74,6 @@ void RecreateStatusBar(HWND window) {
   if (Globals().statusBar) DestroyWindow(Globals().statusBar);
   HWND statusBar = CreateStatusBar(window);
   UpdateWindow(statusBar);
-}
-
-void PostListRefreshIfOpen() {
-  if (HWND list = FindWindowA(kListClass, nullptr)) PostMessageA(list, WM_LIST_REFRESH, 0, 0);
 }
 
 // The first calendar fills the family's shared state: the locale flag, today, the
@@ -331,7 +328,8 @@ void OnTodayChanged(HWND window) {
   InvalidateSelectionChange(window, g.statusBar, 0, 0, GetSelectedWeekday(), oldWeekday);
   InvalidateWholeView(window, g.statusBar);
   if (FindWindowA(kListClass, nullptr)) {
-    PostListRefreshIfOpen();
+    // The list rebuilds from the published date: publish the new day first.
+    ShowListWindow(0);
   } else {
     RunCalendarReminderScan();
   }

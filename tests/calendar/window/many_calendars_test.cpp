@@ -1,6 +1,10 @@
 // Several Mirt.exe processes driven at once: day-off toggles that all survive, a day-off
 // file that cannot be written or a lock that stays taken told to the user with the screen
-// left as the file says, and one list window whichever calendars ask for it at once.
+// left as the file says, one list window whichever calendars ask for it at once, the
+// neighbouring months' calendars from the system menu, later calendars cascaded.
+#include <windows.h>
+#include <tlhelp32.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,16 +117,22 @@ bool SamePixels(const ClientPixels& a, const ClientPixels& b) {
   return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
 }
 
-// The calendar's client area once it has stopped changing.
-ClientPixels SettledPixels(HWND window) {
-  ClientPixels last = CaptureClientPixels(window);
-  for (int i = 0; i < 40; ++i) {
-    Sleep(100);
-    ClientPixels now = CaptureClientPixels(window);
-    if (SamePixels(now, last)) return now;
-    last = now;
+// The calendar's month as it paints it now (a paint forced from its current state, read
+// back), without the status bar, a child window that paints in its own time.
+ClientPixels PaintedNow(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ClientPixels shot = CaptureClientPixels(window);
+  if (HWND status = FindWindowExW(window, nullptr, L"msctls_statusbar32", nullptr)) {
+    RECT r{};
+    GetWindowRect(status, &r);
+    POINT top{r.left, r.top};
+    ScreenToClient(window, &top);
+    if (top.y >= 0 && top.y < shot.height) {
+      shot.height = top.y;
+      shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height);
+    }
   }
-  return last;
+  return shot;
 }
 
 TEST_F(ManyCalendars, UnwritableDayOffFileIsToldAndTheScreenFollowsTheFile) {
@@ -134,7 +144,7 @@ TEST_F(ManyCalendars, UnwritableDayOffFileIsToldAndTheScreenFollowsTheFile) {
   CalendarRun& run = Start(folder, "2026/03/04");
   ASSERT_NE(run.window, nullptr);
   SetForegroundWindow(run.window);
-  const ClientPixels shown = SettledPixels(run.window);
+  const ClientPixels shown = PaintedNow(run.window);
 
   DWORD refusal = 0;
   {
@@ -160,12 +170,12 @@ TEST_F(ManyCalendars, UnwritableDayOffFileIsToldAndTheScreenFollowsTheFile) {
   EXPECT_FALSE(WaitUntil([&] { return GetFileAttributesA(folder.File("DOff2026.cal.new").c_str()) !=
                                       INVALID_FILE_ATTRIBUTES; }, 0));
   // The day still shows as off, exactly as before the refused toggle.
-  EXPECT_TRUE(SamePixels(SettledPixels(run.window), shown));
+  EXPECT_TRUE(SamePixels(PaintedNow(run.window), shown));
 
   // Writable again: the toggle goes through and the screen changes with it.
   PostMessageA(run.window, WM_COMMAND, kDayOffCommand, 0);
   EXPECT_TRUE(WaitUntil([&] { return folder.Read("DOff2026.cal") == DayOffFile({}); }));
-  EXPECT_FALSE(SamePixels(SettledPixels(run.window), shown));
+  EXPECT_TRUE(WaitUntil([&] { return !SamePixels(PaintedNow(run.window), shown); }));
   EXPECT_EQ(run.Close(), 0u);
 }
 
@@ -256,6 +266,114 @@ TEST_F(ManyCalendars, EnterInTwoCalendarsAtOnceOpensOneListWindow) {
   }
   EXPECT_EQ(a.Close(), 0u);
   EXPECT_EQ(b.Close(), 0u);
+}
+
+// The image file of the process that owns a window: its first module.
+std::wstring ProgramOf(HWND window) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, pid);
+  if (snapshot == INVALID_HANDLE_VALUE) return L"";
+  MODULEENTRY32W module{};
+  module.dwSize = sizeof module;
+  std::wstring path = Module32FirstW(snapshot, &module) ? module.szExePath : L"";
+  CloseHandle(snapshot);
+  return path;
+}
+
+BOOL CALLBACK CollectCalendars(HWND window, LPARAM list) {
+  char name[16] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (std::string(name) == kCalendarClass && IsWindowVisible(window))
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
+// A visible calendar window other than `known`, waiting for it.
+HWND WaitForOtherCalendar(HWND known) {
+  HWND found = nullptr;
+  WaitUntil([&] {
+    std::vector<HWND> all;
+    EnumWindows(CollectCalendars, reinterpret_cast<LPARAM>(&all));
+    for (HWND w : all)
+      if (w != known) found = w;
+    return found != nullptr;
+  });
+  return found;
+}
+
+TEST_F(ManyCalendars, SystemSubmenuStartsTheNeighbouringMonthsCalendarByEitherMessage) {
+  ProgramFolder folder("submenu");
+  folder.Write("Mirt.ini", "[env]\r\ncdt=0\r\n");
+  runs.reserve(1);
+  CalendarRun& run = Start(folder, "2026/03/10");
+  ASSERT_NE(run.window, nullptr);
+  // Items of a submenu of the system menu may arrive as either message.
+  const struct {
+    UINT message;
+    WPARAM command;
+    const wchar_t* title;
+  } cases[] = {{WM_COMMAND, 101, L"令和8年2月10日"},
+               {WM_SYSCOMMAND, 101, L"令和8年2月10日"},
+               {WM_COMMAND, 102, L"令和8年4月10日"},
+               {WM_SYSCOMMAND, 102, L"令和8年4月10日"}};
+  for (const auto& c : cases) {
+    PostMessageA(run.window, c.message, c.command, 0);
+    HWND other = WaitForOtherCalendar(run.window);
+    ASSERT_NE(other, nullptr) << c.message << " " << c.command;
+    EXPECT_NE(Title(other).find(c.title), std::wstring::npos)
+        << c.message << " " << c.command << ": " << SjisFromWide(Title(other));
+    EXPECT_EQ(lstrcmpiW(ProgramOf(other).c_str(), WideFromSjis(folder.File("Mirt.exe")).c_str()), 0)
+        << SjisFromWide(ProgramOf(other));
+    DWORD pid = 0;
+    GetWindowThreadProcessId(other, &pid);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    PostMessageA(other, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForSingleObject(process, 20000), WAIT_OBJECT_0);
+    CloseHandle(process);
+  }
+  // The data-edit submenu's day-off item by either message too.
+  PostMessageA(run.window, WM_SYSCOMMAND, kDayOffCommand, 0);
+  EXPECT_TRUE(WaitUntil([&] { return folder.Read("DOff2026.cal") == DayOffFile({310}); }));
+  PostMessageA(run.window, WM_COMMAND, kDayOffCommand, 0);
+  EXPECT_TRUE(WaitUntil([&] { return folder.Read("DOff2026.cal") == DayOffFile({}); }));
+  EXPECT_EQ(run.Close(), 0u);
+}
+
+TEST_F(ManyCalendars, LaterCalendarsOnTheSamePlaceAreCascaded) {
+  ProgramFolder folder("cascade");
+  // No stored place: every calendar opens at the engine's default place.
+  folder.Write("Mirt.ini", "[env]\r\ncdt=0\r\n");
+  auto stored = [&] {
+    char left[16] = "", top[16] = "";
+    GetPrivateProfileStringA("pos", "left", "", left, sizeof left, folder.File("Mirt.ini").c_str());
+    GetPrivateProfileStringA("pos", "top", "", top, sizeof top, folder.File("Mirt.ini").c_str());
+    return std::string(left) + "," + top;
+  };
+  runs.reserve(3);
+  CalendarRun& first = Start(folder, "2026/03/10");
+  ASSERT_NE(first.window, nullptr);
+  RECT home{};
+  GetWindowRect(first.window, &home);
+  const std::string before = stored();
+  const int step = GetSystemMetrics(SM_CYCAPTION);
+  for (int n = 1; n <= 2; ++n) {
+    CalendarRun& later = Start(folder, "2026/03/10");
+    ASSERT_NE(later.window, nullptr) << n;
+    RECT r{};
+    GetWindowRect(later.window, &r);
+    EXPECT_EQ(r.left, home.left + n * step) << n;
+    EXPECT_EQ(r.top, home.top + n * step) << n;
+    EXPECT_EQ(r.right - r.left, home.right - home.left) << n;
+    EXPECT_EQ(r.bottom - r.top, home.bottom - home.top) << n;
+  }
+  EXPECT_EQ(stored(), before) << "the stored position stays";
+  EXPECT_EQ(runs[2].Close(), 0u);
+  EXPECT_EQ(runs[1].Close(), 0u);
+  EXPECT_EQ(stored(), before);
+  EXPECT_EQ(first.Close(), 0u);
+  EXPECT_EQ(stored(), std::to_string(home.left) + "," + std::to_string(home.top))
+      << "the last calendar saves its own place";
 }
 
 }  // namespace
