@@ -202,18 +202,29 @@ TEST_F(ManyCalendars, LockHeldTooLongRefusesTheToggleWithAMessage) {
   EXPECT_EQ(run.Close(), 0u);
 }
 
-BOOL CALLBACK CountListWindows(HWND window, LPARAM count) {
+struct ClassSearch {
+  const char* name;
+  bool visibleOnly;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectOfClass(HWND window, LPARAM search) {
+  auto& s = *reinterpret_cast<ClassSearch*>(search);
   char name[16] = {};
   GetClassNameA(window, name, sizeof name);
-  if (std::string(name) == kListClass) ++*reinterpret_cast<int*>(count);
+  if (std::string(name) == s.name && (!s.visibleOnly || IsWindowVisible(window)))
+    s.found.push_back(window);
   return TRUE;
 }
 
-int ListWindows() {
-  int count = 0;
-  EnumWindows(CountListWindows, reinterpret_cast<LPARAM>(&count));
-  return count;
+// The top-level windows of a class on the desktop, whichever process they belong to.
+std::vector<HWND> WindowsOfClass(const char* name, bool visibleOnly) {
+  ClassSearch search{name, visibleOnly, {}};
+  EnumWindows(CollectOfClass, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
+
+int ListWindows() { return static_cast<int>(WindowsOfClass(kListClass, false).size()); }
 
 std::wstring Title(HWND window) {
   wchar_t text[160] = {};
@@ -281,21 +292,11 @@ std::wstring ProgramOf(HWND window) {
   return path;
 }
 
-BOOL CALLBACK CollectCalendars(HWND window, LPARAM list) {
-  char name[16] = {};
-  GetClassNameA(window, name, sizeof name);
-  if (std::string(name) == kCalendarClass && IsWindowVisible(window))
-    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-  return TRUE;
-}
-
 // A visible calendar window other than `known`, waiting for it.
 HWND WaitForOtherCalendar(HWND known) {
   HWND found = nullptr;
   WaitUntil([&] {
-    std::vector<HWND> all;
-    EnumWindows(CollectCalendars, reinterpret_cast<LPARAM>(&all));
-    for (HWND w : all)
+    for (HWND w : WindowsOfClass(kCalendarClass, true))
       if (w != known) found = w;
     return found != nullptr;
   });
