@@ -6,7 +6,7 @@
 #include <string>
 
 #include "family/win32/family_mutex.h"
-#include "holidays/holidays.h"
+#include "holidays/day_off.h"
 
 namespace {
 

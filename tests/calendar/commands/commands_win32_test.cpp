@@ -624,8 +624,8 @@ TEST_F(CommandsWin32, HelpThatCannotBeOpenedSaysSoWithItsPath) {
     WPARAM command;
   } cases[] = {
       {"no program to open the page", (folder_->Path() / "no such viewer.exe").wstring(), true,
-       mirt::CMD_HELP},
-      {"no page", handler, false, mirt::CMD_HELP},
+       IDM_HELP},
+      {"no page", handler, false, IDM_HELP},
   };
   for (const auto& c : cases) {
     SetEnvironmentVariableW(L"MIRT_HELP_HANDLER", c.handler.c_str());

@@ -18,7 +18,7 @@
 #include "family/win32/wide_text.h"
 #include "tests/support/client_pixels.h"
 #include "tests/support/system_message.h"
-#include "tests/window/calendar_process.h"
+#include "tests/calendar/window/calendar_process.h"
 
 namespace mirt::test {
 namespace {
