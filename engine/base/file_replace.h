@@ -12,8 +12,9 @@ namespace mirt {
 bool ReplaceFileWithNew(const char* newFile, const char* target);
 
 // Writes `bytes` as the whole content of target: into target + ".new", which then replaces
-// target. Returns 0, or the system's error code of the step that failed (GetLastError on
-// Windows, errno elsewhere); target is then as it was and no new file is left behind.
+// target (on Windows retried for up to half a second while a reader has target open).
+// Returns 0, or the system's error code of the step that failed (GetLastError on Windows,
+// errno elsewhere); target is then as it was and no new file is left behind.
 unsigned long WriteFileReplacing(const char* target, std::string_view bytes);
 
 }  // namespace mirt

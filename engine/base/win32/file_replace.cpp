@@ -8,6 +8,12 @@
 
 namespace mirt {
 
+namespace {
+// Up to half a second for the readers of the old file to let go of it.
+constexpr int kReplaceAttempts = 50;
+constexpr DWORD kReplaceRetryWait = 10;
+}  // namespace
+
 bool ReplaceFileWithNew(const char* newFile, const char* target) {
   return MoveFileExA(newFile, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
@@ -24,7 +30,17 @@ unsigned long WriteFileReplacing(const char* target, std::string_view bytes) {
   else if (written != bytes.size())
     error = ERROR_DISK_FULL;
   if (!CloseHandle(file) && error == 0) error = GetLastError();
-  if (error == 0 && !ReplaceFileWithNew(fresh.c_str(), target)) error = GetLastError();
+  // A reader that has the old file open for a moment (another calendar rebuilding its
+  // month) keeps it from being replaced: try again for a little while before giving up.
+  for (int attempt = 0; error == 0 && !ReplaceFileWithNew(fresh.c_str(), target); ++attempt) {
+    const DWORD refused = GetLastError();
+    if ((refused != ERROR_SHARING_VIOLATION && refused != ERROR_ACCESS_DENIED) ||
+        attempt >= kReplaceAttempts) {
+      error = refused;
+      break;
+    }
+    Sleep(kReplaceRetryWait);
+  }
   if (error != 0) DeleteFileA(fresh.c_str());
   return error;
 }
