@@ -1,0 +1,57 @@
+// Saving an editor's blocks: the file is read again, only the editor's blocks are replaced
+// and the result is written as a new file that replaces the old one. A change that another
+// program made to the same blocks since they were loaded is found and not overwritten
+// unless the caller says so.
+#ifndef MIRT_SCHEDULE_BLOCK_SAVE_H
+#define MIRT_SCHEDULE_BLOCK_SAVE_H
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "schedule/block_spans.h"
+
+namespace mirt {
+
+// Reading and replacing whole files; each platform gives the system's reason on failure.
+class BlockFileStore {
+ public:
+  virtual ~BlockFileStore() = default;
+  // The file's bytes; a missing file gives true and no bytes.
+  virtual bool Read(const std::string& path, std::string& bytes, std::string& reason) = 0;
+  // Writes a new file beside it and moves it over the old one.
+  virtual bool Replace(const std::string& path, std::string_view bytes, std::string& reason) = 0;
+};
+
+// The portable store over the C library.
+BlockFileStore& FileBlockStore();
+
+struct BlockSaveRequest {
+  std::string path;
+  // The editor's blocks in the file's current bytes.
+  std::function<BlockSelection(const BlockSpans&)> select;
+  // The text that replaces them ("" removes them), given the current bytes.
+  std::function<std::string(std::string_view, const BlockSpans&, const BlockSelection&)> text;
+  std::string loaded;       // the selected bytes when the editor loaded or last saved them
+  bool overwrite = false;   // replace even when they changed meanwhile
+};
+
+enum BlockSaveResult { SAVE_DONE, SAVE_CONFLICT, SAVE_READ_FAILED, SAVE_WRITE_FAILED };
+
+struct BlockSaveOutcome {
+  BlockSaveResult result = SAVE_DONE;
+  std::string reason;   // the system's words for a failure
+  // SAVE_DONE: the selected bytes now on disk; SAVE_CONFLICT: the file's current bytes.
+  std::string current;
+};
+
+BlockSaveOutcome SaveBlocks(BlockFileStore& store, const BlockSaveRequest& request);
+
+// The selected bytes of a file as it is now (for loading): false when it cannot be read.
+bool LoadSelectedBytes(BlockFileStore& store, const std::string& path,
+                       const std::function<BlockSelection(const BlockSpans&)>& select,
+                       std::string& fileBytes, std::string& selected, std::string& reason);
+
+}  // namespace mirt
+
+#endif

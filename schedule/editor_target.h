@@ -1,0 +1,26 @@
+// What a schedule editor of a kind edits for a date: the file of the kind's family and the
+// number of the day block (the day of the month; the weekday in the weekly file).
+#ifndef MIRT_SCHEDULE_EDITOR_TARGET_H
+#define MIRT_SCHEDULE_EDITOR_TARGET_H
+
+#include <string>
+#include <string_view>
+
+#include "app/sections_layout.h"
+#include "schedule/file_names.h"
+
+namespace mirt {
+
+// Kinds: 1 one-off, 2 yearly, 3 monthly, 4 weekly, 5 monthly moved later, 6 moved earlier.
+constexpr int kFirstEditorKind = 1;
+constexpr int kLastEditorKind = 6;
+
+// The kind on an editor's command line: the first word, 1..6; anything else gives 1.
+int ParseEditorKind(std::string_view commandLine);
+ScheduleFamily EditorKindFamily(int kind);
+int EditorBlockNumber(int kind, const DateRecord& date);
+std::string EditorFileName(const PathSection& path, int kind, const DateRecord& date);
+
+}  // namespace mirt
+
+#endif
