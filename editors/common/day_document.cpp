@@ -1,0 +1,22 @@
+// Moving and loading an editor's day.
+#include "editors/common/day_document.h"
+
+#include "editors/common/editor_file_store.h"
+
+namespace mirt::editors {
+
+void DayDocument::MoveTo(const DateRecord& date) {
+  date_ = date;
+  path_ = FileFor(date);
+  loaded_.clear();
+  Clear();
+}
+
+bool DayDocument::Load(std::string& reason) {
+  std::string bytes;
+  const bool read = EditorFileStore().Read(path_, bytes, reason);
+  LoadFrom(read ? bytes : std::string());
+  return read;
+}
+
+}  // namespace mirt::editors

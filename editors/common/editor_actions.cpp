@@ -1,0 +1,75 @@
+// The editors' shared commands and questions.
+#include "editors/common/editor_actions.h"
+
+#include "app/win32/wide_text.h"
+#include "editors/common/editor_texts.h"
+#include "editors/common/editor_ui.h"
+#include "editors/common/save_flow.h"
+
+namespace mirt::editors {
+
+void EditorActions::ShowDay() {
+  DayDocument& document = Document();
+  std::string reason;
+  if (!document.Load(reason)) ShowFileFailure(window, Locale(), false, document.Path(), reason);
+  const std::string title = document.Title();
+  SetSjisText(window, title);
+  SetSjisText(frame.header, DayHeaderText(sections->Views(), document.Date(), title));
+  ShowBody();
+}
+
+bool EditorActions::ConfirmLeave() {
+  if (!Unsaved()) return true;
+  const int answer =
+      ShowBox(window, WideFromSjis(kAskSave.In(Locale())), MB_YESNOCANCEL | MB_ICONQUESTION);
+  if (answer == IDYES) return Save();
+  return answer == IDNO;
+}
+
+void EditorActions::Step(int days) {
+  if (!ConfirmLeave()) return;
+  DateRecord date = Document().Date();
+  if (!StepEditorDate(window, *sections, date, days)) return;
+  Document().MoveTo(date);
+  ShowDay();
+}
+
+bool EditorActions::OnFrameCommand(int id) {
+  switch (id) {
+    case CMD_SAVE: Guarded([this] { Save(); }); return true;
+    case CMD_CLOSE: PostMessageW(window, WM_CLOSE, 0, 0); return true;
+    case CMD_PREVIOUS: Guarded([this] { Step(-1); }); return true;
+    case CMD_NEXT: Guarded([this] { Step(1); }); return true;
+    default: return false;
+  }
+}
+
+void EditorActions::OnClose() {
+  bool leave = false;
+  Guarded([&] { leave = ConfirmLeave(); });
+  if (leave) DestroyWindow(window);
+}
+
+void EditorActions::OnDestroy() {
+  StorePlacement(window, PlacementFile());
+  frame.Destroy();
+  PostQuitMessage(0);
+}
+
+LRESULT EditorActions::Handle(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      window = target;
+      OnCreate();
+      return 0;
+    case WM_SIZE: OnSize(LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_SETFOCUS: SetFocus(FocusTarget()); return 0;
+    case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
+    case WM_NOTIFY: OnNotify(reinterpret_cast<const NMHDR*>(lParam)); return 0;
+    case WM_CLOSE: OnClose(); return 0;
+    case WM_DESTROY: OnDestroy(); return 0;
+    default: return DefWindowProcW(target, message, wParam, lParam);
+  }
+}
+
+}  // namespace mirt::editors

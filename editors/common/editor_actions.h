@@ -1,0 +1,63 @@
+// The behaviour both editor windows share over their own Save and ShowDay: the frame's
+// commands, the question before unsaved changes are left (closing, "<" and ">"), and the
+// end of the window.
+#ifndef MIRT_EDITORS_COMMON_EDITOR_ACTIONS_H
+#define MIRT_EDITORS_COMMON_EDITOR_ACTIONS_H
+
+#include <windows.h>
+
+#include "editors/common/day_document.h"
+#include "editors/common/editor_frame.h"
+#include "editors/common/editor_sections.h"
+#include "editors/common/editor_shell.h"
+
+namespace mirt::editors {
+
+class EditorActions {
+ public:
+  virtual ~EditorActions() = default;
+  // True when what the window shows is in the file afterwards.
+  virtual bool Save() = 0;
+  virtual bool Unsaved() const = 0;
+  // Shows the document's loaded blocks.
+  virtual void ShowBody() = 0;
+  virtual DayDocument& Document() = 0;
+  virtual void OnCreate() = 0;
+  virtual void OnSize(int width, int height) = 0;
+  virtual void OnCommand(int id) { OnFrameCommand(id); }
+  virtual void OnNotify(const NMHDR*) {}
+  // The control that takes the focus when the window gets it.
+  virtual HWND FocusTarget() const = 0;
+  // The settings file that keeps the window's place.
+  virtual const char* PlacementFile() const = 0;
+
+  // The window procedure's switch: each message to its handler.
+  LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  int Locale() const { return sections->LocaleFlag(); }
+  // Loads the document's date and shows it: title, header and body.
+  void ShowDay();
+  // Save, close, previous and next; false for any other command.
+  bool OnFrameCommand(int id);
+  // Asks first when something is unsaved; destroys the window when it may go.
+  void OnClose();
+  // Stores the window's place and ends the message loop with exit code 0.
+  void OnDestroy();
+  // Runs a step of the user's that may ask questions, never two at once.
+  template <typename F>
+  void Guarded(F step) { guard_.Run(step); }
+
+  const EditorSections* sections = nullptr;
+  HWND window = nullptr;
+  EditorFrame frame;
+
+ private:
+  bool ConfirmLeave();
+  void Step(int days);
+
+  QuestionGuard guard_;
+};
+
+}  // namespace mirt::editors
+
+#endif

@@ -1,0 +1,29 @@
+// The frame both editor windows share: the header line above the edited day and the
+// bottom row of buttons, "<" and ">" on the left, save and close on the right.
+#ifndef MIRT_EDITORS_COMMON_EDITOR_FRAME_H
+#define MIRT_EDITORS_COMMON_EDITOR_FRAME_H
+
+#include <windows.h>
+
+namespace mirt::editors {
+
+constexpr int kHeaderId = 200;
+
+struct EditorFrame {
+  HWND window = nullptr;
+  HWND header = nullptr;
+  HWND previous = nullptr, next = nullptr, save = nullptr, close = nullptr;
+  HFONT font = nullptr;
+  int lineHeight = 16;
+
+  void Create(HWND owner, int localeFlag);
+  void Destroy();
+  // Places the header and the buttons in a client area of that size; returns the room
+  // left between them.
+  RECT Layout(int width, int height) const;
+  int ButtonHeight() const { return lineHeight + 10; }
+};
+
+}  // namespace mirt::editors
+
+#endif

@@ -1,0 +1,48 @@
+// The family's shared state as an editor sees it: the sections of a running calendar, or,
+// when no calendar runs, the same filled from the settings files beside the program, as
+// the first calendar would fill them.
+#ifndef MIRT_EDITORS_COMMON_EDITOR_SECTIONS_H
+#define MIRT_EDITORS_COMMON_EDITOR_SECTIONS_H
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "app/sections_layout.h"
+
+namespace mirt::editors {
+
+class EditorSections {
+ public:
+  EditorSections() = default;
+  ~EditorSections();
+  EditorSections(const EditorSections&) = delete;
+  EditorSections& operator=(const EditorSections&) = delete;
+
+  // Opens the sections, or fills local ones. False with a Shift-JIS message when the
+  // program's path does not fit the sections.
+  bool Open(std::string& problem);
+  const SharedViews& Views() const { return views_; }
+  bool Shared() const { return shared_; }
+  int LocaleFlag() const { return views_.mirt->localeFlag; }
+  const std::int32_t* ListFormats() const { return &views_.dateTp->listFormats.codes[0][0]; }
+
+  // The date to open on: the published selected date of the Day section when it is a date
+  // of the range, otherwise today. Days from today are filled in.
+  DateRecord StartDate() const;
+
+ private:
+  bool OpenShared();
+  void CloseShared();
+
+  SharedViews views_;
+  bool shared_ = false;
+  HANDLE handles_[kSectionCount] = {};
+  void* mapped_[kSectionCount] = {};
+  std::unique_ptr<LocalSections> local_;
+};
+
+}  // namespace mirt::editors
+
+#endif

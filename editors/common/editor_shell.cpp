@@ -1,0 +1,59 @@
+// Window class, window, message loop and date steps of the editors.
+#include "editors/common/editor_shell.h"
+
+#include "app/win32/wide_text.h"
+#include "editors/common/editor_texts.h"
+#include "editors/common/editor_ui.h"
+
+namespace mirt::editors {
+
+HWND OpenEditorWindow(HINSTANCE instance, const wchar_t* className, WNDPROC procedure,
+                      const std::string& title, int geometryIndex, const char* ini,
+                      int showCommand) {
+  WNDCLASSEXW cls{};
+  cls.cbSize = sizeof cls;
+  cls.lpfnWndProc = procedure;
+  cls.hInstance = instance;
+  cls.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));    // the application icon
+  cls.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
+  cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  cls.lpszClassName = className;
+  if (!RegisterClassExW(&cls)) return nullptr;
+  const RECT place = StoredPlacement(geometryIndex, ini);
+  HWND window = CreateWindowExW(0, className, WideFromSjis(title).c_str(), WS_OVERLAPPEDWINDOW,
+                                place.left, place.top, place.right - place.left,
+                                place.bottom - place.top, nullptr, nullptr, instance, nullptr);
+  if (window == nullptr) return nullptr;
+  ShowWindow(window, showCommand);
+  UpdateWindow(window);
+  return window;
+}
+
+int RunEditor(const wchar_t* programName, HWND (*open)(const EditorSections&, int),
+              int showCommand) {
+  EditorSections sections;
+  std::string problem;
+  if (!sections.Open(problem)) {
+    MessageBoxW(nullptr, WideFromSjis(problem).c_str(), programName, MB_OK | MB_ICONSTOP);
+    return 1;
+  }
+  HWND window = open(sections, showCommand);
+  if (window == nullptr) return 1;
+  HACCEL keys = CreateEditorAccelerators();
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (TranslateAcceleratorW(window, keys, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  DestroyAcceleratorTable(keys);
+  return static_cast<int>(msg.wParam);
+}
+
+bool StepEditorDate(HWND window, const EditorSections& sections, DateRecord& date, int days) {
+  if (StepDate(sections.Views(), date, days)) return true;
+  ShowBox(window, WideFromSjis(kOutOfRange.In(sections.LocaleFlag())), MB_OK | MB_ICONEXCLAMATION);
+  return false;
+}
+
+}  // namespace mirt::editors

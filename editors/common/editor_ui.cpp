@@ -1,0 +1,119 @@
+// Shared pieces of the editor windows.
+#include "editors/common/editor_ui.h"
+
+#include <algorithm>
+
+#include "app/win32/wide_text.h"
+#include "engine/mirtcore.h"
+#include "family/win32/broadcast_refresh.h"
+#include "holidays/holidays.h"
+
+namespace mirt::editors {
+
+HFONT CreateEditorFont() {
+  HDC screen = GetDC(nullptr);
+  const int height = -MulDiv(9, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  ReleaseDC(nullptr, screen);
+  // ＭＳ Ｐゴシック
+  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     VARIABLE_PITCH | FF_SWISS, L"\xFF2D\xFF33 \xFF30\x30B4\x30B7\x30C3\x30AF");
+}
+
+void SetControlFont(HWND control, HFONT font) {
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
+HWND CreateChild(HWND parent, const wchar_t* cls, const std::wstring& text, DWORD style, int id,
+                 HFONT font, DWORD exStyle) {
+  HWND child = CreateWindowExW(exStyle, cls, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 10,
+                               10, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               GetModuleHandleW(nullptr), nullptr);
+  SetControlFont(child, font);
+  return child;
+}
+
+void SetSjisText(HWND window, const std::string& sjis) {
+  SetWindowTextW(window, WideFromSjis(sjis).c_str());
+}
+
+std::wstring WindowTextOf(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int got = GetWindowTextW(window, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+  return text;
+}
+
+int ShowBox(HWND owner, const std::wstring& text, UINT flags) {
+  const std::wstring caption = owner != nullptr ? WindowTextOf(owner) : L"";
+  if ((flags & MB_ICONMASK) == MB_ICONEXCLAMATION || (flags & MB_ICONMASK) == MB_ICONSTOP)
+    MessageBeep(flags & MB_ICONMASK);
+  return MessageBoxW(owner, text.c_str(), caption.c_str(), flags);
+}
+
+RECT StoredPlacement(int index, const char* ini) {
+  LoadWindowGeometry(index, ini, 1);
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int workWidth = std::max(1L, work.right - work.left);
+  const int workHeight = std::max(1L, work.bottom - work.top);
+  const int width = std::clamp(GetWindowWidth(index), std::min(240, workWidth), workWidth);
+  const int height = std::clamp(GetWindowHeight(index), std::min(200, workHeight), workHeight);
+  const int left = std::clamp(GetWindowLeft(index), static_cast<int>(work.left),
+                              static_cast<int>(work.right) - width);
+  const int top = std::clamp(GetWindowTop(index), static_cast<int>(work.top),
+                             static_cast<int>(work.bottom) - height);
+  return RECT{left, top, left + width, top + height};
+}
+
+void StorePlacement(HWND window, const char* ini) {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  if (!GetWindowPlacement(window, &placement)) return;
+  const RECT& r = placement.rcNormalPosition;
+  SaveWindowPosition(r.left, r.top, ini);
+  SaveWindowSize(r.right - r.left, r.bottom - r.top, ini);
+}
+
+std::string DayHeaderText(const SharedViews& views, const DateRecord& date,
+                          const std::string& title) {
+  std::string text = title;
+  char holiday[32] = "";
+  if (ClassifyHoliday(*views.dat, &date, holiday, date.weekday == 1) != HOLIDAY_NONE &&
+      holiday[0] != '\0') {
+    text += "  ";
+    text += holiday;
+  }
+  const char* rokuyou = GetRokuyouName(date.year, date.month, date.day);
+  if (rokuyou != nullptr && rokuyou[0] != '\0') {
+    text += "  ";
+    text += rokuyou;
+  }
+  return text;
+}
+
+bool StepDate(const SharedViews& views, DateRecord& date, int days) {
+  int year = date.year, month = date.month, day = date.day;
+  AddDaysToDate(days, &year, &month, &day);
+  if (CheckDate(year, month, day) != DATE_VALID) return false;
+  DateRecord moved{day, month, year, WeekdayOf(year, month, day), 0, 0};
+  DateRecord today{views.day->today.day, views.day->today.month, views.day->today.year, 0, 0, 0};
+  moved.daysFromToday = DaysBetween(&moved, &today);
+  date = moved;
+  return true;
+}
+
+void BroadcastFileChange() { EnumWindows(BroadcastRefreshProc, 0); }
+
+HACCEL CreateEditorAccelerators() {
+  ACCEL keys[] = {
+      {FCONTROL | FVIRTKEY, 'S', CMD_SAVE},
+      {FVIRTKEY, VK_ESCAPE, CMD_CLOSE},
+      {FALT | FVIRTKEY, VK_LEFT, CMD_PREVIOUS},
+      {FALT | FVIRTKEY, VK_RIGHT, CMD_NEXT},
+  };
+  return CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
+}
+
+}  // namespace mirt::editors

@@ -1,0 +1,65 @@
+// The save under the file's lock, with its questions and messages.
+#include "editors/common/save_flow.h"
+
+#include "app/win32/wide_text.h"
+#include "editors/common/editor_file_store.h"
+#include "editors/common/editor_texts.h"
+#include "editors/common/editor_ui.h"
+#include "family/win32/family_mutex.h"
+
+namespace mirt::editors {
+void ShowFileFailure(HWND owner, int localeFlag, bool writing, const std::string& path,
+                     const std::string& reason) {
+  const EditorText& text = writing ? kWriteFailed : kReadFailed;
+  ShowBox(owner, WideFromSjis(text.In(localeFlag)) + L"\r\n\r\n" + WideFromSjis(path) +
+                     L"\r\n" + WideFromSjis(reason),
+          MB_OK | MB_ICONSTOP);
+}
+
+SaveFlow RunSave(HWND owner, int localeFlag, BlockSaveRequest request) {
+  SaveFlow flow;
+  for (;;) {
+    BlockSaveOutcome outcome;
+    {
+      NamedMutexLock lock(kFamilyFileMutex, kFamilyFileWait);
+      if (!lock.Held()) {
+        ShowBox(owner, WideFromSjis(kBusy.In(localeFlag)), MB_OK | MB_ICONEXCLAMATION);
+        flow.result = FLOW_FAILED;
+        return flow;
+      }
+      outcome = SaveBlocks(EditorFileStore(), request);
+    }
+    switch (outcome.result) {
+      case SAVE_DONE:
+        flow.result = FLOW_SAVED;
+        flow.selected = std::move(outcome.current);
+        BroadcastFileChange();
+        return flow;
+      case SAVE_READ_FAILED:
+      case SAVE_WRITE_FAILED:
+        ShowFileFailure(owner, localeFlag, outcome.result == SAVE_WRITE_FAILED, request.path,
+                        outcome.reason);
+        flow.result = FLOW_FAILED;
+        return flow;
+      case SAVE_CONFLICT: {
+        const int answer = ShowBox(owner, WideFromSjis(kConflict.In(localeFlag)),
+                                   MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON3);
+        if (answer == IDYES) {
+          // Overwrite what the user was told about; a further change asks again.
+          const BlockSpans spans = SpanDayBlocks(outcome.current);
+          request.loaded = SelectedBytes(outcome.current, spans, request.select(spans));
+          continue;
+        }
+        if (answer == IDNO) {
+          flow.result = FLOW_RELOAD;
+          flow.fileBytes = std::move(outcome.current);
+          return flow;
+        }
+        flow.result = FLOW_CANCELLED;
+        return flow;
+      }
+    }
+  }
+}
+
+}  // namespace mirt::editors

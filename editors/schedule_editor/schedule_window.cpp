@@ -1,0 +1,125 @@
+// The schedule editor's window procedure and its handlers.
+#include "editors/schedule_editor/schedule_window.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/win32/wide_text.h"
+#include "editors/common/editor_actions.h"
+#include "editors/common/editor_ui.h"
+#include "editors/common/save_flow.h"
+#include "editors/schedule_editor/schedule_document.h"
+#include "schedule/entry_text.h"
+
+namespace mirt::editors {
+namespace {
+
+constexpr int kEditorGeometry = 1;  // the engine's window index of the schedule editor
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += lines[i];
+  }
+  return text;
+}
+
+class ScheduleEditor : public EditorActions {
+ public:
+  std::unique_ptr<ScheduleDocument> document;
+  HWND entries = nullptr;
+
+  DayDocument& Document() override { return *document; }
+  bool Unsaved() const override { return SendMessageW(entries, EM_GETMODIFY, 0, 0) != 0; }
+
+  void ShowBody() override { ShowEntries(); }
+
+  bool Save() override {
+    const std::wstring typed = WindowTextOf(entries);
+    const std::u16string text(reinterpret_cast<const char16_t*>(typed.data()), typed.size());
+    std::vector<std::string> lines;
+    EntryRefusal refusal = EncodeEntryLines(text, false, lines);
+    if (refusal.problem == ENTRY_COLON) {
+      if (ShowBox(window, Message(refusal), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        SelectLine(refusal.line);
+        return false;
+      }
+      refusal = EncodeEntryLines(text, true, lines);
+    }
+    if (refusal.problem != ENTRY_OK) {
+      ShowBox(window, Message(refusal), MB_OK | MB_ICONEXCLAMATION);
+      SelectLine(refusal.line);
+      return false;
+    }
+    SaveFlow flow = RunSave(window, Locale(), document->SaveRequest(lines));
+    if (flow.result == FLOW_SAVED) {
+      document->Saved(lines, std::move(flow.selected));
+      // Show what the file holds (a leading space added, trailing empty lines gone).
+      const std::wstring stored = WideFromSjis(JoinLines(lines));
+      if (stored != typed) SetWindowTextW(entries, stored.c_str());
+      SendMessageW(entries, EM_SETMODIFY, FALSE, 0);
+      return true;
+    }
+    if (flow.result == FLOW_RELOAD) {
+      document->LoadFrom(flow.fileBytes);
+      ShowEntries();
+    }
+    return false;
+  }
+
+  HWND FocusTarget() const override { return entries; }
+  const char* PlacementFile() const override { return sections->Views().path->scheduleEditorIni; }
+
+  void OnCreate() override {
+    frame.Create(window, Locale());
+    entries = CreateChild(window, L"EDIT", L"",
+                          WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
+                              ES_AUTOHSCROLL | ES_WANTRETURN | ES_NOHIDESEL,
+                          kEntriesId, frame.font, WS_EX_CLIENTEDGE);
+    SendMessageW(entries, EM_SETLIMITTEXT, 0, 0);
+    ShowDay();
+  }
+
+  void OnSize(int width, int height) override {
+    const RECT body = frame.Layout(width, height);
+    MoveWindow(entries, body.left, body.top, body.right - body.left, body.bottom - body.top, TRUE);
+  }
+
+ private:
+  std::wstring Message(const EntryRefusal& refusal) const {
+    const std::u16string text = EntryRefusalMessage(refusal, Locale());
+    return std::wstring(reinterpret_cast<const wchar_t*>(text.data()), text.size());
+  }
+
+  void ShowEntries() {
+    SetSjisText(entries, JoinLines(document->Entries()));
+    SendMessageW(entries, EM_SETMODIFY, FALSE, 0);
+  }
+
+  // Puts the caret at the start of a 1-based line.
+  void SelectLine(int line) {
+    const LRESULT at = SendMessageW(entries, EM_LINEINDEX, static_cast<WPARAM>(line - 1), 0);
+    if (at >= 0) SendMessageW(entries, EM_SETSEL, static_cast<WPARAM>(at), at);
+    SetFocus(entries);
+  }
+};
+
+ScheduleEditor g_editor;
+
+LRESULT CALLBACK ScheduleWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return g_editor.Handle(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND CreateScheduleWindow(HINSTANCE instance, const EditorSections& sections, int kind,
+                          const DateRecord& date, int showCommand) {
+  g_editor.sections = &sections;
+  g_editor.document = std::make_unique<ScheduleDocument>(sections.Views(), kind, date);
+  return OpenEditorWindow(instance, L"Pelk", ScheduleWndProc, g_editor.document->Title(),
+                          kEditorGeometry, sections.Views().path->scheduleEditorIni, showCommand);
+}
+
+}  // namespace mirt::editors

@@ -1,0 +1,20 @@
+// The schedule editor's window (class "Pelk"): the header, the multi-line edit control of
+// the day's entries (id 100) and the frame's buttons.
+#ifndef MIRT_EDITORS_SCHEDULE_EDITOR_SCHEDULE_WINDOW_H
+#define MIRT_EDITORS_SCHEDULE_EDITOR_SCHEDULE_WINDOW_H
+
+#include <windows.h>
+
+#include "editors/common/editor_sections.h"
+
+namespace mirt::editors {
+
+constexpr int kEntriesId = 100;
+
+// Registers the class and opens the window on the date for the kind; null on failure.
+HWND CreateScheduleWindow(HINSTANCE instance, const EditorSections& sections, int kind,
+                          const DateRecord& date, int showCommand);
+
+}  // namespace mirt::editors
+
+#endif
