@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/sections_layout.h"
+#include "family/sections_layout.h"
 #include "schedule/file_names.h"
 
 namespace mirt {

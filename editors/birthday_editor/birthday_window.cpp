@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/win32/wide_text.h"
+#include "family/win32/wide_text.h"
 #include "editors/birthday_editor/birthday_document.h"
 #include "editors/birthday_editor/person_list.h"
 #include "editors/common/editor_actions.h"

@@ -3,7 +3,7 @@
 
 #include <commctrl.h>
 
-#include "app/win32/wide_text.h"
+#include "family/win32/wide_text.h"
 
 namespace mirt::editors {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/sections_layout.h"
+#include "family/sections_layout.h"
 
 namespace mirt::editors {
 

@@ -1,7 +1,7 @@
 // The editors' shared commands and questions.
 #include "editors/common/editor_actions.h"
 
-#include "app/win32/wide_text.h"
+#include "family/win32/wide_text.h"
 #include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"
 #include "editors/common/save_flow.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/win32/wide_text.h"
+#include "family/win32/wide_text.h"
 #include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"
 

@@ -1,52 +1,27 @@
 // Opening the sections of a running calendar, or filling them from Mirt.ini.
 #include "editors/common/editor_sections.h"
 
-#include "app/command_line.h"
-#include "app/path_refusal.h"
-#include "app/settings.h"
 #include "engine/base/local_clock.h"
 #include "engine/base/profile.h"
 #include "engine/mirtcore.h"
+#include "family/day_section.h"
+#include "family/path_refusal.h"
+#include "family/settings.h"
+#include "family/win32/shared_sections.h"
 #include "holidays/holidays.h"
 
 namespace mirt::editors {
 
-EditorSections::~EditorSections() { CloseShared(); }
-
-bool EditorSections::OpenShared() {
-  for (int i = 0; i < kSectionCount; ++i) {
-    handles_[i] = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, kSectionNames[i]);
-    if (handles_[i] == nullptr) return false;
-    mapped_[i] = MapViewOfFile(handles_[i], FILE_MAP_ALL_ACCESS, 0, 0, 0);
-    if (mapped_[i] == nullptr) return false;
-  }
-  views_.day = static_cast<DaySection*>(mapped_[SECTION_DAY]);
-  views_.dat = static_cast<DatSection*>(mapped_[SECTION_DAT]);
-  views_.path = static_cast<PathSection*>(mapped_[SECTION_PATH]);
-  views_.color = static_cast<ColorSection*>(mapped_[SECTION_COLOR]);
-  views_.font = static_cast<FontSection*>(mapped_[SECTION_FONT]);
-  views_.dateTp = static_cast<DateTpSection*>(mapped_[SECTION_DATETP]);
-  views_.style = static_cast<StyleSection*>(mapped_[SECTION_STYLE]);
-  views_.env = static_cast<EnvSection*>(mapped_[SECTION_ENV]);
-  views_.mirt = static_cast<MirtSection*>(mapped_[SECTION_MIRT]);
-  views_.ovl = static_cast<OvlSection*>(mapped_[SECTION_OVL]);
-  views_.menu = static_cast<MenuSection*>(mapped_[SECTION_MENU]);
-  return true;
-}
-
-void EditorSections::CloseShared() {
-  for (int i = 0; i < kSectionCount; ++i) {
-    if (mapped_[i] != nullptr) UnmapViewOfFile(mapped_[i]);
-    if (handles_[i] != nullptr) CloseHandle(handles_[i]);
-    mapped_[i] = nullptr;
-    handles_[i] = nullptr;
-  }
+EditorSections::~EditorSections() {
+  if (shared_) ReleaseSharedSections(set_);
 }
 
 bool EditorSections::Open(std::string& problem) {
-  shared_ = OpenShared();
-  if (shared_) return true;
-  CloseShared();
+  shared_ = OpenSiblingSections(set_);
+  if (shared_) {
+    views_ = set_.views;
+    return true;
+  }
   local_ = std::make_unique<LocalSections>();
   views_ = local_->Views();
   char module[MAX_PATH + 1] = "";

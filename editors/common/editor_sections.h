@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/sections_layout.h"
+#include "family/win32/section_set.h"
 
 namespace mirt::editors {
 
@@ -33,13 +33,9 @@ class EditorSections {
   DateRecord StartDate() const;
 
  private:
-  bool OpenShared();
-  void CloseShared();
-
+  SectionSet set_;
   SharedViews views_;
   bool shared_ = false;
-  HANDLE handles_[kSectionCount] = {};
-  void* mapped_[kSectionCount] = {};
   std::unique_ptr<LocalSections> local_;
 };
 

@@ -1,7 +1,7 @@
 // Window class, window, message loop and date steps of the editors.
 #include "editors/common/editor_shell.h"
 
-#include "app/win32/wide_text.h"
+#include "family/win32/wide_text.h"
 #include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"
 

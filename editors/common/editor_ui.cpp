@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/win32/wide_text.h"
+#include "family/win32/wide_text.h"
 #include "engine/mirtcore.h"
 #include "family/win32/broadcast_refresh.h"
 #include "holidays/holidays.h"

@@ -1,7 +1,7 @@
 // The save under the file's lock, with its questions and messages.
 #include "editors/common/save_flow.h"
 
-#include "app/win32/wide_text.h"
+#include "family/win32/wide_text.h"
 #include "editors/common/editor_file_store.h"
 #include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/win32/wide_text.h"
+#include "family/win32/wide_text.h"
 #include "editors/common/editor_actions.h"
 #include "editors/common/editor_ui.h"
 #include "editors/common/save_flow.h"

@@ -78,7 +78,7 @@ bool CreateSharedSections(SectionSet& g, const char* programFile,
   return FillSettingsSections(SystemProfileStore(), path.c_str(), metrics, g.views, refused);
 }
 
-bool OpenSharedSections(SectionSet& g) {
+bool OpenSiblingSections(SectionSet& g) {
   for (int i = 0; i < kSectionCount; ++i) {
     g.sectionHandle[i] = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, kSectionNames[i]);
   }
@@ -87,6 +87,11 @@ bool OpenSharedSections(SectionSet& g) {
     ReleaseSharedSections(g);
     return false;
   }
+  return true;
+}
+
+bool OpenSharedSections(SectionSet& g) {
+  if (!OpenSiblingSections(g)) return false;
   InterlockedIncrement(reinterpret_cast<volatile LONG*>(&g.views.mirt->instanceCount));
   return true;
 }

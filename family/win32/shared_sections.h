@@ -22,6 +22,10 @@ bool CreateSharedSections(SectionSet& g, const char* programFile = nullptr,
 // Later calendar: opens the sections by name and raises instanceCount. Returns false when
 // a section does not exist.
 bool OpenSharedSections(SectionSet& g);
+// A sibling program (an editor, the customiser): opens the sections of the running
+// calendars by name without counting itself as a calendar. False, with nothing kept, when
+// they do not exist.
+bool OpenSiblingSections(SectionSet& g);
 void MapSharedSections(SectionSet& g);
 // Unmaps the views and closes the section handles and the mutex.
 void ReleaseSharedSections(SectionSet& g);
