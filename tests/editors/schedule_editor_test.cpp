@@ -1,0 +1,303 @@
+// Pelk.EXE under Wine without a calendar: it opens on today of the test clock for its kind,
+// takes typing in control 100 and Ctrl+S, and the file holds exactly the expected bytes;
+// refusals, the conflict question, two editors on one file, an unwritable file, the close
+// question and odd command lines and settings.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "tests/editors/editor_process.h"
+
+namespace mirt::test {
+namespace {
+
+constexpr int kEntries = 100;
+// 会議 10:00
+const std::wstring kMeeting = L"\x4F1A\x8B70 10:00";
+
+class ScheduleEditor : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_FALSE(SectionsExist()) << "a calendar is running"; }
+  void TearDown() override {
+    for (EditorRun& run : runs_) {
+      if (run.process.Started() && run.process.WaitExit(0) == STILL_ACTIVE) run.process.Kill();
+      run.process.Close();
+    }
+  }
+  EditorRun& Start(const ProgramFolder& folder, const std::string& arguments,
+                   const std::string& exe = "Pelk.EXE") {
+    runs_.push_back(StartEditor(folder, exe, arguments));
+    return runs_.back();
+  }
+  // Closes the editor as its close button does; the exit code.
+  DWORD CloseEditor(EditorRun& run) {
+    PostMessageW(run.window, WM_CLOSE, 0, 0);
+    return run.process.WaitExit(10000);
+  }
+  std::deque<EditorRun> runs_;  // references stay valid as runs are added
+};
+
+TEST_F(ScheduleEditor, EveryKindSavesItsBlockIntoItsFile) {
+  // 2026-08-17 is a Monday: day 17, weekday 1.
+  struct Case {
+    int kind;
+    const char* file;
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {1, "sch20268.cal", ":3\r\nA\r\n:20\r\nB\r\n", ":3\r\nA\r\n:17\r\n#\r\n:20\r\nB\r\n"},
+      {2, "schyear8.cal", "", ":17\r\n#\r\n"},
+      {3, "schedule.cal", ":17\r\nold\r\n:20\r\nB\r\n", ":17\r\nold\r\n#\r\n:20\r\nB\r\n"},
+      {4, "schedulw.cal", ":0\r\nA\r\n:3\r\nB\r\n", ":0\r\nA\r\n:1\r\n#\r\n:3\r\nB\r\n"},
+      {5, "schedulf.cal", ":31\r\nZ\r\n", ":17\r\n#\r\n:31\r\nZ\r\n"},
+      {6, "schedull.cal", "memo\r\n:9\r\nA", "memo\r\n:9\r\nA\r\n:17\r\n#\r\n"},
+  };
+  EditorFolder folder("kinds", "2026-08-17");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    if (!c.before.empty()) folder.Write(c.file, c.before);
+    EditorRun& run = Start(folder, std::to_string(c.kind));
+    ASSERT_NE(run.window, nullptr);
+    EXPECT_EQ(TextOf(run.window), EditorTitle(c.kind, 2026, 8, 17));
+    HWND entries = run.Control(kEntries);
+    ASSERT_NE(entries, nullptr);
+    // The end of the block's text, then a new line with the meeting.
+    SendMessageW(entries, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
+    if (!c.before.empty() && c.kind == 3) Type(entries, L"\r");
+    Type(entries, kMeeting);
+    PressKeys(run.window, {VK_CONTROL}, 'S');
+    std::string expected = c.after;
+    expected.replace(expected.find('#'), 1, Sjis(kMeeting));
+    EXPECT_TRUE(WaitForBytes(folder, c.file, expected)) << folder.Read(c.file);
+    EXPECT_EQ(CloseEditor(run), 0u);
+  }
+}
+
+TEST_F(ScheduleEditor, TextTheFileCannotHoldIsRefusedAndNothingIsWritten) {
+  EditorFolder folder("refusals", "2026-08-17");
+  const std::string before = ":17\r\nA\r\n";
+  folder.Write("sch20268.cal", before);
+  EditorRun& run = Start(folder, "1");
+  ASSERT_NE(run.window, nullptr);
+  HWND entries = run.Control(kEntries);
+  struct Case {
+    std::wstring typed;
+    std::vector<std::wstring> parts;  // what the message names
+  } cases[] = {
+      // 2行目 ... 「€」(U+20AC)
+      {L"\rb\x20AC", {L"2\x884C\x76EE", L"\x300C\x20AC\x300D", L"U+20AC"}},
+      {L"\r" + std::wstring(2046, L'x'), {L"2\x884C\x76EE", L"2046", L"2045"}},
+      {L"\r\x3042\xD83D\xDE00", {L"2\x884C\x76EE", L"U+1F600"}},
+  };
+  for (const Case& c : cases) {
+    SetWindowTextW(entries, L"A");
+    SendMessageW(entries, EM_SETSEL, 1, 1);
+    Paste(entries, c.typed);
+    const Box box = KeysThenBox(run, {VK_CONTROL}, 'S');
+    ASSERT_NE(box.window, nullptr);
+    for (const std::wstring& part : c.parts) EXPECT_NE(box.text.find(part), std::wstring::npos) << part;
+    Answer(box, IDOK);
+    EXPECT_EQ(folder.Read("sch20268.cal"), before);
+  }
+  // A line beginning with ':' would read as a day line: refused when the user says no,
+  // stored with a leading space when the user says yes.
+  SetWindowTextW(entries, L"A");
+  SendMessageW(entries, EM_SETSEL, 1, 1);
+  Type(entries, L"\r:30 x");
+  Box question = KeysThenBox(run, {VK_CONTROL}, 'S');
+  ASSERT_NE(question.window, nullptr);
+  EXPECT_NE(question.text.find(L"2\x884C\x76EE"), std::wstring::npos);
+  Answer(question, IDNO);
+  EXPECT_EQ(folder.Read("sch20268.cal"), before);
+  question = KeysThenBox(run, {VK_CONTROL}, 'S');
+  ASSERT_NE(question.window, nullptr);
+  Answer(question, IDYES);
+  EXPECT_TRUE(WaitForBytes(folder, "sch20268.cal", ":17\r\nA\r\n :30 x\r\n"));
+  EXPECT_EQ(TextOf(entries), L"A\r\n :30 x");
+  EXPECT_EQ(CloseEditor(run), 0u);
+}
+
+TEST_F(ScheduleEditor, AnotherProgramsChangeToTheSameDayIsAskedAbout) {
+  EditorFolder folder("conflict", "2026-08-17");
+  folder.Write("sch20268.cal", ":17\r\nA\r\n:20\r\nB\r\n");
+  EditorRun& run = Start(folder, "1");
+  ASSERT_NE(run.window, nullptr);
+  HWND entries = run.Control(kEntries);
+  SendMessageW(entries, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
+  Type(entries, L"\rmine");
+  // A text editor changes the same day and adds another one meanwhile.
+  const std::string theirs = ":17\r\nOTHER\r\n:20\r\nB\r\n:25\r\nC\r\n";
+  folder.Write("sch20268.cal", theirs);
+  Box box = KeysThenBox(run, {VK_CONTROL}, 'S');
+  ASSERT_NE(box.window, nullptr);
+  // この日の内容は,読み込んだ後でほかのプログラムが変更しています.
+  EXPECT_EQ(box.text.rfind(L"\x3053\x306E\x65E5\x306E\x5185\x5BB9\x306F", 0), 0u) << box.text;
+  Answer(box, IDCANCEL);
+  EXPECT_EQ(folder.Read("sch20268.cal"), theirs);
+  // Overwrite: this day becomes the editor's text, the other change stays.
+  box = KeysThenBox(run, {VK_CONTROL}, 'S');
+  ASSERT_NE(box.window, nullptr);
+  Answer(box, IDYES);
+  EXPECT_TRUE(WaitForBytes(folder, "sch20268.cal", ":17\r\nA\r\nmine\r\n:20\r\nB\r\n:25\r\nC\r\n"));
+  // Reload: the editor shows the file's text and nothing is written.
+  const std::string again = ":17\r\nTHEIRS\r\n:20\r\nB\r\n";
+  folder.Write("sch20268.cal", again);
+  Type(entries, L"\rmore");
+  box = KeysThenBox(run, {VK_CONTROL}, 'S');
+  ASSERT_NE(box.window, nullptr);
+  Answer(box, IDNO);
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(entries) == L"THEIRS"; }));
+  EXPECT_EQ(folder.Read("sch20268.cal"), again);
+  EXPECT_EQ(CloseEditor(run), 0u);
+}
+
+TEST_F(ScheduleEditor, TwoEditorsSavingDifferentDaysOfOneFileAtOnceLoseNothing) {
+  EditorFolder folder("two", "2026-08-17");
+  EditorRun& first = Start(folder, "1");
+  EditorRun& second = Start(folder, "1");
+  ASSERT_NE(first.window, nullptr);
+  ASSERT_NE(second.window, nullptr);
+  // The second moves to the next day with its ">" button.
+  SendMessageW(second.Control(4), BM_CLICK, 0, 0);
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(second.window) == EditorTitle(1, 2026, 8, 18); }));
+  std::string day17 = ":17\r\n", day18 = ":18\r\n";
+  for (int round = 0; round < 12; ++round) {
+    const std::wstring line = L"r" + std::to_wstring(round);
+    for (EditorRun* run : {&first, &second}) {
+      HWND entries = run->Control(kEntries);
+      SendMessageW(entries, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
+      Type(entries, round == 0 ? line : L"\r" + line);
+    }
+    day17 += Sjis(line) + "\r\n";
+    day18 += Sjis(line) + "\r\n";
+    // Both saves at the same moment.
+    PostMessageW(first.window, WM_COMMAND, 1, 0);
+    PostMessageW(second.window, WM_COMMAND, 1, 0);
+    ASSERT_TRUE(WaitForBytes(folder, "sch20268.cal", day17 + day18)) << folder.Read("sch20268.cal");
+  }
+  EXPECT_EQ(CloseEditor(first), 0u);
+  EXPECT_EQ(CloseEditor(second), 0u);
+}
+
+TEST_F(ScheduleEditor, AFileThatCannotBeWrittenIsReportedAndTheTextStays) {
+  EditorFolder folder("unwritable", "2026-08-17",
+                      "[env]\r\ncdt=0\r\n[dir]\r\nschpath=" + std::string("C:\\no such folder") + "\r\n");
+  EditorRun& run = Start(folder, "3");
+  ASSERT_NE(run.window, nullptr);
+  HWND entries = run.Control(kEntries);
+  Type(entries, L"kept");
+  Box box = KeysThenBox(run, {VK_CONTROL}, 'S');
+  ASSERT_NE(box.window, nullptr);
+  // The path and the system's reason are named.
+  EXPECT_NE(box.text.find(L"C:\\no such folder\\schedule.cal"), std::wstring::npos) << box.text;
+  Answer(box, IDOK);
+  EXPECT_EQ(TextOf(entries), L"kept");
+  EXPECT_NE(SendMessageW(entries, EM_GETMODIFY, 0, 0), 0);
+
+  // A file another program holds open without sharing cannot be replaced.
+  EditorFolder locked("locked", "2026-08-17");
+  locked.Write("schedule.cal", ":5\r\nA\r\n");
+  EditorRun& other = Start(locked, "3");
+  ASSERT_NE(other.window, nullptr);
+  HANDLE hold = CreateFileA(locked.File("schedule.cal").c_str(), GENERIC_READ, 0, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(hold, INVALID_HANDLE_VALUE);
+  Type(other.Control(kEntries), L"B");
+  box = KeysThenBox(other, {VK_CONTROL}, 'S');
+  ASSERT_NE(box.window, nullptr);
+  EXPECT_NE(box.text.find(L"schedule.cal"), std::wstring::npos) << box.text;
+  Answer(box, IDOK);
+  CloseHandle(hold);
+  EXPECT_EQ(locked.Read("schedule.cal"), ":5\r\nA\r\n");
+  EXPECT_EQ(TextOf(other.Control(kEntries)), L"B");
+  // Once the file is free the same text saves.
+  PressKeys(other.window, {VK_CONTROL}, 'S');
+  EXPECT_TRUE(WaitForBytes(locked, "schedule.cal", ":5\r\nA\r\n:17\r\nB\r\n"));
+}
+
+TEST_F(ScheduleEditor, ClosingWithUnsavedTextAsksFirst) {
+  EditorFolder folder("close", "2026-08-17");
+  EditorRun& run = Start(folder, "1");
+  ASSERT_NE(run.window, nullptr);
+  Type(run.Control(kEntries), L"draft");
+  // Esc is the close key: the question comes, Cancel keeps the editor and the text.
+  Box box = KeysThenBox(run, {}, VK_ESCAPE);
+  ASSERT_NE(box.window, nullptr);
+  EXPECT_EQ(box.text, L"\x4FDD\x5B58\x3057\x307E\x3059\x304B?");  // 保存しますか?
+  Answer(box, IDCANCEL);
+  EXPECT_EQ(run.process.WaitExit(300), static_cast<DWORD>(STILL_ACTIVE));
+  EXPECT_EQ(TextOf(run.Control(kEntries)), L"draft");
+  // Yes saves, then the editor ends with exit code 0.
+  PostMessageW(run.window, WM_CLOSE, 0, 0);
+  box = WaitBox(run.Pid());
+  ASSERT_NE(box.window, nullptr);
+  Answer(box, IDYES);
+  EXPECT_EQ(run.process.WaitExit(10000), 0u);
+  EXPECT_EQ(folder.Read("sch20268.cal"), ":17\r\ndraft\r\n");
+  // No leaves the file as it is.
+  EditorRun& again = Start(folder, "1");
+  ASSERT_NE(again.window, nullptr);
+  Type(again.Control(kEntries), L"x");
+  PostMessageW(again.window, WM_CLOSE, 0, 0);
+  box = WaitBox(again.Pid());
+  ASSERT_NE(box.window, nullptr);
+  Answer(box, IDNO);
+  EXPECT_EQ(again.process.WaitExit(10000), 0u);
+  EXPECT_EQ(folder.Read("sch20268.cal"), ":17\r\ndraft\r\n");
+}
+
+TEST_F(ScheduleEditor, StepsMoveTitleBlockAndHeaderAndAskAboutUnsavedText) {
+  EditorFolder folder("steps", "2026-08-17");
+  folder.Write("sch20268.cal", ":16\r\nsixteen\r\n:17\r\nseventeen\r\n");
+  EditorRun& run = Start(folder, "1");
+  ASSERT_NE(run.window, nullptr);
+  HWND entries = run.Control(kEntries);
+  EXPECT_EQ(TextOf(entries), L"seventeen");
+  PressKeys(run.window, {VK_MENU}, VK_LEFT);
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(run.window) == EditorTitle(1, 2026, 8, 16); }));
+  EXPECT_EQ(TextOf(entries), L"sixteen");
+  EXPECT_EQ(TextOf(run.Control(200)).rfind(EditorTitle(1, 2026, 8, 16), 0), 0u);
+  Type(entries, L"!");
+  Box box = KeysThenBox(run, {VK_MENU}, VK_RIGHT);
+  ASSERT_NE(box.window, nullptr);
+  Answer(box, IDCANCEL);
+  EXPECT_EQ(TextOf(run.window), EditorTitle(1, 2026, 8, 16));
+  PostMessageW(run.Control(4), BM_CLICK, 0, 0);  // answered below: posted, not sent
+  box = WaitBox(run.Pid());
+  ASSERT_NE(box.window, nullptr);
+  Answer(box, IDNO);
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(run.window) == EditorTitle(1, 2026, 8, 17); }));
+  EXPECT_EQ(folder.Read("sch20268.cal"), ":16\r\nsixteen\r\n:17\r\nseventeen\r\n");
+  EXPECT_EQ(CloseEditor(run), 0u);
+}
+
+TEST_F(ScheduleEditor, OddCommandLinesAndBrokenSettingsStillOpen) {
+  EditorFolder folder("odd", "2026-08-17",
+                      "[env]\r\ncdt=x\r\n[dir]\r\nschpath=" + std::string(400, 'y') +
+                          "\r\n[datetp1]\r\ndate=99\r\n");
+  folder.Write("Pelk.ini", "[pos]\r\nleft=-99999\r\ntop=abc\r\nwidth=999999\r\nheight=-5\r\n");
+  struct Case {
+    const char* arguments;
+    int kind;
+  } cases[] = {{"", 1}, {"9", 1}, {"abc", 1}, {"4", 4}, {"2 extra words", 2}, {"-1", 1}};
+  RECT screen{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    EditorRun& run = Start(folder, c.arguments);
+    ASSERT_NE(run.window, nullptr);
+    EXPECT_EQ(TextOf(run.window), EditorTitle(c.kind, 2026, 8, 17));
+    RECT r{};
+    GetWindowRect(run.window, &r);
+    EXPECT_GE(r.left, screen.left);
+    EXPECT_GE(r.top, screen.top);
+    EXPECT_LE(r.right, screen.right);
+    EXPECT_LE(r.bottom, screen.bottom);
+    EXPECT_GT(r.right - r.left, 100);
+    EXPECT_GT(r.bottom - r.top, 100);
+    EXPECT_EQ(CloseEditor(run), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace mirt::test
