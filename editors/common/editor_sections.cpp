@@ -8,7 +8,7 @@
 #include "family/path_refusal.h"
 #include "family/settings.h"
 #include "family/win32/shared_sections.h"
-#include "holidays/holidays.h"
+#include "holidays/holiday_table.h"
 
 namespace mirt::editors {
 

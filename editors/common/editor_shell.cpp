@@ -2,6 +2,7 @@
 #include "editors/common/editor_shell.h"
 
 #include "family/win32/wide_text.h"
+#include "family/win32/window_class.h"
 #include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"
 
@@ -10,20 +11,14 @@ namespace mirt::editors {
 HWND OpenEditorWindow(HINSTANCE instance, const wchar_t* className, WNDPROC procedure,
                       const std::string& title, int geometryIndex, const char* ini,
                       int showCommand) {
-  WNDCLASSEXW cls{};
-  cls.cbSize = sizeof cls;
-  cls.lpfnWndProc = procedure;
-  cls.hInstance = instance;
-  cls.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));    // the application icon
-  cls.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
-  cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  cls.lpszClassName = className;
-  if (!RegisterClassExW(&cls)) return nullptr;
+  RegisterFamilyClass(instance, className, procedure, 0, nullptr);
   const RECT place = StoredPlacement(geometryIndex, ini);
   HWND window = CreateWindowExW(0, className, WideFromSjis(title).c_str(), WS_OVERLAPPEDWINDOW,
                                 place.left, place.top, place.right - place.left,
                                 place.bottom - place.top, nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return nullptr;
+  // The face of a dialog behind the controls.
+  SetClassLongPtrW(window, GCLP_HBRBACKGROUND, static_cast<LONG_PTR>(COLOR_BTNFACE + 1));
   ShowWindow(window, showCommand);
   UpdateWindow(window);
   return window;

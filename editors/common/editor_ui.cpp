@@ -6,7 +6,8 @@
 #include "family/win32/wide_text.h"
 #include "engine/mirtcore.h"
 #include "family/win32/broadcast_refresh.h"
-#include "holidays/holidays.h"
+#include "family/win32/placement.h"
+#include "holidays/holiday_law.h"
 
 namespace mirt::editors {
 
@@ -68,11 +69,9 @@ RECT StoredPlacement(int index, const char* ini) {
 }
 
 void StorePlacement(HWND window, const char* ini) {
-  WINDOWPLACEMENT placement{};
-  placement.length = sizeof placement;
-  if (!GetWindowPlacement(window, &placement)) return;
-  const RECT& r = placement.rcNormalPosition;
-  SaveWindowPosition(r.left, r.top, ini);
+  const RECT r = ReadPlacement(window).rcNormalPosition;
+  if (r.right <= r.left || r.bottom <= r.top) return;
+  SaveNormalPosition(window, ini);
   SaveWindowSize(r.right - r.left, r.bottom - r.top, ini);
 }
 

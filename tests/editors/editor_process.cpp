@@ -13,8 +13,7 @@ EditorFolder::EditorFolder(const std::string& name, const std::string& today,
   for (const char* exe : {"Pelk.EXE", "Dovn.EXE"})
     CopyFileA((bin + "\\" + exe).c_str(), File(exe).c_str(), FALSE);
   Write("Mirt.ini", mirtIni);
-  Write("clock.txt", today);
-  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", File("clock.txt").c_str());
+  UseTestClock(today);
 }
 
 EditorFolder::~EditorFolder() { SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", nullptr); }

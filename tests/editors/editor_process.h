@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/window/calendar_process.h"
+#include "tests/calendar/window/calendar_process.h"
 
 namespace mirt::test {
 

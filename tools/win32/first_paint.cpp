@@ -1,6 +1,6 @@
 // Starts a program and measures the time until its window of the given class has
 // completed its first paint; closes it and prints the milliseconds.
-// Usage: first_paint.exe CLASS PROGRAM.exe
+// Usage: first_paint.exe CLASS PROGRAM.exe [ARGUMENT...]
 #include <windows.h>
 
 #include <cstdio>
@@ -10,10 +10,11 @@
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: first_paint CLASS PROGRAM.exe\n");
+    std::fprintf(stderr, "usage: first_paint CLASS PROGRAM.exe [ARGUMENT...]\n");
     return 2;
   }
   std::string line = std::string("\"") + argv[2] + "\"";
+  for (int i = 3; i < argc; ++i) line += std::string(" ") + argv[i];
   STARTUPINFOA si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
