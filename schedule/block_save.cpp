@@ -69,6 +69,11 @@ bool LoadSelectedBytes(BlockFileStore& store, const std::string& path,
 
 BlockSaveOutcome SaveBlocks(BlockFileStore& store, const BlockSaveRequest& request) {
   BlockSaveOutcome outcome;
+  if (request.path.empty()) {  // the directory and name did not fit a file name
+    outcome.result = SAVE_WRITE_FAILED;
+    outcome.reason = "no file name";
+    return outcome;
+  }
   std::string bytes;
   if (!store.Read(request.path, bytes, outcome.reason)) {
     outcome.result = SAVE_READ_FAILED;

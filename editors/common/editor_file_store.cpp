@@ -22,15 +22,46 @@ std::string SystemReason(DWORD error) {
   return SjisFromWide(reason);
 }
 
+// A file another program has open for a moment (a calendar reloading its marks after
+// another save) refuses to be opened or replaced: each is tried again for up to a second
+// before the failure counts.
+constexpr int kTries = 40;
+constexpr DWORD kPause = 25;
+
+bool Busy(DWORD error) {
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+         error == ERROR_LOCK_VIOLATION;
+}
+
+bool ReplaceWithRetries(const std::wstring& fresh, const std::wstring& target, DWORD& error) {
+  for (int attempt = 0;; ++attempt) {
+    if (MoveFileExW(fresh.c_str(), target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return true;
+    error = GetLastError();
+    if (!Busy(error) || attempt + 1 >= kTries) return false;
+    Sleep(kPause);
+  }
+}
+
 class WideFileStore : public BlockFileStore {
  public:
   bool Read(const std::string& path, std::string& bytes, std::string& reason) override {
     bytes.clear();
-    HANDLE file = CreateFileW(WideFromSjis(path).c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::wstring name = WideFromSjis(path);
+    HANDLE file = INVALID_HANDLE_VALUE;
+    DWORD error = ERROR_SUCCESS;
+    // A writer holding the file for a moment is waited for, as at the replace.
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+      file = CreateFileW(name.c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (file != INVALID_HANDLE_VALUE) break;
+      error = GetLastError();
+      if (!Busy(error)) break;
+      Sleep(kPause);
+    }
     if (file == INVALID_HANDLE_VALUE) {
-      const DWORD error = GetLastError();
       if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return true;
       reason = SystemReason(error);
       return false;
@@ -41,7 +72,7 @@ class WideFileStore : public BlockFileStore {
     DWORD got = 0;
     const bool ok = bytes.empty() ||
                     ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
-    const DWORD error = GetLastError();
+    error = GetLastError();
     CloseHandle(file);
     if (!ok) {
       reason = SystemReason(error);
@@ -67,20 +98,15 @@ class WideFileStore : public BlockFileStore {
       return false;
     }
     DWORD written = 0;
-    bool ok = bytes.empty() || (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()),
-                                          &written, nullptr) &&
-                                written == bytes.size());
-    DWORD error = ok ? ERROR_SUCCESS : GetLastError();
-    if (ok && written != bytes.size()) error = ERROR_DISK_FULL;
-    if (!CloseHandle(file) && ok) {
-      ok = false;
+    DWORD error = ERROR_SUCCESS;
+    if (!bytes.empty() &&
+        !WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
       error = GetLastError();
-    }
-    if (ok && !MoveFileExW(fresh.c_str(), target.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      ok = false;
-      error = GetLastError();
-    }
+    else if (written != bytes.size())
+      error = ERROR_DISK_FULL;
+    if (!CloseHandle(file) && error == ERROR_SUCCESS) error = GetLastError();
+    bool ok = error == ERROR_SUCCESS;
+    if (ok && !ReplaceWithRetries(fresh, target, error)) ok = false;
     if (!ok) {
       DeleteFileW(fresh.c_str());
       reason = SystemReason(error);

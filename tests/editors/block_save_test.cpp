@@ -94,6 +94,10 @@ TEST_F(BlockSaveTest, NoFileIsMadeForNothingAndAMissingFolderIsReported) {
   EXPECT_EQ(SaveBlocks(FileBlockStore(), Request(4, {}, ":4\r\nX\r\n")).result, SAVE_DONE);
   EXPECT_EQ(Read(), "");
 
+  BlockSaveRequest unnamed = Request(4, {"X"}, "");
+  unnamed.path.clear();  // a directory too long for any file name
+  EXPECT_EQ(SaveBlocks(FileBlockStore(), unnamed).result, SAVE_WRITE_FAILED);
+
   BlockSaveRequest lost = Request(4, {"X"}, "");
   lost.path = (dir_ / "missing" / "sch20268.cal").string();
   BlockSaveOutcome out = SaveBlocks(FileBlockStore(), lost);

@@ -4,8 +4,12 @@
 // question and odd command lines and settings.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <deque>
+#include <thread>
 
+#include "engine/mirtcore.h"
+#include "family/win32/wide_text.h"
 #include "tests/editors/editor_process.h"
 
 namespace mirt::test {
@@ -69,6 +73,43 @@ TEST_F(ScheduleEditor, EveryKindSavesItsBlockIntoItsFile) {
     std::string expected = c.after;
     expected.replace(expected.find('#'), 1, Sjis(kMeeting));
     EXPECT_TRUE(WaitForBytes(folder, c.file, expected)) << folder.Read(c.file);
+    EXPECT_EQ(CloseEditor(run), 0u);
+  }
+}
+
+TEST_F(ScheduleEditor, RemovalAndOddFilesKeepEveryOtherByte) {
+  struct Case {
+    const char* what;
+    std::string before;
+    std::wstring shown;   // the block as the editor shows it
+    bool clear;           // the user deletes the whole text
+    std::wstring typed;   // then types this at the end
+    std::string after;
+  } cases[] = {
+      {"removing the last entry removes the day", ":3\r\nA\r\n:17\r\nX\r\n", L"X", true, L"",
+       ":3\r\nA\r\n"},
+      {"lines before the first day line and blocks out of order",
+       "note\r\n\r\n:25\r\nZ\r\n:17\r\nhidden\r\n:2\r\nB\r\n", L"", false, L"new",
+       "note\r\n\r\n:17\r\nnew\r\n:25\r\nZ\r\n:17\r\nhidden\r\n:2\r\nB\r\n"},
+      {"LF lines elsewhere and no line end at the end", ":17\nA\n:18\nB", L"A", false, L"\rC",
+       ":17\r\nA\r\nC\r\n:18\nB"},
+  };
+  EditorFolder folder("odd-files", "2026-08-17");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.Write("sch20268.cal", c.before);
+    EditorRun& run = Start(folder, "1");
+    ASSERT_NE(run.window, nullptr);
+    HWND entries = run.Control(kEntries);
+    EXPECT_EQ(TextOf(entries), c.shown);
+    if (c.clear) {
+      SendMessageW(entries, EM_SETSEL, 0, -1);
+      Type(entries, L"\b");
+    }
+    SendMessageW(entries, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
+    Type(entries, c.typed);
+    PressKeys(run.window, {VK_CONTROL}, 'S');
+    EXPECT_TRUE(WaitForBytes(folder, "sch20268.cal", c.after)) << folder.Read("sch20268.cal");
     EXPECT_EQ(CloseEditor(run), 0u);
   }
 }
@@ -161,6 +202,22 @@ TEST_F(ScheduleEditor, TwoEditorsSavingDifferentDaysOfOneFileAtOnceLoseNothing) 
   SendMessageW(second.Control(4), BM_CLICK, 0, 0);
   ASSERT_TRUE(WaitUntil([&] { return TextOf(second.window) == EditorTitle(1, 2026, 8, 18); }));
   std::string day17 = ":17\r\n", day18 = ":18\r\n";
+  // Meanwhile a reader (as a calendar reloading its marks) has the file open again and again.
+  std::atomic<bool> reading{true};
+  std::thread reader([&] {
+    while (reading) {
+      folder.Read("sch20268.cal");
+      Sleep(1);
+    }
+  });
+  struct StopReading {
+    std::atomic<bool>& reading;
+    std::thread& reader;
+    ~StopReading() {
+      reading = false;
+      reader.join();
+    }
+  } stop{reading, reader};
   for (int round = 0; round < 12; ++round) {
     const std::wstring line = L"r" + std::to_wstring(round);
     for (EditorRun* run : {&first, &second}) {
@@ -173,7 +230,9 @@ TEST_F(ScheduleEditor, TwoEditorsSavingDifferentDaysOfOneFileAtOnceLoseNothing) 
     // Both saves at the same moment.
     PostMessageW(first.window, WM_COMMAND, 1, 0);
     PostMessageW(second.window, WM_COMMAND, 1, 0);
-    ASSERT_TRUE(WaitForBytes(folder, "sch20268.cal", day17 + day18)) << folder.Read("sch20268.cal");
+    ASSERT_TRUE(WaitForBytes(folder, "sch20268.cal", day17 + day18))
+        << folder.Read("sch20268.cal") << Sjis(WaitBox(first.Pid(), 0).text)
+        << Sjis(WaitBox(second.Pid(), 0).text);
   }
   EXPECT_EQ(CloseEditor(first), 0u);
   EXPECT_EQ(CloseEditor(second), 0u);
@@ -269,6 +328,37 @@ TEST_F(ScheduleEditor, StepsMoveTitleBlockAndHeaderAndAskAboutUnsavedText) {
   ASSERT_TRUE(WaitUntil([&] { return TextOf(run.window) == EditorTitle(1, 2026, 8, 17); }));
   EXPECT_EQ(folder.Read("sch20268.cal"), ":16\r\nsixteen\r\n:17\r\nseventeen\r\n");
   EXPECT_EQ(CloseEditor(run), 0u);
+}
+
+TEST_F(ScheduleEditor, HeaderNamesTheDateTheHolidayAndTheRokuyou) {
+  EditorFolder folder("header", "2026-08-11");
+  EditorRun& run = Start(folder, "1");
+  ASSERT_NE(run.window, nullptr);
+  const std::wstring rokuyou = WideFromSjis(GetRokuyouName(2026, 8, 11));
+  // 予定 - 2026年8月11日(火)  山の日  仏滅
+  EXPECT_EQ(TextOf(run.Control(200)),
+            EditorTitle(1, 2026, 8, 11) + L"  \x5C71\x306E\x65E5  " + rokuyou);
+  EXPECT_EQ(CloseEditor(run), 0u);
+}
+
+TEST_F(ScheduleEditor, PlaceAndSizeAreKeptInPelkIni) {
+  EditorFolder folder("place", "2026-08-17");
+  EditorRun& run = Start(folder, "1");
+  ASSERT_NE(run.window, nullptr);
+  SetWindowPos(run.window, nullptr, 40, 50, 420, 360, SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(CloseEditor(run), 0u);
+  const std::string ini = folder.Read("Pelk.ini");
+  for (const char* key : {"left=40", "top=50", "width=420", "height=360"})
+    EXPECT_NE(ini.find(key), std::string::npos) << ini;
+  EditorRun& again = Start(folder, "2");
+  ASSERT_NE(again.window, nullptr);
+  RECT r{};
+  GetWindowRect(again.window, &r);
+  EXPECT_EQ(r.left, 40);
+  EXPECT_EQ(r.top, 50);
+  EXPECT_EQ(r.right - r.left, 420);
+  EXPECT_EQ(r.bottom - r.top, 360);
+  EXPECT_EQ(CloseEditor(again), 0u);
 }
 
 TEST_F(ScheduleEditor, OddCommandLinesAndBrokenSettingsStillOpen) {
