@@ -30,24 +30,9 @@ class CFileStore : public BlockFileStore {
   }
 
   bool Replace(const std::string& path, std::string_view bytes, std::string& reason) override {
-    const std::string fresh = path + ".new";
-    std::FILE* file = std::fopen(fresh.c_str(), "wb");
-    if (file == nullptr) {
-      reason = std::strerror(errno);
-      return false;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (!ok) reason = std::strerror(errno);
-    if (std::fclose(file) != 0 && ok) {
-      ok = false;
-      reason = std::strerror(errno);
-    }
-    if (ok && !ReplaceFileWithNew(fresh.c_str(), path.c_str())) {
-      ok = false;
-      reason = std::strerror(errno);
-    }
-    if (!ok) std::remove(fresh.c_str());
-    return ok;
+    const unsigned long error = WriteFileReplacing(path.c_str(), bytes);
+    if (error != 0) reason = std::strerror(static_cast<int>(error));
+    return error == 0;
   }
 };
 

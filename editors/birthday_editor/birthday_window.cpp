@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "family/win32/wide_text.h"
 #include "editors/birthday_editor/birthday_document.h"
 #include "editors/birthday_editor/person_list.h"
 #include "editors/common/editor_actions.h"
 #include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"
 #include "editors/common/save_flow.h"
+#include "family/win32/wide_text.h"
 #include "schedule/entry_text.h"
 
 namespace mirt::editors {

@@ -1,10 +1,10 @@
 // The editors' shared commands and questions.
 #include "editors/common/editor_actions.h"
 
-#include "family/win32/wide_text.h"
 #include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"
 #include "editors/common/save_flow.h"
+#include "family/win32/wide_text.h"
 
 namespace mirt::editors {
 

@@ -1,6 +1,5 @@
-// The editors' file store on Windows: files opened by their wide names (the paths are
-// Shift-JIS on any code page), written as a new file that replaces the old one, and every
-// failure given in the system's own words.
+// The editors' file store on Windows: files written as a new file that replaces the old
+// one, and every failure given in the system's own words.
 #ifndef MIRT_EDITORS_COMMON_EDITOR_FILE_STORE_H
 #define MIRT_EDITORS_COMMON_EDITOR_FILE_STORE_H
 

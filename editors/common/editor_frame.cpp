@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "family/win32/wide_text.h"
 #include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"
+#include "family/win32/wide_text.h"
 
 namespace mirt::editors {
 

@@ -1,10 +1,10 @@
 // Window class, window, message loop and date steps of the editors.
 #include "editors/common/editor_shell.h"
 
-#include "family/win32/wide_text.h"
-#include "family/win32/window_class.h"
 #include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"
+#include "family/win32/wide_text.h"
+#include "family/win32/window_class.h"
 
 namespace mirt::editors {
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "family/win32/wide_text.h"
 #include "engine/mirtcore.h"
 #include "family/win32/broadcast_refresh.h"
 #include "family/win32/placement.h"
+#include "family/win32/wide_text.h"
 #include "holidays/holiday_law.h"
 
 namespace mirt::editors {

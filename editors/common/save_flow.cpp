@@ -1,19 +1,22 @@
 // The save under the file's lock, with its questions and messages.
 #include "editors/common/save_flow.h"
 
-#include "family/win32/wide_text.h"
 #include "editors/common/editor_file_store.h"
 #include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"
+#include "family/failure_texts.h"
 #include "family/win32/family_mutex.h"
+#include "family/win32/wide_text.h"
 
 namespace mirt::editors {
+
 void ShowFileFailure(HWND owner, int localeFlag, bool writing, const std::string& path,
                      const std::string& reason) {
-  const EditorText& text = writing ? kWriteFailed : kReadFailed;
-  ShowBox(owner, WideFromSjis(text.In(localeFlag)) + L"\r\n\r\n" + WideFromSjis(path) +
-                     L"\r\n" + WideFromSjis(reason),
-          MB_OK | MB_ICONSTOP);
+  std::string text = writing ? FileWriteFailureText(localeFlag, path)
+                             : std::string(kReadFailed.In(localeFlag)) + "\r\n" + path;
+  text += "\r\n" + reason;
+  if (writing) text += std::string("\r\n") + kTextKept.In(localeFlag);
+  ShowBox(owner, WideFromSjis(text), MB_OK | MB_ICONSTOP);
 }
 
 SaveFlow RunSave(HWND owner, int localeFlag, BlockSaveRequest request) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "family/win32/wide_text.h"
 #include "editors/common/editor_actions.h"
 #include "editors/common/editor_ui.h"
 #include "editors/common/save_flow.h"
 #include "editors/schedule_editor/schedule_document.h"
+#include "family/win32/wide_text.h"
 #include "schedule/entry_text.h"
 
 namespace mirt::editors {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/paths.h"
 #include "schedule/block_spans.h"
 #include "schedule/editor_blocks.h"
-#include "engine/base/paths.h"
 #include "schedule/editor_target.h"
 
 namespace mirt {
