@@ -14,6 +14,7 @@ namespace mirt {
 // Kinds: 1 one-off, 2 yearly, 3 monthly, 4 weekly, 5 monthly moved later, 6 moved earlier.
 constexpr int kFirstEditorKind = 1;
 constexpr int kLastEditorKind = 6;
+constexpr int kWeeklyKind = 4;
 
 // The kind on an editor's command line: the first word, 1..6; anything else gives 1.
 int ParseEditorKind(std::string_view commandLine);

@@ -38,8 +38,8 @@ bool EditorActions::OnFrameCommand(int id) {
   switch (id) {
     case CMD_SAVE: Guarded([this] { Save(); }); return true;
     case CMD_CLOSE: PostMessageW(window, WM_CLOSE, 0, 0); return true;
-    case CMD_PREVIOUS: Guarded([this] { Step(-1); }); return true;
-    case CMD_NEXT: Guarded([this] { Step(1); }); return true;
+    case CMD_PREVIOUS: Guarded([this] { Step(-StepDays()); }); return true;
+    case CMD_NEXT: Guarded([this] { Step(StepDays()); }); return true;
     default: return false;
   }
 }

@@ -30,6 +30,8 @@ class EditorActions {
   virtual HWND FocusTarget() const = 0;
   // The settings file that keeps the window's place.
   virtual const char* PlacementFile() const = 0;
+  // Days that "<" and ">" move: a day, or a week where the block is a weekday's.
+  virtual int StepDays() const { return 1; }
 
   // The window procedure's switch: each message to its handler.
   LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -10,6 +10,7 @@
 #include "editors/common/save_flow.h"
 #include "editors/schedule_editor/schedule_document.h"
 #include "family/win32/wide_text.h"
+#include "schedule/editor_target.h"
 #include "schedule/entry_text.h"
 
 namespace mirt::editors {
@@ -68,6 +69,8 @@ class ScheduleEditor : public EditorActions {
     }
     return false;
   }
+
+  int StepDays() const override { return document->Kind() == kWeeklyKind ? 7 : 1; }
 
   HWND FocusTarget() const override { return entries; }
   const char* PlacementFile() const override { return sections->Views().path->scheduleEditorIni; }

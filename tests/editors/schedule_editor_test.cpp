@@ -330,6 +330,23 @@ TEST_F(ScheduleEditor, StepsMoveTitleBlockAndHeaderAndAskAboutUnsavedText) {
   EXPECT_EQ(CloseEditor(run), 0u);
 }
 
+TEST_F(ScheduleEditor, TheWeeklyEditorStepsByAWeekAndKeepsItsWeekdayBlock) {
+  EditorFolder folder("weekly-steps", "2026-08-17");  // a Monday
+  folder.Write("schedulw.cal", ":0\r\nsunday\r\n:1\r\nmonday\r\n:2\r\ntuesday\r\n");
+  EditorRun& run = Start(folder, "4");
+  ASSERT_NE(run.window, nullptr);
+  HWND entries = run.Control(kEntries);
+  EXPECT_EQ(TextOf(entries), L"monday");
+  PressKeys(run.window, {VK_MENU}, VK_RIGHT);
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(run.window) == EditorTitle(4, 2026, 8, 24); }));
+  EXPECT_EQ(TextOf(entries), L"monday");
+  PostMessageW(run.Control(3), BM_CLICK, 0, 0);
+  PostMessageW(run.Control(3), BM_CLICK, 0, 0);
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(run.window) == EditorTitle(4, 2026, 8, 10); }));
+  EXPECT_EQ(TextOf(entries), L"monday");
+  EXPECT_EQ(CloseEditor(run), 0u);
+}
+
 TEST_F(ScheduleEditor, HeaderNamesTheDateTheHolidayAndTheRokuyou) {
   EditorFolder folder("header", "2026-08-11");
   EditorRun& run = Start(folder, "1");
