@@ -33,6 +33,7 @@ int RunEquinoxCommand(const CommandArgs& args, CommandContext& context);
 int RunGridCommand(const CommandArgs& args, CommandContext& context);
 int RunListCommand(const CommandArgs& args, CommandContext& context);
 int RunReminderCommand(const CommandArgs& args, CommandContext& context);
+int RunIcsCommand(const CommandArgs& args, CommandContext& context);
 
 }  // namespace mirtcal
 

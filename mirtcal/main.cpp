@@ -23,6 +23,9 @@ constexpr Subcommand kSubcommands[] = {
     {"grid", mirtcal::RunGridCommand, "grid YEAR MONTH [--dir DIR]"},
     {"list", mirtcal::RunListCommand, "list YEAR MONTH DAY [--dir DIR] [--today YYYY-MM-DD]"},
     {"reminder", mirtcal::RunReminderCommand, "reminder YEAR MONTH DAY [--dir DIR]"},
+    {"ics", mirtcal::RunIcsCommand,
+     "ics FROM TO [--dir DIR] [--rokuyou] [--lunar] [--days-off] [--schedules] [--birthdays]"
+     " [-o FILE]"},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -40,16 +40,24 @@ char32_t DoubleByte(unsigned char lead, unsigned char trail) {
 }  // namespace
 
 std::string Utf8FromSjis(std::string_view sjis) {
+  int ignored = 0;
+  return Utf8FromSjis(sjis, ignored);
+}
+
+std::string Utf8FromSjis(std::string_view sjis, int& replaced) {
   std::string out;
   out.reserve(sjis.size() * 3 / 2);
   for (std::size_t i = 0; i < sjis.size(); ++i) {
     auto b = static_cast<unsigned char>(sjis[i]);
     if (!mirt::IsSjisLeadByte(b)) {
-      AppendUtf8(out, SingleByte(b));
+      const char32_t c = SingleByte(b);
+      if (c == kReplacement) ++replaced;
+      AppendUtf8(out, c);
       continue;
     }
     char32_t c = i + 1 < sjis.size() ? DoubleByte(b, static_cast<unsigned char>(sjis[i + 1])) : 0;
     if (c == 0) {
+      ++replaced;
       AppendUtf8(out, kReplacement);  // the next byte is read on its own
       continue;
     }

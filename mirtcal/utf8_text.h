@@ -11,6 +11,9 @@ namespace mirtcal {
 // Code page 932 to UTF-8; a byte or pair that is not a character becomes U+FFFD.
 std::string Utf8FromSjis(std::string_view sjis);
 
+// The same, adding to `replaced` the number of U+FFFD put in for bytes that do not convert.
+std::string Utf8FromSjis(std::string_view sjis, int& replaced);
+
 // Columns: 2 for a double-byte character, 1 for any other byte.
 int DisplayWidth(std::string_view sjis);
 
