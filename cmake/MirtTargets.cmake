@@ -64,9 +64,11 @@ function(mirt_lock_sections)
 endfunction()
 
 # A shipped binary without its debug information, which goes to a file beside it that
-# debuggers find by the link left in the binary: a smaller file loads faster.
+# debuggers find by the link left in the binary: a smaller file loads faster. The release
+# build links without debug information and stripped, so there is nothing to split (and
+# objcopy would stamp the PE header with the time).
 function(mirt_split_debug_info target)
-  if(MIRT_WIN32 AND CMAKE_OBJCOPY)
+  if(MIRT_WIN32 AND CMAKE_OBJCOPY AND NOT CMAKE_BUILD_TYPE STREQUAL "Release")
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> $<TARGET_FILE:${target}>.debug
       COMMAND ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=$<TARGET_FILE:${target}>.debug

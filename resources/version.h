@@ -1,4 +1,5 @@
-/* The program's version, for the version information and the about box. */
+/* The family's version, the one place it is written: the version information of the
+   programs, the about box and the name of the release zip (scripts/release reads it). */
 #ifndef MIRT_RESOURCES_VERSION_H
 #define MIRT_RESOURCES_VERSION_H
 

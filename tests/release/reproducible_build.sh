@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The release built from two clean clones of the same commit in different folders gives
+# byte-identical programs and zip, with no time stamp in the PE headers. It builds the
+# release twice (a few minutes), so it runs only when MIRT_FULL_TEST is set (scripts/test
+# sets it in CI); otherwise it is skipped (exit code 77).
+# Usage: reproducible_build.sh SOURCE_DIR
+set -euo pipefail
+[ -n "${MIRT_FULL_TEST:-}" ] || { echo "skipped: set MIRT_FULL_TEST=1 to build the release twice"; exit 77; }
+source_dir=$1
+commit=$(git -C "$source_dir" rev-parse HEAD)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+first="$work/first clone"
+second="$work/elsewhere/second"
+mkdir -p "$work/elsewhere"
+for clone in "$first" "$second"; do
+  git clone --quiet --no-checkout "$source_dir" "$clone"
+  git -C "$clone" checkout --quiet "$commit"
+done
+# One after the other: each build uses every processor.
+for clone in "$first" "$second"; do
+  "$clone/scripts/release" >"$clone.log" 2>&1 || { cat "$clone.log"; exit 1; }
+done
+
+status=0
+zip_name=$(cd "$first/dist" && ls Mirt95-*-win32.zip)
+for file in "dist/$zip_name" $(cd "$first" && ls build/release/bin/*.exe build/release/bin/*.dll); do
+  if cmp -s "$first/$file" "$second/$file"; then
+    echo "same bytes: $file"
+  else
+    echo "DIFFERENT: $file"
+    status=1
+  fi
+done
+python3 "$source_dir/tests/release/pe_stamps.py" "$first"/build/release/bin/*.exe \
+    "$first"/build/release/bin/*.dll || status=1
+echo "zip: $(stat -c %s "$first/dist/$zip_name") bytes"
+exit "$status"

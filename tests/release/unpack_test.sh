@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The release zip packed from a built Windows tree: its entries (programs, data, help,
+# README.txt; no test program or debug file; one fixed date), then unpacked into a new
+# folder whose path has spaces, where unpack_driver starts Mirt.exe, opens each sibling
+# from the calendar's menus and closes them all.
+# Usage: unpack_test.sh SOURCE_DIR BUILD_DIR UNPACK_DRIVER
+set -euo pipefail
+source_dir=$1 build_dir=$2 driver=$3
+
+work=$(mktemp -d "$build_dir/release test.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+"$source_dir/scripts/release" --tree "$build_dir" --out "$work/dist"
+version=$(sed -n 's/^#define MIRT_VERSION_TEXT "\([0-9.]*\)"$/\1/p' "$source_dir/resources/version.h")
+zip="$work/dist/Mirt95-$version-win32.zip"
+
+# The siblings this tree builds must be in the zip.
+siblings=()
+while IFS= read -r file; do
+  case "$(basename "$file" | tr 'A-Z' 'a-z')" in
+    pelk.exe) siblings+=(Pelk.EXE) ;;
+    dovn.exe) siblings+=(Dovn.EXE) ;;
+    mirtcust.exe) siblings+=(MirtCust.EXE) ;;
+  esac
+done < "$build_dir/shipped-programs.txt"
+
+unpacked="$work/My Programs/Mirt 95"
+python3 - "$zip" "$work/My Programs" "${siblings[@]}" <<'PY'
+import os, sys, zipfile
+zip_path, destination, siblings = sys.argv[1], sys.argv[2], sys.argv[3:]
+with zipfile.ZipFile(zip_path) as z:
+    infos = z.infolist()
+    names = [i.filename for i in infos]
+    expected = (["Mirt95/Mirt.exe", "Mirt95/MIRTCORE.dll"] + ["Mirt95/" + s for s in
+                ["Pelk.EXE", "Dovn.EXE", "MirtCust.EXE"] if s in siblings]
+                + ["Mirt95/Holiday.Dat", "Mirt95/mirt95.html"])
+    assert names[:len(expected)] == expected, names
+    rest = names[len(expected):]
+    assert "Mirt95/README.txt" in rest, names
+    assert all(n.endswith((".col", ".scl", "README.txt", "LICENSE.txt")) for n in rest), rest
+    assert not any(n.lower().endswith((".debug", ".pdb")) or "test" in n.lower() for n in names), names
+    assert all(i.date_time == (1980, 1, 1, 0, 0, 0) and i.external_attr == 0x20 for i in infos)
+    readme = z.read("Mirt95/README.txt")
+    assert readme.startswith(b"\xef\xbb\xbf") and b"\n" not in readme.replace(b"\r\n", b"")
+    text = readme.decode("utf-8-sig")
+    assert text.index("Program Files") < text.index("Unpack this zip"), "Japanese first"
+    assert "Mirt.exe" in text and "Pelk.EXE" in text and "MirtCust.EXE" in text
+    z.extractall(destination)
+os.rename(os.path.join(destination, "Mirt95"), os.path.join(destination, "Mirt 95"))
+print("zip entries:", ", ".join(names))
+PY
+
+dos_folder="Z:$(echo "$unpacked" | tr '/' '\\')"
+"$source_dir/scripts/wine-run" "$driver" "$dos_folder" "$version" "${siblings[@]}"
