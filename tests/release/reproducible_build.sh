@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The release built from two clean clones of the same commit in different folders gives
 # byte-identical programs and zip, with no time stamp in the PE headers. It builds the
-# release twice (a few minutes), so it runs only when MIRT_FULL_TEST is set (scripts/test
-# sets it in CI); otherwise it is skipped (exit code 77).
+# release twice (about a minute), so it runs only when MIRT_FULL_TEST is 1, as scripts/test
+# sets it; a plain ctest run skips it (exit code 77). It builds the commit HEAD.
 # Usage: reproducible_build.sh SOURCE_DIR
 set -euo pipefail
-[ -n "${MIRT_FULL_TEST:-}" ] || { echo "skipped: set MIRT_FULL_TEST=1 to build the release twice"; exit 77; }
+[ "${MIRT_FULL_TEST:-0}" = 1 ] || { echo "skipped: set MIRT_FULL_TEST=1 to build the release twice"; exit 77; }
 source_dir=$1
 commit=$(git -C "$source_dir" rev-parse HEAD)
 
