@@ -7,6 +7,7 @@
 #undef _WIN32_WINNT
 #define _WIN32_WINNT 0x0600
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -151,6 +152,20 @@ HANDLE ProcessOf(HWND window) {
   return OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
 }
 
+// The path of the comctl32.dll that a process has loaded, lower case; "" when none.
+std::wstring CommonControlsOf(DWORD pid) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, pid);
+  if (snapshot == INVALID_HANDLE_VALUE) return L"";
+  MODULEENTRY32W module{};
+  module.dwSize = sizeof module;
+  std::wstring path;
+  for (BOOL more = Module32FirstW(snapshot, &module); more; more = Module32NextW(snapshot, &module)) {
+    if (Lower(module.szModule) == L"comctl32.dll") path = Lower(module.szExePath);
+  }
+  CloseHandle(snapshot);
+  return path;
+}
+
 struct Sibling {
   const wchar_t* file;
   UINT message;  // the menu the command comes from: the popup (WM_COMMAND) or the system menu
@@ -212,6 +227,12 @@ int main(int argc, char** argv) {
     TerminateProcess(calendar.hProcess, 9);
     return 1;
   }
+
+  // The manifest is honoured: the side-by-side common controls 6, not the system's 5.
+  const std::wstring controls = CommonControlsOf(calendar.dwProcessId);
+  Check(controls.find(L"common-controls") != std::wstring::npos &&
+            controls.find(L"_6.0") != std::wstring::npos,
+        L"the calendar runs common controls 6: " + controls);
 
   std::vector<HANDLE> siblings;
   for (const Sibling* s : present) {
