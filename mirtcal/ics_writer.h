@@ -1,0 +1,76 @@
+// Writing an iCalendar file: the calendar's frame and all-day events, and a schedule or
+// birthday entry with the days it falls on, as a recurring event where RRULE gives exactly
+// those days.
+#ifndef MIRTCAL_ICS_WRITER_H
+#define MIRTCAL_ICS_WRITER_H
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirtcal {
+
+inline constexpr char kUidDomain[] = "@mirt95";
+
+enum Repeat { REPEAT_NONE, REPEAT_YEARLY, REPEAT_MONTHLY, REPEAT_WEEKLY };
+
+// One schedule or birthday entry with every day of the range it falls on.
+struct EntryEvent {
+  std::string uid;
+  std::string summary;      // UTF-8
+  std::string description;  // UTF-8, may be empty
+  Repeat repeat = REPEAT_NONE;
+  int month = 0, day = 0, weekday = 0;  // what the rule repeats on
+  int birthYear = 0;                    // birthdays: 0 unknown
+  bool isBirthday = false;
+  std::vector<std::int64_t> dates;      // day counts, ascending
+};
+
+
+// A non-negative number zero-padded to at least `width` digits.
+void AppendDigits(std::string& out, int value, int width);
+// "YYYYMMDD" of a day count.
+void AppendDate(std::string& out, std::int64_t days);
+// The moment of the export in UTC, as DTSTAMP writes it.
+std::string StampNow();
+
+// Events into a buffer that goes to the stream every 64 KiB and at the end.
+class IcsWriter {
+ public:
+  IcsWriter(std::ostream& sink, const std::string& stamp);
+
+  void BeginCalendar();
+  void EndCalendar();
+  // A one-day event with a summary and, when given, a description.
+  void DayEvent(std::string_view uid, std::int64_t day, std::string_view summary,
+                std::string_view description, bool transparent);
+  // An entry on its first day, recurring over the rest.
+  void Entry(const EntryEvent& e);
+  // An occurrence of a recurring entry with its own description (a birthday's age).
+  void Occurrence(const EntryEvent& e, std::int64_t day, std::string_view description);
+
+  // The count of characters that were put in as U+FFFD; conversions of the caller add to it.
+  int& Replaced() { return replaced_; }
+
+ private:
+  static constexpr std::size_t kFlushAt = 1u << 16;
+
+  void Line(std::string_view line);
+  void BeginDayEvent(std::string_view uid, std::int64_t day);
+  void Property(std::string_view nameAndColon, std::string_view value);
+  void Text(std::string_view name, std::string_view utf8);
+  void EndEvent();
+  void Flush();
+
+  std::ostream& sink_;
+  std::string out_;
+  std::string stampLine_;
+  std::string scratch_;
+  int replaced_ = 0;
+};
+
+}  // namespace mirtcal
+
+#endif
