@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/civil.h"
 #include "engine/base/file_replace.h"
-#include "engine/civil.h"
 #include "engine/mirtcore.h"
-#include "holidays/holidays.h"
+#include "holidays/day_off.h"
+#include "holidays/holiday_law.h"
+#include "holidays/holiday_table.h"
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
 #include "mirtcal/holiday_source.h"

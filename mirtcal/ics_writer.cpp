@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "engine/civil.h"
+#include "engine/base/civil.h"
 #include "mirtcal/ical_text.h"
 
 namespace mirtcal {
