@@ -16,6 +16,7 @@
 #include "family/win32/family_messages.h"
 #include "family/win32/family_mutex.h"
 #include "family/win32/wide_text.h"
+#include "resources/resource_ids.h"
 #include "tests/support/client_pixels.h"
 #include "tests/support/system_message.h"
 #include "tests/calendar/window/calendar_process.h"
@@ -122,7 +123,8 @@ bool SamePixels(const ClientPixels& a, const ClientPixels& b) {
 ClientPixels PaintedNow(HWND window) {
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   ClientPixels shot = CaptureClientPixels(window);
-  if (HWND status = FindWindowExW(window, nullptr, L"msctls_statusbar32", nullptr)) {
+  // By its id: under the manifest's common controls 6 its class name carries the version.
+  if (HWND status = GetDlgItem(window, IDC_STATUS_BAR)) {
     RECT r{};
     GetWindowRect(status, &r);
     POINT top{r.left, r.top};
