@@ -1,0 +1,209 @@
+// The working copy of a page's settings.
+#include "options/option_set.h"
+
+#include <cctype>
+#include <climits>
+
+#include "engine/base/profile.h"
+#include "view/color_scheme.h"
+
+namespace mirt {
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+// Five whole numbers separated by blanks.
+bool ParseRow(const std::string& text, std::int32_t out[kColorColumns]) {
+  std::size_t pos = 0;
+  int count = 0;
+  while (true) {
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    if (pos == text.size()) break;
+    std::size_t end = pos;
+    while (end < text.size() && text[end] != ' ') ++end;
+    int value = 0;
+    if (count == kColorColumns || !ParseStrictNumber(text.substr(pos, end - pos), value))
+      return false;
+    out[count++] = value;
+    pos = end;
+  }
+  return count == kColorColumns;
+}
+
+bool ValidRow(const std::string& text) {
+  std::int32_t values[kColorColumns];
+  if (!ParseRow(text, values)) return false;
+  for (std::int32_t v : values)
+    if (v < 0 || v > 0xFFFFFF) return false;
+  return true;
+}
+
+bool SameRow(const std::string& a, const std::string& b) {
+  std::int32_t x[kColorColumns], y[kColorColumns];
+  if (!ParseRow(a, x) || !ParseRow(b, y)) return false;
+  for (int j = 0; j < kColorColumns; ++j)
+    if (x[j] != y[j]) return false;
+  return true;
+}
+
+}  // namespace
+
+bool ParseStrictNumber(const std::string& text, int& out) {
+  std::size_t pos = 0;
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+  long long value = 0;
+  std::size_t digits = 0;
+  for (; pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])); ++pos) {
+    value = value * 10 + (text[pos] - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) return false;
+    ++digits;
+  }
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+  if (digits == 0 || pos != text.size()) return false;
+  if (negative) value = -value;
+  if (value > INT_MAX || value < INT_MIN) return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
+OptionSet::OptionSet(int page) : specs_(OptionTable(page)) {
+  original_.resize(specs_.size());
+  current_.resize(specs_.size());
+}
+
+void OptionSet::Load(const SharedViews& views) {
+  for (std::size_t i = 0; i < specs_.size(); ++i) {
+    original_[i] = specs_[i].read(views);
+    current_[i] = original_[i];
+  }
+}
+
+int OptionSet::Find(const std::string& section, const std::string& key) const {
+  for (std::size_t i = 0; i < specs_.size(); ++i)
+    if (SameName(specs_[i].section, section) && SameName(specs_[i].key, key))
+      return static_cast<int>(i);
+  return -1;
+}
+
+int OptionSet::CurrentNumber(int i) const { return ParseDecimal(Current(i).c_str()); }
+
+bool OptionSet::Changed(int i) const {
+  const std::string& a = Original(i);
+  const std::string& b = Current(i);
+  if (a == b) return false;
+  switch (Spec(i).kind) {
+    case OptionKind::Switch:
+      return (ParseDecimal(a.c_str()) != 0) != (ParseDecimal(b.c_str()) != 0);
+    case OptionKind::Number: {
+      int x = 0;
+      // A text that is no number stays a change, for the check to refuse.
+      if (!ParseStrictNumber(b, x)) return true;
+      return ParseDecimal(a.c_str()) != x;
+    }
+    case OptionKind::ColorRow:
+      return !SameRow(a, b);
+    default:
+      return true;
+  }
+}
+
+std::vector<int> OptionSet::ChangedOptions() const {
+  std::vector<int> out;
+  for (int i = 0; i < Count(); ++i)
+    if (Changed(i)) out.push_back(i);
+  return out;
+}
+
+std::optional<OptionRefusal> OptionSet::Check(const OptionCheckContext& context) const {
+  for (int i : ChangedOptions()) {
+    const OptionSpec& s = Spec(i);
+    const std::string& text = Current(i);
+    auto refuse = [i](OptionProblem p) { return OptionRefusal{i, p}; };
+    switch (s.kind) {
+      case OptionKind::Switch:
+        break;
+      case OptionKind::Number: {
+        int value = 0;
+        if (!ParseStrictNumber(text, value)) return refuse(OptionProblem::NotANumber);
+        if (value < s.min || value > s.max) return refuse(OptionProblem::OutOfRange);
+        break;
+      }
+      case OptionKind::Text:
+      case OptionKind::FilePath:
+        if (static_cast<int>(text.size()) > s.max) return refuse(OptionProblem::TooLong);
+        break;
+      case OptionKind::Folder:
+        if (static_cast<int>(text.size()) > s.max) return refuse(OptionProblem::TooLong);
+        if (text.empty() || !context.folderExists || !context.folderExists(text))
+          return refuse(OptionProblem::NoSuchFolder);
+        break;
+      case OptionKind::Face:
+        if (static_cast<int>(text.size()) > s.max) return refuse(OptionProblem::TooLong);
+        if (!context.faceInstalled || !context.faceInstalled(text))
+          return refuse(OptionProblem::FaceNotInstalled);
+        break;
+      case OptionKind::ColorRow:
+        if (!ValidRow(text)) return refuse(OptionProblem::BadColorRow);
+        break;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string OptionSet::WrittenText(int i) const {
+  const std::string& text = Current(i);
+  switch (Spec(i).kind) {
+    case OptionKind::Switch:
+      return ParseDecimal(text.c_str()) != 0 ? "1" : "0";
+    case OptionKind::Number: {
+      int value = 0;
+      return ParseStrictNumber(text, value) ? std::to_string(value) : text;
+    }
+    case OptionKind::ColorRow: {
+      std::int32_t values[kColorColumns];
+      return ParseRow(text, values) ? ColorRowText(values) : text;
+    }
+    default:
+      return text;
+  }
+}
+
+std::vector<IniEdit> OptionSet::Edits(IniFileId file) const {
+  std::vector<IniEdit> edits;
+  for (int i : ChangedOptions())
+    if (Spec(i).file == file) edits.push_back({Spec(i).section, Spec(i).key, WrittenText(i)});
+  return edits;
+}
+
+void OptionSet::Store(const SharedViews& views) const {
+  bool style = false;
+  for (int i : ChangedOptions()) {
+    Spec(i).store(views, WrittenText(i));
+    if (Spec(i).section == "style" && Spec(i).file == IniFileId::Calendar) style = true;
+  }
+  if (style && views.style) UpdateDerivedStyle(*views.style);
+}
+
+unsigned OptionSet::Effects() const {
+  unsigned effects = 0;
+  for (int i : ChangedOptions()) effects |= Spec(i).effects;
+  return effects;
+}
+
+void OptionSet::Commit() {
+  for (std::size_t i = 0; i < specs_.size(); ++i) {
+    if (Changed(static_cast<int>(i))) current_[i] = WrittenText(static_cast<int>(i));
+    original_[i] = current_[i];
+  }
+}
+
+}  // namespace mirt

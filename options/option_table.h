@@ -1,0 +1,72 @@
+// Every setting the customiser edits: its file, section and key, the kind of value and
+// its accepted range, where it lives in the shared sections, and what a running calendar
+// or list window must do to show a change.
+#ifndef MIRT_OPTIONS_OPTION_TABLE_H
+#define MIRT_OPTIONS_OPTION_TABLE_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/sections_layout.h"
+
+namespace mirt {
+
+enum class IniFileId { Calendar, List };
+
+// Ranges the painting and sizing code accept.
+constexpr int kBandMin = 8;       // caption, weekday and footer bands, pixels
+constexpr int kBandMax = 120;
+constexpr int kCaptionMax = 79;   // the editor's menu caption, bytes (read with 80)
+constexpr int kListDaysMax = 366; // days before and after the selected date in the list
+
+enum class OptionKind {
+  Switch,    // 0 off, anything else on; written "0" or "1"
+  Number,    // decimal within [min, max]
+  Text,      // free text of at most max bytes
+  Folder,    // an existing folder that fits its path slot
+  FilePath,  // a file name that fits its path slot
+  ColorRow,  // five COLORREF values, written as 8-digit decimals
+  Face,      // an installed font face of at most max bytes
+};
+
+// What a change needs in the running programs.
+enum OptionEffect : unsigned {
+  EFFECT_CALENDAR_TEXTS = 1u << 0,    // WM_CALENDAR_RELOAD (texts, marks, repaint)
+  EFFECT_CALENDAR_FONTS = 1u << 1,    // with RELOAD_FONTS
+  EFFECT_CALENDAR_MENUS = 1u << 2,    // with RELOAD_MENUS
+  EFFECT_CALENDAR_REPAINT = 1u << 3,  // colours: a repaint only
+  EFFECT_CALENDAR_LAYOUT = 1u << 4,   // band heights: the sizing rule runs again
+  EFFECT_STATUS_BAR = 1u << 5,        // WM_CALENDAR_NEW_STATUSBAR
+  EFFECT_DATE_WATCH = 1u << 6,        // WM_CALENDAR_TIMER_START or _STOP
+  EFFECT_CALENDAR_TOPMOST = 1u << 7,  // the calendars go on top or off it
+  EFFECT_LIST_REFRESH = 1u << 8,      // WM_LIST_REFRESH
+  EFFECT_LIST_TOPMOST = 1u << 9,      // the list window goes on top or off it
+  EFFECT_NEXT_START = 1u << 10,       // only a calendar started anew shows it
+};
+
+struct OptionSpec {
+  IniFileId file = IniFileId::Calendar;
+  std::string section;
+  std::string key;
+  OptionKind kind = OptionKind::Number;
+  int min = 0;
+  int max = 0;  // Number: the largest value; Text, FilePath, Face: the most bytes
+  unsigned effects = 0;
+  // The value as the sections hold it, as ini text; and storing ini text there.
+  std::function<std::string(const SharedViews&)> read;
+  std::function<void(const SharedViews&, const std::string&)> store;
+};
+
+// Page 0: the calendar's settings in Mirt.ini; page 1: the list window's in Quib.ini.
+std::vector<OptionSpec> OptionTable(int page);
+
+// The Style section's derived fields after a change of its switches or band heights.
+void UpdateDerivedStyle(StyleSection& style);
+
+// "%08d %08d %08d %08d %08d", as the colour rows are written.
+std::string ColorRowText(const std::int32_t values[5]);
+
+}  // namespace mirt
+
+#endif
