@@ -1,32 +1,18 @@
 // Byte-keeping edits of ini files.
 #include "options/ini_edit.h"
 
-#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 
 #include "engine/base/file_replace.h"
+#include "engine/base/profile.h"
 
 namespace mirt {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-    s.remove_suffix(1);
-  return s;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
+std::string_view Trim(std::string_view s) { return TrimProfileText(s); }
 
 // One line of the file: [begin, end) without its line end, which runs to next.
 struct Line {
@@ -47,15 +33,6 @@ std::vector<Line> SplitLines(const std::string& text) {
   return lines;
 }
 
-bool SectionName(std::string_view line, std::string_view& name) {
-  line = Trim(line);
-  if (line.size() < 2 || line.front() != '[') return false;
-  std::size_t close = line.find(']');
-  if (close == std::string_view::npos) return false;
-  name = Trim(line.substr(1, close - 1));
-  return true;
-}
-
 std::string LineEnd(const std::string& text) {
   std::size_t nl = text.find('\n');
   if (nl == std::string::npos) return "\r\n";
@@ -70,14 +47,14 @@ std::string ApplyOne(const std::string& text, const IniEdit& edit, const std::st
   for (const Line& l : lines) {
     std::string_view line(text.data() + l.begin, l.end - l.begin);
     std::string_view name;
-    if (SectionName(line, name)) {
-      inSection = SameName(name, edit.section);
+    if (ProfileSectionHeader(line, name)) {
+      inSection = SameProfileName(name, edit.section);
       if (inSection && ++matches == 1) insertAt = l.next;
       continue;
     }
     if (!inSection) continue;
     std::size_t eq = line.find('=');
-    if (eq != std::string_view::npos && SameName(Trim(line.substr(0, eq)), edit.key)) {
+    if (eq != std::string_view::npos && SameProfileName(Trim(line.substr(0, eq)), edit.key)) {
       // Keep "key=" and any blanks after it; replace the value up to the line end.
       std::size_t valueStart = l.begin + eq + 1;
       while (valueStart < l.end && (text[valueStart] == ' ' || text[valueStart] == '\t'))

@@ -10,15 +10,6 @@
 namespace mirt {
 namespace {
 
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 // Five whole numbers separated by blanks.
 bool ParseRow(const std::string& text, std::int32_t out[kColorColumns]) {
   std::size_t pos = 0;
@@ -89,7 +80,7 @@ void OptionSet::Load(const SharedViews& views) {
 
 int OptionSet::Find(const std::string& section, const std::string& key) const {
   for (std::size_t i = 0; i < specs_.size(); ++i)
-    if (SameName(specs_[i].section, section) && SameName(specs_[i].key, key))
+    if (SameProfileName(specs_[i].section, section) && SameProfileName(specs_[i].key, key))
       return static_cast<int>(i);
   return -1;
 }

@@ -84,27 +84,13 @@ struct Builder {
   }
 };
 
-const char* const kCalendarItemKeys[kCalendarColorItems] = {
-    "Date",
-    "Day of the week(Not Select)",
-    "Day of the Week(Select)",
-    "Background",
-    "Not select day(no schedule)",
-    "Not select day(have a schedule)",
-    "Select day(no schedule)",
-    "Select day(have a schedule)",
-    "Rokuyou"};
-const char* const kListItemKeys[kListColorItems] = {
-    "Background", "Date(not select day)", "Date(select day)", "Data(not select day)",
-    "Data(select day)"};
-
 void AddColors(Builder& b, int group, unsigned effects) {
   b.Text("colorname", "colorname", OptionKind::Text, 259, 0,
          [group](const SharedViews& v) { return ColorGroupOf(*v.color, group).schemeName; },
          kPathSlot);
   const int items = ColorItemCount(group);
   for (int i = 0; i < items; ++i) {
-    const char* key = group == COLOR_GROUP_CALENDAR ? kCalendarItemKeys[i] : kListItemKeys[i];
+    const char* key = ColorItemName(group, i);
     if (group == COLOR_GROUP_CALENDAR)
       b.Number("shadow", key, 0, 2, effects,
                [i](const SharedViews& v) -> std::int32_t& { return v.color->calendar.relief[i]; });

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sections_layout.h"
+#include "family/sections_layout.h"
 
 namespace mirt {
 

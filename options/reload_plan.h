@@ -2,7 +2,7 @@
 #ifndef MIRT_OPTIONS_RELOAD_PLAN_H
 #define MIRT_OPTIONS_RELOAD_PLAN_H
 
-#include "app/sections_layout.h"
+#include "family/sections_layout.h"
 
 namespace mirt {
 

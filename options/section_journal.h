@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 
-#include "app/sections_layout.h"
+#include "family/sections_layout.h"
 
 namespace mirt {
 

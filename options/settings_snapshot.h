@@ -4,8 +4,8 @@
 #ifndef MIRT_OPTIONS_SETTINGS_SNAPSHOT_H
 #define MIRT_OPTIONS_SETTINGS_SNAPSHOT_H
 
-#include "app/sections_layout.h"
-#include "app/settings.h"
+#include "family/sections_layout.h"
+#include "family/settings.h"
 #include "engine/base/profile.h"
 
 namespace mirt {

@@ -76,6 +76,11 @@ void ReadRow(const ProfileStore& profile, const char* iniPath, const char* secti
 
 }  // namespace
 
+const char* ColorItemName(int group, int item) {
+  if (item < 0 || item >= ColorItemCount(group)) return "";
+  return group == COLOR_GROUP_LIST ? kListItemNames[item] : kCalendarItemNames[item];
+}
+
 int ColorItemCount(int group) {
   if (group == COLOR_GROUP_CALENDAR) return kCalendarColorItems;
   if (group == COLOR_GROUP_LIST) return kListColorItems;

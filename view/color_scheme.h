@@ -34,6 +34,8 @@ enum ReliefStyle { RELIEF_FLAT = 0, RELIEF_SUNKEN = 1, RELIEF_RAISED = 2 };
 
 // Number of items of a group (9 or 5); 0 for any other group.
 int ColorItemCount(int group);
+// The name (settings key) of an item of a group; "" outside the group.
+const char* ColorItemName(int group, int item);
 // The group's part of the section; group 1 is the list window's, anything else the calendar's.
 ColorGroup& ColorGroupOf(ColorSection& section, int group);
 const ColorGroup& ColorGroupOf(const ColorSection& section, int group);

@@ -274,6 +274,14 @@ class FileStore final : public ProfileStore {
 
 }  // namespace
 
+std::string_view TrimProfileText(std::string_view s) { return TrimBlanks(s); }
+
+bool SameProfileName(std::string_view a, std::string_view b) { return SameName(a, b); }
+
+bool ProfileSectionHeader(std::string_view line, std::string_view& name) {
+  return SectionHeader(TrimBlanks(line), name);
+}
+
 ProfileStore& FileProfileStore() {
   static FileStore store;
   return store;

@@ -5,6 +5,7 @@
 #define MIRT_ENGINE_BASE_PROFILE_H
 
 #include <string>
+#include <string_view>
 
 namespace mirt {
 
@@ -28,6 +29,13 @@ class ProfileStore {
 ProfileStore& FileProfileStore();
 // The store of this platform: the system's functions on Windows, the portable one elsewhere.
 ProfileStore& SystemProfileStore();
+
+// The line rules shared by the readers and writers of these files: blanks (with the
+// end-of-file mark 0x1A) trimmed, section and key names compared without case, a trimmed
+// line from '[' to its last ']' a section header.
+std::string_view TrimProfileText(std::string_view s);
+bool SameProfileName(std::string_view a, std::string_view b);
+bool ProfileSectionHeader(std::string_view line, std::string_view& name);
 
 // The settings' decimal conversion: leading blanks and a sign allowed, reading stops at
 // the first non-digit, no digits give 0. Saturates instead of overflowing.
