@@ -1,0 +1,172 @@
+// Opening the session, previews, apply and cancel.
+#include "customiser/session.h"
+
+#include <cstdio>
+
+#include "customiser/notify_family.h"
+#include "engine/base/profile.h"
+#include "family/win32/family_messages.h"
+#include "family/win32/shared_sections.h"
+#include "family/win32/wide_text.h"
+#include "family/win32/window_class.h"
+#include "options/reload_plan.h"
+#include "options/settings_snapshot.h"
+#include "view/font_settings.h"
+
+namespace mirt {
+namespace {
+
+std::string ModulePath(HINSTANCE instance) {
+  wchar_t buffer[1024];
+  DWORD length = GetModuleFileNameW(instance, buffer, 1024);
+  if (length == 0 || length >= 1024) return std::string(1024, 'x');
+  return SjisFromWide(std::wstring(buffer, length));
+}
+
+bool FolderExists(const std::string& sjis) {
+  const DWORD attributes = GetFileAttributesW(WideFromSjis(sjis).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+int CALLBACK CollectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM param) {
+  if (font->lfFaceName[0] != L'@')
+    reinterpret_cast<std::set<std::string>*>(param)->insert(SjisFromWide(font->lfFaceName));
+  return 1;
+}
+
+BOOL CALLBACK RepaintProc(HWND window, LPARAM group) {
+  const WindowClassName name(window);
+  if ((group == 0 && name.Is(kCalendarClass)) || (group == 1 && name.Is(kListClass)))
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | (group == 1 ? RDW_ERASE : 0));
+  return TRUE;
+}
+
+std::wstring Label(const Session& s, int option) {
+  auto it = s.labels.find(option);
+  if (it != s.labels.end()) return it->second;
+  const OptionSpec& spec = s.options.Spec(option);
+  return WideFromSjis("[" + spec.section + "] " + spec.key);
+}
+
+std::wstring RefusalText(const Session& s, const OptionRefusal& r) {
+  const OptionSpec& spec = s.options.Spec(r.option);
+  const std::wstring label = Label(s, r.option);
+  wchar_t text[512];
+  switch (r.problem) {
+    case OptionProblem::NotANumber:
+      swprintf(text, 512, L"「%ls」には数を入れてください.", label.c_str());
+      break;
+    case OptionProblem::OutOfRange:
+      swprintf(text, 512, L"「%ls」は %d から %d までの数にしてください.", label.c_str(), spec.min,
+               spec.max);
+      break;
+    case OptionProblem::TooLong:
+      swprintf(text, 512, L"「%ls」が長すぎます.(%d バイトまで)", label.c_str(), spec.max);
+      break;
+    case OptionProblem::NoSuchFolder:
+      swprintf(text, 512, L"「%ls」のフォルダが見つかりません.", label.c_str());
+      break;
+    case OptionProblem::FaceNotInstalled:
+      swprintf(text, 512, L"「%ls」のフォントはこのシステムにありません.", label.c_str());
+      break;
+    case OptionProblem::BadColorRow:
+      swprintf(text, 512, L"「%ls」の色は #RRGGBB の形で入れてください.", label.c_str());
+      break;
+  }
+  return text;
+}
+
+}  // namespace
+
+Session& TheSession() {
+  static Session* session = nullptr;
+  if (session == nullptr) session = new Session(0);
+  return *session;
+}
+
+bool OpenSession(Session& s, HINSTANCE instance) {
+  s.calendarsRunning = OpenExistingSections(s.live);
+  std::string programFile;
+  if (s.calendarsRunning) {
+    s.localeFlag = s.live.views.mirt->localeFlag;
+    programFile.assign(s.live.views.path->programFile,
+                       strnlen(s.live.views.path->programFile, kPathSlot));
+  } else {
+    programFile = ModulePath(instance);
+  }
+  ChooseDefaultFontFace(s.localeFlag);
+  SettingsMetrics metrics;
+  metrics.captionHeight = GetSystemMetrics(SM_CYCAPTION);
+  metrics.horizontalScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
+  if (!ReadSettingsSnapshot(SystemProfileStore(), programFile.c_str(), metrics,
+                            s.files->Views()))
+    return false;
+  s.options.Load(s.files->Views());
+  return true;
+}
+
+void CloseSession(Session& s) {
+  if (s.calendarsRunning) ReleaseSharedSections(s.live);
+  s.calendarsRunning = false;
+}
+
+const std::set<std::string>& InstalledFaces(Session& s) {
+  if (!s.facesRead) {
+    HDC dc = GetDC(nullptr);
+    LOGFONTW font{};
+    font.lfCharSet = DEFAULT_CHARSET;
+    EnumFontFamiliesExW(dc, &font, CollectFace, reinterpret_cast<LPARAM>(&s.faces), 0);
+    ReleaseDC(nullptr, dc);
+    s.facesRead = true;
+  }
+  return s.faces;
+}
+
+void PreviewOption(Session& s, int option) {
+  if (!s.calendarsRunning) return;
+  OptionSet single = s.options;
+  // Only a value the checks accept is shown.
+  for (int i = 0; i < single.Count(); ++i)
+    if (i != option) single.Set(i, single.Original(i));
+  if (single.Check({}).has_value()) return;
+  const OptionSpec& spec = s.options.Spec(option);
+  const std::string text = s.options.WrittenText(option);
+  s.journal.Record(s.live.views, [&] { spec.store(s.live.views, text); });
+  EnumWindows(RepaintProc, s.page);
+}
+
+ApplyResult ApplySession(Session& s, HWND owner) {
+  if (s.options.ChangedOptions().empty()) return ApplyResult::Nothing;
+  OptionCheckContext context;
+  context.folderExists = FolderExists;
+  context.faceInstalled = [&s](const std::string& face) { return InstalledFaces(s).count(face) > 0; };
+  if (auto refusal = s.options.Check(context)) {
+    MessageBeep(MB_ICONEXCLAMATION);
+    MessageBoxW(owner, RefusalText(s, *refusal).c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
+    return ApplyResult::Refused;
+  }
+  for (IniFileId file : {IniFileId::Calendar, IniFileId::List}) {
+    const std::string path = file == IniFileId::Calendar ? s.CalendarIni() : s.ListIni();
+    if (WriteIniEdits(path, s.options.Edits(file)) == IniWriteResult::Failed) {
+      const std::wstring text = L"設定ファイルに書き込めません.\n" + WideFromSjis(path);
+      MessageBoxW(owner, text.c_str(), nullptr, MB_OK | MB_ICONSTOP);
+      return ApplyResult::WriteFailed;
+    }
+  }
+  s.options.Store(s.files->Views());
+  if (s.calendarsRunning) {
+    s.options.Store(s.live.views);
+    NotifyFamily(PlanReload(s.options.Effects(), *s.live.views.style, *s.live.views.env));
+  }
+  s.options.Commit();
+  s.journal.Forget();
+  return ApplyResult::Applied;
+}
+
+void CancelSession(Session& s) {
+  if (s.journal.Empty()) return;
+  s.journal.Restore();
+  EnumWindows(RepaintProc, s.page);
+}
+
+}  // namespace mirt

@@ -1,0 +1,108 @@
+// The property sheet.
+#include "customiser/sheet.h"
+
+#include <commctrl.h>
+#include <prsht.h>
+
+#include <memory>
+#include <vector>
+
+#include "customiser/pages.h"
+
+namespace mirt {
+namespace {
+
+WNDPROC sheetProc = nullptr;
+
+// A cancel sent from another process ends the sheet's loop only when a message wakes it.
+LRESULT CALLBACK SheetSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = CallWindowProcW(sheetProc, window, message, wParam, lParam);
+  if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) PostMessageW(window, WM_NULL, 0, 0);
+  return result;
+}
+
+int CALLBACK SheetCallback(HWND window, UINT message, LPARAM) {
+  if (message == PSCB_INITIALIZED) {
+    TheSession().sheet = window;
+    sheetProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SheetSubclass)));
+  }
+  return 0;
+}
+
+// An empty page template in dialog units; the pages make their controls themselves.
+std::vector<WORD> PageTemplate() {
+  std::vector<WORD> t;
+  auto dword = [&t](DWORD v) {
+    t.push_back(LOWORD(v));
+    t.push_back(HIWORD(v));
+  };
+  dword(WS_CHILD | DS_SETFONT | DS_CONTROL | DS_3DLOOK);
+  dword(0);                 // extended style
+  t.push_back(0);           // no controls
+  t.push_back(0);           // x, y, cx, cy
+  t.push_back(0);
+  t.push_back(280);
+  t.push_back(194);
+  t.push_back(0);           // no menu
+  t.push_back(0);           // the dialog class
+  t.push_back(0);           // no title
+  t.push_back(9);           // point size
+  for (const wchar_t* c = L"ＭＳ Ｐゴシック"; *c; ++c) t.push_back(static_cast<WORD>(*c));
+  t.push_back(0);
+  return t;
+}
+
+std::vector<std::unique_ptr<OptionPage>> Pages(Session& s) {
+  std::vector<std::unique_ptr<OptionPage>> pages;
+  if (s.page == 1) {
+    pages.push_back(MakeListDisplayPage(s));
+    pages.push_back(MakeColorPage(s, 1));
+    pages.push_back(MakeFontPage(s, 1));
+    pages.push_back(MakeDatePage(s, 1));
+  } else {
+    pages.push_back(MakeDisplayPage(s));
+    pages.push_back(MakeBehaviourPage(s));
+    pages.push_back(MakeColorPage(s, 0));
+    pages.push_back(MakeFontPage(s, 0));
+    pages.push_back(MakeDatePage(s, 0));
+    pages.push_back(MakeFolderPage(s));
+    pages.push_back(MakeMenuPage(s));
+  }
+  return pages;
+}
+
+}  // namespace
+
+const wchar_t* SheetTitle(int page) {
+  return page == 1 ? L"ｵﾌﾟｼｮﾝ(一覧)" : L"ｵﾌﾟｼｮﾝ(ｶﾚﾝﾀﾞｰ)";
+}
+
+void RunSheet(Session& s, HINSTANCE instance) {
+  const std::vector<WORD> dialog = PageTemplate();
+  std::vector<std::unique_ptr<OptionPage>> pages = Pages(s);
+  std::vector<PROPSHEETPAGEW> sheets;
+  for (const auto& page : pages) {
+    PROPSHEETPAGEW p{};
+    p.dwSize = sizeof p;
+    p.dwFlags = PSP_DLGINDIRECT | PSP_USETITLE;
+    p.hInstance = instance;
+    p.pResource = reinterpret_cast<LPCDLGTEMPLATEW>(dialog.data());
+    p.pszTitle = page->Title().c_str();
+    p.pfnDlgProc = OptionPage::DialogProc;
+    p.lParam = reinterpret_cast<LPARAM>(page.get());
+    sheets.push_back(p);
+  }
+  PROPSHEETHEADERW header{};
+  header.dwSize = sizeof header;
+  header.dwFlags = PSH_PROPSHEETPAGE | PSH_USECALLBACK | PSH_NOCONTEXTHELP;
+  header.hInstance = instance;
+  header.pszCaption = SheetTitle(s.page);
+  header.nPages = static_cast<UINT>(sheets.size());
+  header.ppsp = sheets.data();
+  header.pfnCallback = SheetCallback;
+  PropertySheetW(&header);
+  s.sheet = nullptr;
+}
+
+}  // namespace mirt
