@@ -80,7 +80,9 @@ const wchar_t* SheetTitle(int page) {
 
 void RunSheet(Session& s, HINSTANCE instance) {
   const std::vector<WORD> dialog = PageTemplate();
-  std::vector<std::unique_ptr<OptionPage>> pages = Pages(s);
+  // The pages outlive the loop: the sheet's window is not destroyed before the end.
+  static std::vector<std::unique_ptr<OptionPage>> pages;
+  pages = Pages(s);
   std::vector<PROPSHEETPAGEW> sheets;
   for (const auto& page : pages) {
     PROPSHEETPAGEW p{};
@@ -95,13 +97,25 @@ void RunSheet(Session& s, HINSTANCE instance) {
   }
   PROPSHEETHEADERW header{};
   header.dwSize = sizeof header;
-  header.dwFlags = PSH_PROPSHEETPAGE | PSH_USECALLBACK | PSH_NOCONTEXTHELP;
+  // Modeless with a loop of our own: a cancel sent from another process is handled inside
+  // GetMessage, and the posted WM_NULL makes the loop look at once whether the sheet ended.
+  header.dwFlags = PSH_PROPSHEETPAGE | PSH_USECALLBACK | PSH_NOCONTEXTHELP | PSH_MODELESS;
   header.hInstance = instance;
   header.pszCaption = SheetTitle(s.page);
   header.nPages = static_cast<UINT>(sheets.size());
   header.ppsp = sheets.data();
   header.pfnCallback = SheetCallback;
-  PropertySheetW(&header);
+  HWND sheet = reinterpret_cast<HWND>(PropertySheetW(&header));
+  if (sheet == nullptr) return;
+  MSG message;
+  while (PropSheet_GetCurrentPageHwnd(sheet) != nullptr && GetMessageW(&message, nullptr, 0, 0)) {
+    if (PropSheet_IsDialogMessage(sheet, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  // The ended sheet is left to the system, which takes a program's windows when it ends:
+  // hiding or destroying a captioned window can wait for a window manager (two seconds
+  // under Wine without one), and the calendar waits for this program at its close.
   s.sheet = nullptr;
 }
 

@@ -1,0 +1,371 @@
+// MirtCust.EXE with the real Mirt.exe: started from the calendar and the list window with
+// the exact titles, each page's change reaching the settings file (exact bytes), the
+// shared sections and the running calendar (pixels, menu, status text, date watch),
+// cancel and refusals changing nothing, and the calendar's shutdown ending it.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+#include <prsht.h>
+
+#include <functional>
+#include <vector>
+
+#include "customiser/control_ids.h"
+#include "family/sections_layout.h"
+#include "family/win32/family_messages.h"
+#include "tests/customiser/customiser_process.h"
+#include "tests/support/client_pixels.h"
+
+namespace mirt::test {
+namespace {
+
+constexpr wchar_t kCalendarTitle[] = L"ｵﾌﾟｼｮﾝ(ｶﾚﾝﾀﾞｰ)";
+constexpr wchar_t kListTitle[] = L"ｵﾌﾟｼｮﾝ(一覧)";
+constexpr int kSysOptions = 105;
+
+// A fixture settings file with comments, blank lines and the engine's geometry keys.
+const std::string kMirtIni =
+    "; my settings\r\n[env]\r\ncdt=1\r\nsav=0\r\n\r\n[pos]\r\nleft=40\r\ntop=40\r\n";
+
+class CustomiserSystem : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_FALSE(SectionsExist()) << "another calendar is running"; }
+  void TearDown() override {
+    for (HANDLE p : waits) {
+      TerminateProcess(p, 9);
+      CloseHandle(p);
+    }
+    for (CustomiserRun& c : customisers)
+      if (c.process.Started()) c.process.Kill(), c.process.Close();
+    for (CalendarRun& c : calendars)
+      if (c.process.Started()) c.process.Kill(), c.process.Close();
+    SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", nullptr);
+  }
+  CalendarRun& Calendar(const ProgramFolder& folder) {
+    calendars.push_back(StartCalendar(folder));
+    return calendars.back();
+  }
+  CustomiserRun& Customiser(const ProgramFolder& folder, int page) {
+    customisers.push_back(StartCustomiser(folder, page));
+    return customisers.back();
+  }
+  std::vector<CalendarRun> calendars;
+  std::vector<CustomiserRun> customisers;
+  std::vector<HANDLE> waits;
+};
+
+// Readable in a failure message.
+std::string Utf8(const std::wstring& text) {
+  char out[1024] = "";
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out, sizeof out, nullptr, nullptr);
+  return out;
+}
+
+// The settings file without the window size the calendar stores there itself.
+std::string WithoutSize(std::string text) {
+  for (const char* key : {"width=", "height="}) {
+    const std::size_t at = text.find(key);
+    if (at != std::string::npos) text.erase(at, text.find('\n', at) + 1 - at);
+  }
+  return text;
+}
+
+// Pixels of the client area equal to that colour.
+int CountColour(HWND window, COLORREF colour) {
+  const ClientPixels shot = ScreenPixelsOf(window);
+  int n = 0;
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x)
+      if (shot.At(x, y) == colour) ++n;
+  return n;
+}
+
+// The height of the day popup as the calendar shows it on a right click in the grid, or 0
+// when none opens; the popup is dismissed again.
+int DayPopupHeight(HWND calendar) {
+  RECT client;
+  GetClientRect(calendar, &client);
+  const LPARAM at = MAKELPARAM(client.right / 2, client.bottom / 2);
+  PostMessageW(calendar, WM_RBUTTONDOWN, MK_RBUTTON, at);
+  PostMessageW(calendar, WM_RBUTTONUP, 0, at);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(calendar, &pid);
+  HWND popup = WaitForWindow(pid, "#32768", 5000);
+  if (popup == nullptr) return 0;
+  RECT r;
+  GetWindowRect(popup, &r);
+  PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+  WaitUntil([&] { return !IsWindowVisible(popup); }, 3000);
+  return r.bottom - r.top;
+}
+
+// A message box of the process other than the sheet.
+HWND WaitForBoxBeside(HWND sheet, DWORD ms = 10000) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(sheet, &pid);
+  HWND found = nullptr;
+  WaitUntil(
+      [&] {
+        for (HWND w = FindWindowW(L"#32770", nullptr); w; w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {
+          DWORD owner = 0;
+          GetWindowThreadProcessId(w, &owner);
+          if (owner == pid && w != sheet && IsWindowVisible(w)) {
+            found = w;
+            return true;
+          }
+        }
+        return false;
+      },
+      ms);
+  return found;
+}
+
+TEST_F(CustomiserSystem, CalendarAndListStartTheirPagesAndTheCalendarsCloseEndsThem) {
+  ProgramFolder folder = CustomiserFolder("cust-start");
+  folder.Write("Mirt.ini", kMirtIni);
+  calendars.reserve(1);
+  CalendarRun& cal = Calendar(folder);
+  ASSERT_NE(cal.window, nullptr);
+  const std::string base = folder.Read("Mirt.ini");  // with the size the calendar stored
+  PostMessageW(cal.window, WM_SYSCOMMAND, kSysOptions, 0);
+  HWND sheet = WaitForSheet(kCalendarTitle);
+  ASSERT_NE(sheet, nullptr);
+  waits.push_back(ProcessOf(sheet));
+  EXPECT_EQ(TextOf(sheet), kCalendarTitle);
+  // The sheet's pages, in order.
+  HWND tabs = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETTABCONTROL, 0, 0));
+  EXPECT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 7);
+
+  // The list window's own options entry starts page 1.
+  PostMessageW(cal.window, WM_KEYDOWN, VK_RETURN, 0);
+  HWND list = WaitForWindow(cal.process.info.dwProcessId, "Quib");
+  ASSERT_NE(list, nullptr);
+  PostMessageW(list, WM_SYSCOMMAND, kSysOptions, 0);
+  HWND listSheet = WaitForSheet(kListTitle);
+  ASSERT_NE(listSheet, nullptr);
+  waits.push_back(ProcessOf(listSheet));
+  tabs = reinterpret_cast<HWND>(SendMessageW(listSheet, PSM_GETTABCONTROL, 0, 0));
+  EXPECT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 4);
+
+  // Closing the calendar cancels both and waits for them: all end within a few seconds.
+  const DWORD started = GetTickCount();
+  PostMessageW(cal.window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(cal.process.WaitExit(5000), 0u);
+  for (HANDLE p : waits) EXPECT_EQ(WaitForSingleObject(p, 0), WAIT_OBJECT_0);
+  EXPECT_LT(GetTickCount() - started, 6000u);
+  EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")), WithoutSize(base));  // cancelled: nothing written
+}
+
+TEST_F(CustomiserSystem, ColourPreviewShowsAtOnceCancelRestoresEveryByte) {
+  ProgramFolder folder = CustomiserFolder("cust-cancel");
+  folder.Write("Mirt.ini", kMirtIni);
+  calendars.reserve(1);
+  customisers.reserve(1);
+  CalendarRun& cal = Calendar(folder);
+  ASSERT_NE(cal.window, nullptr);
+  const std::string base = folder.Read("Mirt.ini");
+  const int sections[] = {SECTION_PATH, SECTION_COLOR, SECTION_FONT, SECTION_DATETP,
+                          SECTION_STYLE, SECTION_ENV, SECTION_OVL, SECTION_MENU};
+  std::vector<std::string> before;
+  for (int s : sections) before.push_back(SectionBytes(s));
+
+  CustomiserRun& c = Customiser(folder, 0);
+  ASSERT_NE(c.sheet, nullptr);
+  HWND page = c.Page(PAGE_COLORS);
+  Select(page, IDC_COLOR_ITEM, 4);  // days without a schedule
+  SetText(page, IDC_COLOR_BACK + 0, L"#123456");
+  const COLORREF colour = RGB(0x12, 0x34, 0x56);
+  EXPECT_TRUE(WaitUntil([&] { return CountColour(cal.window, colour) > 200; }, 3000));
+  EXPECT_NE(SectionBytes(SECTION_COLOR), before[1]);
+
+  EXPECT_TRUE(c.Finish(PSBTN_CANCEL));
+  for (std::size_t i = 0; i < std::size(sections); ++i)
+    EXPECT_EQ(SectionBytes(sections[i]), before[i]) << "section " << sections[i];
+  EXPECT_TRUE(WaitUntil([&] { return CountColour(cal.window, colour) == 0; }, 3000));
+  EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")), WithoutSize(base));
+  EXPECT_EQ(cal.Close(), 0u);
+}
+
+TEST_F(CustomiserSystem, EachPagesChangeReachesTheFileTheSectionsAndTheRunningCalendar) {
+  ProgramFolder folder = CustomiserFolder("cust-apply");
+  folder.Write("Mirt.ini", kMirtIni);
+  folder.Write("clock.txt", "2026-08-14");
+  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  CreateDirectoryA(folder.File("plans").c_str(), nullptr);
+  calendars.reserve(1);
+  customisers.reserve(1);
+  CalendarRun& cal = Calendar(folder);
+  ASSERT_NE(cal.window, nullptr);
+  HWND status = FindWindowExW(cal.window, nullptr, STATUSCLASSNAMEW, nullptr);
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(TextOf(status).rfind(L"2026年8月14日(金)", 0), 0u) << Utf8(TextOf(status));
+  const int popupBefore = DayPopupHeight(cal.window);
+  ASSERT_GT(popupBefore, 0);
+  PostMessageW(cal.window, WM_KEYDOWN, VK_HOME, 0);  // back to today after the right click
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(status).rfind(L"2026年8月14日(金)", 0) == 0; }, 3000));
+  const std::string base = folder.Read("Mirt.ini");  // as the calendar left it at start
+  const ClientPixels captionBefore = ScreenPixelsOf(cal.window);
+
+  CustomiserRun& c = Customiser(folder, 0);
+  ASSERT_NE(c.sheet, nullptr);
+  HWND colors = c.Page(PAGE_COLORS);
+  Select(colors, IDC_COLOR_ITEM, 4);
+  SetText(colors, IDC_COLOR_BACK + 0, L"#123456");
+  HWND fonts = c.Page(PAGE_FONTS);
+  SetText(fonts, IDC_FONT_Y, L"30");
+  Click(fonts, IDC_FONT_BOLD);
+  HWND dates = c.Page(PAGE_DATES);
+  Select(dates, IDC_DATE_ROW, 2);
+  Select(dates, IDC_DATE_CODE + 0, 2);  // numeric dates in the status bar
+  HWND menu = c.Page(PAGE_MENU);
+  Click(menu, IDC_MENU_SCH + 3);  // 休日
+  HWND behaviour = c.Page(PAGE_BEHAVIOUR);
+  Select(behaviour, IDC_ENV_CDT, 0);  // the date watch off
+  HWND dirs = c.Page(PAGE_FOLDERS);
+  SetText(dirs, IDC_DIR_SCHEDULE, std::wstring(folder.dir.begin(), folder.dir.end()) + L"\\plans");
+  EXPECT_TRUE(c.Finish(PSBTN_OK));
+
+  const std::string schedule = folder.dir + "\\plans";
+  std::string expected = base;
+  expected.replace(expected.find("cdt=1"), 5, "cdt=0");
+  EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")),
+            WithoutSize(expected) +
+            "[dir]\r\nschpath=" + schedule + "\r\n"
+            "[menu]\r\nsch3=0\r\n"
+            "[datetp2]\r\ndate=2\r\n"
+            "[colorb]\r\nNot select day(no schedule)=05649426 16777215 16777215 16777215 16777215\r\n"
+            "[font1]\r\ny=30\r\nbold=1\r\n");
+
+  const std::string path = SectionBytes(SECTION_PATH);
+  EXPECT_EQ(std::string(path.data() + offsetof(PathSection, scheduleDir)), schedule);
+  const std::string color = SectionBytes(SECTION_COLOR);
+  const auto* colorView = reinterpret_cast<const ColorSection*>(color.data());
+  EXPECT_EQ(colorView->calendar.colors[4][0][1], 0x563412);
+  const std::string font = SectionBytes(SECTION_FONT);
+  const auto* fontView = reinterpret_cast<const FontSection*>(font.data());
+  EXPECT_EQ(fontView->calendar.height[0], 30);
+  EXPECT_EQ(fontView->calendar.bold[0], 1);
+  const std::string menuBytes = SectionBytes(SECTION_MENU);
+  EXPECT_EQ(reinterpret_cast<const MenuSection*>(menuBytes.data())->sch[3], 0);
+
+  // The running calendar, without a restart: the colour, the new caption font, the item
+  // gone from the menus, the status text in the new format, the date watch stopped.
+  EXPECT_TRUE(WaitUntil([&] { return CountColour(cal.window, RGB(0x12, 0x34, 0x56)) > 200; }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(status).rfind(L"2026/08/14(金)", 0) == 0; }, 3000))
+      << Utf8(TextOf(status));
+  // One item fewer in the day popup.
+  EXPECT_TRUE(WaitUntil([&] {
+    const int h = DayPopupHeight(cal.window);
+    return h > 0 && h < popupBefore;
+  }, 4000));
+  const ClientPixels captionAfter = ScreenPixelsOf(cal.window);
+  int changed = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < captionAfter.width; ++x) changed += captionAfter.At(x, y) != captionBefore.At(x, y);
+  EXPECT_GT(changed, 50) << "the caption was not drawn in the new font";
+  const std::wstring selected = TextOf(status);
+  folder.Write("clock.txt", "2026-08-15");
+  Sleep(2500);
+  EXPECT_EQ(TextOf(status), selected) << "the date watch still runs";
+  EXPECT_EQ(cal.Close(), 0u);
+}
+
+TEST_F(CustomiserSystem, RefusedValueChangesNothing) {
+  ProgramFolder folder = CustomiserFolder("cust-refuse");
+  folder.Write("Mirt.ini", kMirtIni);
+  calendars.reserve(1);
+  customisers.reserve(1);
+  CalendarRun& cal = Calendar(folder);
+  ASSERT_NE(cal.window, nullptr);
+  const std::string base = folder.Read("Mirt.ini");
+  const std::string style = SectionBytes(SECTION_STYLE);
+  const std::string path = SectionBytes(SECTION_PATH);
+  CustomiserRun& c = Customiser(folder, 0);
+  ASSERT_NE(c.sheet, nullptr);
+  HWND display = c.Page(PAGE_DISPLAY);
+  SetText(display, IDC_STYLE_HDT, L"500");
+  Click(display, IDC_STYLE_SPS);
+  c.Press(PSBTN_APPLYNOW);
+  HWND box = WaitForBoxBeside(c.sheet);
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(TextOf(GetDlgItem(box, 0xFFFF)).find(L"8 から 120"), std::wstring::npos);
+  SendMessageW(box, WM_COMMAND, IDOK, 0);
+  HWND dirs = c.Page(PAGE_FOLDERS);
+  SetText(display, IDC_STYLE_HDT, L"23");
+  SetText(dirs, IDC_DIR_BIRTHDAY, L"C:\\no\\such\\folder");
+  c.Press(PSBTN_APPLYNOW);
+  box = WaitForBoxBeside(c.sheet);
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(TextOf(GetDlgItem(box, 0xFFFF)).find(L"フォルダが見つかりません"), std::wstring::npos);
+  SendMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(c.Finish(PSBTN_CANCEL));
+  EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")), WithoutSize(base));
+  EXPECT_EQ(SectionBytes(SECTION_STYLE), style);
+  EXPECT_EQ(SectionBytes(SECTION_PATH), path);
+  EXPECT_EQ(cal.Close(), 0u);
+}
+
+TEST_F(CustomiserSystem, BrokenFilesOpenShowWhatTheCalendarUsesAndOkKeepsEveryByte) {
+  ProgramFolder folder = CustomiserFolder("cust-broken");
+  const std::string mirt =
+      "[style]\nsps=abc\nhdt=99999999\nrok=7\n[env]\ncdt=9\nbwavepath=" + std::string(400, 'p') +
+      "\n[font1]\ntype=Nowhere Sans\ny=-5\n[datetp2]\ndate=77\n[colorf]\nDate=255\n"
+      "[shadow]\nDate=12\n[menu]\nsch3=0zz\n";
+  const std::string quib = "[ovl]\nrange=x\npred=-3\naftd=99999999\n[font1]\ntype=\n";
+  folder.Write("Mirt.ini", mirt);
+  folder.Write("Quib.ini", quib);
+  customisers.reserve(2);
+  CustomiserRun& c = Customiser(folder, 0);
+  ASSERT_NE(c.sheet, nullptr);
+  HWND display = c.Page(PAGE_DISPLAY);
+  EXPECT_EQ(SendDlgItemMessageW(display, IDC_STYLE_SPS, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(TextOf(GetDlgItem(display, IDC_STYLE_HDT)), L"9999999");  // seven characters read
+  HWND behaviour = c.Page(PAGE_BEHAVIOUR);
+  EXPECT_EQ(SendDlgItemMessageW(behaviour, IDC_ENV_CDT, CB_GETCURSEL, 0, 0), 2);  // asks
+  HWND fonts = c.Page(PAGE_FONTS);
+  EXPECT_EQ(TextOf(GetDlgItem(fonts, IDC_FONT_FACE)), L"ＭＳ Ｐゴシック");
+  HWND colors = c.Page(PAGE_COLORS);
+  EXPECT_EQ(TextOf(GetDlgItem(colors, IDC_COLOR_FORE + 0)), L"#FF0000");
+  EXPECT_EQ(TextOf(GetDlgItem(colors, IDC_COLOR_FORE + 1)), L"#000000");
+  EXPECT_EQ(SendDlgItemMessageW(colors, IDC_COLOR_RELIEF, CB_GETCURSEL, 0, 0), 1);  // "1" read
+  c.Page(PAGE_DATES);
+  HWND menu = c.Page(PAGE_MENU);
+  EXPECT_EQ(SendDlgItemMessageW(menu, IDC_MENU_SCH + 3, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  c.Page(PAGE_FOLDERS);
+  EXPECT_TRUE(c.Finish(PSBTN_OK));
+
+  CustomiserRun& l = Customiser(folder, 1);
+  ASSERT_NE(l.sheet, nullptr);
+  for (int p = 0; p < 4; ++p) l.Page(p);
+  EXPECT_TRUE(l.Finish(PSBTN_OK));
+  EXPECT_EQ(folder.Read("Mirt.ini"), mirt);
+  EXPECT_EQ(folder.Read("Quib.ini"), quib);
+}
+
+TEST_F(CustomiserSystem, TwoPagesAtOnceEditTheirOwnKeysAndASecondPageZeroIsNotStarted) {
+  ProgramFolder folder = CustomiserFolder("cust-two");
+  folder.Write("Mirt.ini", kMirtIni);
+  customisers.reserve(3);
+  CustomiserRun& a = Customiser(folder, 0);
+  ASSERT_NE(a.sheet, nullptr);
+  CustomiserRun& b = Customiser(folder, 1);
+  ASSERT_NE(b.sheet, nullptr);
+  // A second page-0 customiser brings the first forward and ends.
+  Process again = StartProgram(folder.File("MirtCust.EXE"), "0", folder.dir);
+  EXPECT_EQ(again.WaitExit(10000), 0u);
+  again.Close();
+  EXPECT_EQ(FindWindowExW(nullptr, a.sheet, L"#32770", kCalendarTitle), nullptr);
+
+  Click(a.Page(PAGE_DISPLAY), IDC_STYLE_SPS);
+  HWND list = b.Page(LIST_PAGE_DISPLAY);
+  SetText(list, IDC_LIST_AFTD, L"7");
+  Click(list, IDC_LIST_TOP);
+  EXPECT_TRUE(b.Finish(PSBTN_OK));
+  EXPECT_TRUE(a.Finish(PSBTN_OK));
+  EXPECT_EQ(folder.Read("Mirt.ini"), kMirtIni + "[style]\r\nsps=1\r\n");
+  EXPECT_EQ(folder.Read("Quib.ini"), "[style]\r\ntop=1\r\n[ovl]\r\naftd=7\r\n");
+}
+
+}  // namespace
+}  // namespace mirt::test
