@@ -1,6 +1,7 @@
 // 日付: the seven codes of each date-format row, with today's date as the engine writes it.
 #include "customiser/control_ids.h"
 #include "customiser/pages.h"
+#include "engine/base/local_clock.h"
 #include "engine/base/sjis_text.h"
 #include "engine/mirtcore.h"
 #include "family/sections_layout.h"
@@ -64,9 +65,14 @@ class DatePage : public OptionPage {
     std::int32_t codes[kFormatRows][kFormatColumns];
     for (int r = 0; r < kFormatRows; ++r)
       for (int c = 0; c < kFormatColumns; ++c) codes[r][c] = s_.options.CurrentNumber(Code(r, c));
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    DateRecord today{now.wDay, now.wMonth, now.wYear, now.wDayOfWeek, 0, 0};
+    // Today as the family keeps it, else by the clock.
+    DateRecord today{};
+    if (s_.calendarsRunning) {
+      today = s_.live.views.day->today;
+    } else {
+      const LocalDate now = LocalDateNow();
+      today = {now.day, now.month, now.year, now.weekday, 0, 0};
+    }
     char text[160] = "";
     const int row = Row();
     if (group_ == 0 && row == 0) {

@@ -58,7 +58,7 @@ class FontPage : public OptionPage {
     EditFor(IDC_FONT_Y, 50, 42, 30, For("y"), ES_NUMBER);
     Text(86, 44, 30, L"幅");
     EditFor(IDC_FONT_X, 110, 42, 30, For("x"), ES_NUMBER);
-    Text(146, 44, 126, L"論理単位, 0 は既定の大きさ");
+    Text(146, 44, 126, L"高さ 0～200, 幅 0～100 (0 は既定)");
     CheckFor(IDC_FONT_BOLD, 50, 62, 60, L"太字", For("bold"));
     CheckFor(IDC_FONT_ITALIC, 110, 62, 60, L"斜体", For("ital"));
     CheckFor(IDC_FONT_UNDERLINE, 50, 76, 60, L"下線", For("under"));
@@ -70,7 +70,7 @@ class FontPage : public OptionPage {
       EditFor(IDC_FONT_YR, 96, 122, 30, For("yr"), ES_NUMBER);
       Text(132, 124, 80, L"セルの幅の半分の %");
       EditFor(IDC_FONT_XR, 214, 122, 30, For("xr"), ES_NUMBER);
-      Text(14, 140, 250, L"(1～100. 高さ 0～200, 幅 0～100. フォントはすぐに作り直されます)");
+      Text(14, 140, 250, L"(1～100 %. フォントはすぐに作り直されます)");
     } else {
       Text(7, 98, 60, L"行の高さ");
       EditFor(IDC_FONT_LINE, 50, 96, 30, For("yLine"), ES_NUMBER);

@@ -218,6 +218,7 @@ TEST_F(CustomiserSystem, EachPagesChangeReachesTheFileTheSectionsAndTheRunningCa
   HWND dates = c.Page(PAGE_DATES);
   Select(dates, IDC_DATE_ROW, 2);
   Select(dates, IDC_DATE_CODE + 0, 2);  // numeric dates in the status bar
+  EXPECT_EQ(TextOf(GetDlgItem(dates, IDC_DATE_SAMPLE)), L"2026/08/14(金)");  // the family's today
   HWND menu = c.Page(PAGE_MENU);
   Click(menu, IDC_MENU_SCH + 3);  // 休日
   HWND behaviour = c.Page(PAGE_BEHAVIOUR);
@@ -271,6 +272,42 @@ TEST_F(CustomiserSystem, EachPagesChangeReachesTheFileTheSectionsAndTheRunningCa
   EXPECT_EQ(cal.Close(), 0u);
 }
 
+TEST_F(CustomiserSystem, ListPagesChangeReachesQuibIniTheSectionsAndTheListWindow) {
+  ProgramFolder folder = CustomiserFolder("cust-list");
+  folder.Write("Mirt.ini", kMirtIni);
+  folder.Write("Quib.ini", "[ovl]\r\nrange=0\r\npred=1\r\naftd=3\r\n");
+  calendars.reserve(1);
+  customisers.reserve(1);
+  CalendarRun& cal = Calendar(folder);
+  ASSERT_NE(cal.window, nullptr);
+  PostMessageW(cal.window, WM_KEYDOWN, VK_RETURN, 0);
+  HWND list = WaitForWindow(cal.process.info.dwProcessId, "Quib");
+  ASSERT_NE(list, nullptr);
+  SetWindowPos(list, HWND_TOP, 360, 420, 260, 200, SWP_NOACTIVATE);
+  const std::string mirt = folder.Read("Mirt.ini");
+  const std::string quib = folder.Read("Quib.ini");  // with the size the list window stored
+
+  CustomiserRun& c = Customiser(folder, 1);
+  ASSERT_NE(c.sheet, nullptr);
+  HWND display = c.Page(LIST_PAGE_DISPLAY);
+  EXPECT_EQ(TextOf(GetDlgItem(display, IDC_LIST_AFTD)), L"3");
+  SetText(display, IDC_LIST_AFTD, L"5");
+  HWND colors = c.Page(LIST_PAGE_COLORS);
+  Select(colors, IDC_COLOR_ITEM, 0);  // the background
+  SetText(colors, IDC_COLOR_BACK + 0, L"#654321");
+  EXPECT_TRUE(c.Finish(PSBTN_OK));
+
+  EXPECT_EQ(WithoutSize(folder.Read("Quib.ini")),
+            WithoutSize(quib.substr(0, quib.find("aftd=3")) + "aftd=5" +
+                        quib.substr(quib.find("aftd=3") + 6)) +
+                "[colorb]\r\nBackground=02179941 08421631 08421631 08421631 08421631\r\n");
+  EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")), WithoutSize(mirt));
+  const std::string ovl = SectionBytes(SECTION_OVL);
+  EXPECT_EQ(reinterpret_cast<const OvlSection*>(ovl.data())->aftd, 5);
+  EXPECT_TRUE(WaitUntil([&] { return CountColour(list, RGB(0x65, 0x43, 0x21)) > 200; }, 3000));
+  EXPECT_EQ(cal.Close(), 0u);
+}
+
 TEST_F(CustomiserSystem, RefusedValueChangesNothing) {
   ProgramFolder folder = CustomiserFolder("cust-refuse");
   folder.Write("Mirt.ini", kMirtIni);
@@ -319,6 +356,7 @@ TEST_F(CustomiserSystem, BrokenFilesOpenShowWhatTheCalendarUsesAndOkKeepsEveryBy
   CustomiserRun& c = Customiser(folder, 0);
   ASSERT_NE(c.sheet, nullptr);
   HWND display = c.Page(PAGE_DISPLAY);
+  EXPECT_NE(TextOf(GetDlgItem(display, IDC_NOTE)).find(L"次の起動"), std::wstring::npos);
   EXPECT_EQ(SendDlgItemMessageW(display, IDC_STYLE_SPS, BM_GETCHECK, 0, 0), BST_UNCHECKED);
   EXPECT_EQ(TextOf(GetDlgItem(display, IDC_STYLE_HDT)), L"9999999");  // seven characters read
   HWND behaviour = c.Page(PAGE_BEHAVIOUR);
