@@ -63,17 +63,17 @@ class ColorPage : public OptionPage {
       ColorFor(IDC_COLOR_BACK + j, 124, y, 40, [this] { return Row("colorb"); }, j);
       Button(IDC_COLOR_BACK_CHOOSE + j, 165, y, 14, L"…");
     }
-    preview_ = CreatePreview(dialog_, IDC_COLOR_PREVIEW, 184, 20, 89, 90, s_, group_);
-    Group(7, 112, 266, 76, L"配色");
-    Text(14, 126, 50, L"配色の名前");
-    Edit(IDC_COLOR_SCHEME_NAME, 66, 124, 130, Option("colorname", "colorname"), L"配色の名前");
-    Text(14, 146, 50, L"配色ファイル");
-    Combo(IDC_COLOR_SCHEME_FILE, 66, 144, 130, SchemeFiles(), true);
-    Button(IDC_COLOR_LOAD, 200, 144, 34, L"読込");
-    Button(IDC_COLOR_SAVE, 236, 144, 34, L"保存");
+    preview_ = CreatePreview(dialog_, IDC_COLOR_PREVIEW, 184, 20, 89, 168, s_, group_);
+    Group(7, 110, 174, 78, L"配色");
+    Text(12, 122, 52, L"配色の名前");
+    Edit(IDC_COLOR_SCHEME_NAME, 66, 120, 110, Option("colorname", "colorname"), L"配色の名前");
+    Text(12, 138, 52, L"配色ファイル");
+    Combo(IDC_COLOR_SCHEME_FILE, 66, 136, 110, SchemeFiles(), true);
+    Button(IDC_COLOR_LOAD, 66, 152, 34, L"読込");
+    Button(IDC_COLOR_SAVE, 104, 152, 34, L"保存");
     wchar_t note[96];
-    swprintf(note, 96, L"(プログラムのフォルダの *%hs. 変更はすぐに見えます)", SchemeExtension(group_));
-    Text(14, 166, 254, note);
+    swprintf(note, 96, L"(プログラムのフォルダの *%hs. 色はすぐに見えます)", SchemeExtension(group_));
+    Text(12, 170, 166, note);
   }
 
   // The scheme files of the program folder, without their extension.
@@ -106,6 +106,10 @@ class ColorPage : public OptionPage {
 
   void OnSelector(int id) override {
     if (id == IDC_COLOR_ITEM) LoadAll();
+  }
+  // Back on this page: other pages may have changed the fonts or the style.
+  void AfterLoad() override {
+    if (preview_ && group_ == 0) RemakePreviewFonts(preview_);
   }
 
   void OnButton(int id) override {

@@ -1,8 +1,17 @@
 // Painting the colour sample from the page's working copy.
 #include "customiser/preview.h"
 
+#include <memory>
+
+#include "drawing/fonts.h"
+#include "drawing/paint.h"
+#include "engine/base/local_clock.h"
 #include "engine/base/profile.h"
+#include "engine/mirtcore.h"
+#include "schedule/day_marks.h"
+#include "schedule/month_grid.h"
 #include "view/color_scheme.h"
+#include "view/layout.h"
 
 namespace mirt {
 namespace {
@@ -12,6 +21,10 @@ constexpr wchar_t kClass[] = L"MirtCustPreview";
 struct PreviewData {
   Session* session;
   int group;
+  // The sections as the page's values make them, and the month drawn from them.
+  std::unique_ptr<LocalSections> scene = std::make_unique<LocalSections>();
+  MonthGrid grid;
+  bool fontsMade = false;
 };
 
 COLORREF Colour(const Session& s, int group, int item, int column, bool back) {
@@ -28,43 +41,51 @@ void Fill(HDC dc, const RECT& r, COLORREF colour) {
   DeleteObject(brush);
 }
 
-void Cell(HDC dc, RECT r, COLORREF fore, COLORREF back, const wchar_t* text) {
-  Fill(dc, r, back);
-  SetTextColor(dc, fore);
-  DrawTextW(dc, text, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-}
-
-// Two weeks of a month: weekday header, a row with other-month days, the day classes,
-// a marked day and the selected days.
-void PaintCalendar(HDC dc, const RECT& area, const Session& s) {
-  const int w = (area.right - area.left) / 7;
-  const int h = (area.bottom - area.top) / 5;
-  RECT band = {area.left, area.top, area.left + 7 * w, area.top + h};
-  Cell(dc, band, Colour(s, 0, ITEM_DATE, 0, false), Colour(s, 0, ITEM_DATE, 0, true), L"2026年 5月");
-  const wchar_t* days[7] = {L"日", L"月", L"火", L"水", L"木", L"金", L"土"};
-  const int dayClass[7] = {1, 0, 0, 0, 0, 0, 2};
-  for (int c = 0; c < 7; ++c) {
-    const int item = c == 3 ? ITEM_WEEKDAY_SELECTED : ITEM_WEEKDAY;
-    RECT r = {area.left + c * w, area.top + h, area.left + (c + 1) * w, area.top + 2 * h};
-    Cell(dc, r, Colour(s, 0, item, dayClass[c], false), Colour(s, 0, item, dayClass[c], true), days[c]);
+// This month as the calendar draws it, with its own drawing code, in the colours, style
+// switches, fonts and date formats the pages hold now.
+void PaintCalendar(HWND window, HDC dc, PreviewData& data) {
+  const Session& s = *data.session;
+  LocalSections& v = *data.scene;
+  v = *s.files;
+  if (s.calendarsRunning) {
+    v.dat = *s.live.views.dat;  // the holidays the calendars loaded
+    v.day = *s.live.views.day;
+  } else {
+    const LocalDate now = LocalDateNow();
+    v.day.today = {now.day, now.month, now.year, now.weekday, 0, 0};
   }
-  // Row 1: 26..30 of April (other month), 1 May, 2 May; rows 2 and 3: 3..16 May.
-  struct Day {
-    const wchar_t* text;
-    int item;
-    int column;
-  } const cells[3][7] = {
-      {{L"26", 3, 0}, {L"27", 3, 0}, {L"28", 3, 0}, {L"29", 3, 0}, {L"30", 3, 0}, {L"1", 4, 0}, {L"2", 4, 2}},
-      {{L"3", 4, 3}, {L"4", 4, 3}, {L"5", 4, 3}, {L"6", 4, 4}, {L"7", 5, 0}, {L"8", 4, 0}, {L"9", 4, 2}},
-      {{L"10", 4, 1}, {L"11", 4, 0}, {L"12", 5, 0}, {L"13", 6, 0}, {L"14", 4, 0}, {L"15", 7, 0}, {L"16", 4, 2}},
-  };
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 7; ++c) {
-      const Day& d = cells[r][c];
-      RECT cell = {area.left + c * w, area.top + (r + 2) * h, area.left + (c + 1) * w,
-                   area.top + (r + 3) * h};
-      Cell(dc, cell, Colour(s, 0, d.item, d.column, false), Colour(s, 0, d.item, d.column, true), d.text);
-    }
+  const SharedViews views = v.Views();
+  s.options.Store(views);
+  SelectStoredToday(&v.day);
+  RebuildMonthGrid(views, data.grid);
+  RefreshDayMarks(views, data.grid);
+  char caption[32] = "";
+  const std::int32_t* row0 = v.dateTp.calendarFormats.codes[0];
+  const int captionLength = BuildMonthCaption(&v.day.today, caption, sizeof caption, s.localeFlag,
+                                              row0[FMT_YEAR1], row0[FMT_YEAR2], row0[FMT_MON],
+                                              row0[FMT_DATE]);
+  char labels[7][16] = {};
+  for (int w = 0; w < 7; ++w)
+    BuildWeekdayName(w, labels[w], sizeof labels[w], s.localeFlag,
+                     v.dateTp.calendarFormats.codes[1][FMT_WEEK]);
+  RECT client;
+  GetClientRect(window, &client);
+  const CellSize cell = CellSizeFor(client.right, client.bottom, 0, v.style);
+  if (!data.fontsMade) {
+    CreateFonts(window, FONT_GROUP_CALENDAR, &v.font, cell);
+    data.fontsMade = true;
+  }
+  MonthScene scene;
+  scene.style = &v.style;
+  scene.color = &v.color;
+  scene.grid = &data.grid;
+  scene.metrics = {client.right, client.bottom, cell.width, cell.height};
+  scene.caption = caption;
+  scene.captionLength = captionLength;
+  scene.captionSize = static_cast<int>(sizeof caption);
+  scene.weekdayLabels = labels;
+  scene.statusHeight = 0;
+  DrawMonth(dc, scene);
 }
 
 void PaintList(HDC dc, const RECT& area, const Session& s) {
@@ -96,8 +117,10 @@ LRESULT CALLBACK PreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     if (data) {
       SetBkMode(dc, TRANSPARENT);
       HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(GetParent(window), WM_GETFONT, 0, 0)));
-      if (data->group == 0) PaintCalendar(dc, area, *data->session);
+      const int saved = SaveDC(dc);
+      if (data->group == 0) PaintCalendar(window, dc, *data);
       else PaintList(dc, area, *data->session);
+      RestoreDC(dc, saved);
       SelectObject(dc, old);
     }
     EndPaint(window, &ps);
@@ -110,6 +133,14 @@ LRESULT CALLBACK PreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 }
 
 }  // namespace
+
+void RemakePreviewFonts(HWND preview) {
+  if (auto* data = reinterpret_cast<PreviewData*>(GetWindowLongPtrW(preview, GWLP_USERDATA))) {
+    if (data->fontsMade) DeleteFonts(FONT_GROUP_CALENDAR);
+    data->fontsMade = false;
+  }
+  InvalidateRect(preview, nullptr, FALSE);
+}
 
 HWND CreatePreview(HWND page, int id, int x, int y, int w, int h, Session& s, int group) {
   static bool registered = false;
@@ -127,7 +158,10 @@ HWND CreatePreview(HWND page, int id, int x, int y, int w, int h, Session& s, in
   HWND window = CreateWindowExW(WS_EX_CLIENTEDGE, kClass, L"", WS_CHILD | WS_VISIBLE, r.left, r.top,
                                 r.right - r.left, r.bottom - r.top, page,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
-  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new PreviewData{&s, group}));
+  auto* data = new PreviewData;
+  data->session = &s;
+  data->group = group;
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(data));
   return window;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tests/support/client_pixels.h"
-#include "tests/window/calendar_process.h"
+#include "tests/calendar/window/calendar_process.h"
 
 namespace mirt::test {
 

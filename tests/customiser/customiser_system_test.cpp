@@ -8,6 +8,7 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <cwchar>
 #include <functional>
 #include <vector>
 
@@ -54,6 +55,13 @@ class CustomiserSystem : public ::testing::Test {
   std::vector<CustomiserRun> customisers;
   std::vector<HANDLE> waits;
 };
+
+// Whether the window's text starts so.
+bool TextStartsWith(HWND window, const wchar_t* prefix) {
+  wchar_t text[512] = L"";
+  SendMessageW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
+  return wcsncmp(text, prefix, wcslen(prefix)) == 0;
+}
 
 // Readable in a failure message.
 std::string Utf8(const std::wstring& text) {
@@ -178,6 +186,9 @@ TEST_F(CustomiserSystem, ColourPreviewShowsAtOnceCancelRestoresEveryByte) {
   const COLORREF colour = RGB(0x12, 0x34, 0x56);
   EXPECT_TRUE(WaitUntil([&] { return CountColour(cal.window, colour) > 200; }, 3000));
   EXPECT_NE(SectionBytes(SECTION_COLOR), before[1]);
+  // The page's own month, drawn with the calendar's drawing, shows it too.
+  HWND preview = GetDlgItem(page, IDC_COLOR_PREVIEW);
+  EXPECT_TRUE(WaitUntil([&] { return CountColour(preview, colour) > 50; }, 3000));
 
   EXPECT_TRUE(c.Finish(PSBTN_CANCEL));
   for (std::size_t i = 0; i < std::size(sections); ++i)
@@ -199,11 +210,11 @@ TEST_F(CustomiserSystem, EachPagesChangeReachesTheFileTheSectionsAndTheRunningCa
   ASSERT_NE(cal.window, nullptr);
   HWND status = FindWindowExW(cal.window, nullptr, STATUSCLASSNAMEW, nullptr);
   ASSERT_NE(status, nullptr);
-  EXPECT_EQ(TextOf(status).rfind(L"2026年8月14日(金)", 0), 0u) << Utf8(TextOf(status));
+  EXPECT_TRUE(TextStartsWith(status, L"2026年8月14日(金)")) << Utf8(TextOf(status));
   const int popupBefore = DayPopupHeight(cal.window);
   ASSERT_GT(popupBefore, 0);
   PostMessageW(cal.window, WM_KEYDOWN, VK_HOME, 0);  // back to today after the right click
-  EXPECT_TRUE(WaitUntil([&] { return TextOf(status).rfind(L"2026年8月14日(金)", 0) == 0; }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return TextStartsWith(status, L"2026年8月14日(金)"); }, 3000));
   const std::string base = folder.Read("Mirt.ini");  // as the calendar left it at start
   const ClientPixels captionBefore = ScreenPixelsOf(cal.window);
 
@@ -253,7 +264,7 @@ TEST_F(CustomiserSystem, EachPagesChangeReachesTheFileTheSectionsAndTheRunningCa
   // The running calendar, without a restart: the colour, the new caption font, the item
   // gone from the menus, the status text in the new format, the date watch stopped.
   EXPECT_TRUE(WaitUntil([&] { return CountColour(cal.window, RGB(0x12, 0x34, 0x56)) > 200; }, 3000));
-  EXPECT_TRUE(WaitUntil([&] { return TextOf(status).rfind(L"2026/08/14(金)", 0) == 0; }, 3000))
+  EXPECT_TRUE(WaitUntil([&] { return TextStartsWith(status, L"2026/08/14(金)"); }, 3000))
       << Utf8(TextOf(status));
   // One item fewer in the day popup.
   EXPECT_TRUE(WaitUntil([&] {
