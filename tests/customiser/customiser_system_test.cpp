@@ -169,7 +169,7 @@ TEST_F(CustomiserSystem, ColourPreviewShowsAtOnceCancelRestoresEveryByte) {
   ProgramFolder folder = CustomiserFolder("cust-cancel");
   folder.Write("Mirt.ini", kMirtIni);
   calendars.reserve(1);
-  customisers.reserve(1);
+  customisers.reserve(2);
   CalendarRun& cal = Calendar(folder);
   ASSERT_NE(cal.window, nullptr);
   const std::string base = folder.Read("Mirt.ini");
@@ -194,6 +194,19 @@ TEST_F(CustomiserSystem, ColourPreviewShowsAtOnceCancelRestoresEveryByte) {
   for (std::size_t i = 0; i < std::size(sections); ++i)
     EXPECT_EQ(SectionBytes(sections[i]), before[i]) << "section " << sections[i];
   EXPECT_TRUE(WaitUntil([&] { return CountColour(cal.window, colour) == 0; }, 3000));
+  EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")), WithoutSize(base));
+
+  // The cancel command a closing calendar sends does the same as the button.
+  CustomiserRun& d = Customiser(folder, 0);
+  ASSERT_NE(d.sheet, nullptr);
+  page = d.Page(PAGE_COLORS);
+  Select(page, IDC_COLOR_ITEM, 4);
+  SetText(page, IDC_COLOR_BACK + 0, L"#123456");
+  EXPECT_TRUE(WaitUntil([&] { return CountColour(cal.window, colour) > 200; }, 3000));
+  SendMessageA(d.sheet, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_NE(d.process.WaitExit(3000), static_cast<DWORD>(STILL_ACTIVE));
+  for (std::size_t i = 0; i < std::size(sections); ++i)
+    EXPECT_EQ(SectionBytes(sections[i]), before[i]) << "section " << sections[i];
   EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")), WithoutSize(base));
   EXPECT_EQ(cal.Close(), 0u);
 }
