@@ -9,10 +9,12 @@
 namespace mirt {
 namespace {
 
+// Asynchronous, so a window whose thread is busy (the list playing the birthday tune)
+// cannot hold the customiser up.
 void SetTopmost(HWND window, TopmostChange change) {
   if (change == TopmostChange::None) return;
   SetWindowPos(window, change == TopmostChange::On ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
 }
 
 BOOL CALLBACK NotifyProc(HWND window, LPARAM param) {
