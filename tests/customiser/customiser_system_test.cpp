@@ -316,6 +316,7 @@ TEST_F(CustomiserSystem, ListPagesChangeReachesQuibIniTheSectionsAndTheListWindo
   HWND display = c.Page(LIST_PAGE_DISPLAY);
   EXPECT_EQ(TextOf(GetDlgItem(display, IDC_LIST_AFTD)), L"3");
   SetText(display, IDC_LIST_AFTD, L"5");
+  Click(display, IDC_LIST_TOP);
   HWND colors = c.Page(LIST_PAGE_COLORS);
   Select(colors, IDC_COLOR_ITEM, 0);  // the background
   SetText(colors, IDC_COLOR_BACK + 0, L"#654321");
@@ -324,11 +325,13 @@ TEST_F(CustomiserSystem, ListPagesChangeReachesQuibIniTheSectionsAndTheListWindo
   EXPECT_EQ(WithoutSize(folder.Read("Quib.ini")),
             WithoutSize(quib.substr(0, quib.find("aftd=3")) + "aftd=5" +
                         quib.substr(quib.find("aftd=3") + 6)) +
+                "[style]\r\ntop=1\r\n"
                 "[colorb]\r\nBackground=02179941 08421631 08421631 08421631 08421631\r\n");
   EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")), WithoutSize(mirt));
   const std::string ovl = SectionBytes(SECTION_OVL);
   EXPECT_EQ(reinterpret_cast<const OvlSection*>(ovl.data())->aftd, 5);
   EXPECT_TRUE(WaitUntil([&] { return CountColour(list, RGB(0x65, 0x43, 0x21)) > 200; }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return (GetWindowLongW(list, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }, 3000));
   EXPECT_EQ(cal.Close(), 0u);
 }
 
