@@ -335,6 +335,38 @@ TEST_F(CustomiserSystem, ListPagesChangeReachesQuibIniTheSectionsAndTheListWindo
   EXPECT_EQ(cal.Close(), 0u);
 }
 
+// Pixels of one row of the client area in that colour.
+int CountInRow(HWND window, int y, COLORREF colour) {
+  const ClientPixels shot = ScreenPixelsOf(window);
+  int n = 0;
+  for (int x = 0; x < shot.width; ++x) n += shot.At(x, y) == colour;
+  return n;
+}
+
+TEST_F(CustomiserSystem, BandHeightReachesTheRunningCalendar) {
+  ProgramFolder folder = CustomiserFolder("cust-band");
+  folder.Write("Mirt.ini", kMirtIni + "[style]\r\nhdt=20\r\n");
+  calendars.reserve(1);
+  customisers.reserve(1);
+  CalendarRun& cal = Calendar(folder);
+  ASSERT_NE(cal.window, nullptr);
+  // Row 30 lies in the weekday band (dark blue on Sundays by default) below a 20-pixel
+  // caption band, and in the caption band (white) once that is 40 high.
+  const COLORREF band = RGB(0, 0, 0xA0);
+  EXPECT_TRUE(WaitUntil([&] { return CountInRow(cal.window, 30, band) > 10; }, 3000));
+  CustomiserRun& c = Customiser(folder, 0);
+  ASSERT_NE(c.sheet, nullptr);
+  SetText(c.Page(PAGE_DISPLAY), IDC_STYLE_HDT, L"40");
+  EXPECT_TRUE(c.Finish(PSBTN_OK));
+  EXPECT_NE(folder.Read("Mirt.ini").find("[style]\r\nhdt=40\r\n"), std::string::npos);
+  EXPECT_TRUE(WaitUntil([&] { return CountInRow(cal.window, 30, band) == 0; }, 3000));
+  const std::string style = SectionBytes(SECTION_STYLE);
+  const auto* view = reinterpret_cast<const StyleSection*>(style.data());
+  EXPECT_EQ(view->hdt, 40);
+  EXPECT_EQ(view->headerHeight, 40 + view->hwk);
+  EXPECT_EQ(cal.Close(), 0u);
+}
+
 TEST_F(CustomiserSystem, RefusedValueChangesNothing) {
   ProgramFolder folder = CustomiserFolder("cust-refuse");
   folder.Write("Mirt.ini", kMirtIni);
