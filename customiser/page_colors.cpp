@@ -130,7 +130,7 @@ class ColorPage : public OptionPage {
         }
         LoadSchemeIntoOptions(FileProfileStore(), SchemePath(), group_, s_.options);
         for (int i = 0; i < s_.options.Count(); ++i)
-          if (IsSchemeOption(s_.options.Spec(i)) && s_.options.Spec(i).section != "colorname")
+          if (IsSchemeOption(s_.options.Entry(i)) && s_.options.Entry(i).section != "colorname")
             PreviewOption(s_, i);
         LoadAll();
         Changed();
@@ -154,7 +154,7 @@ class ColorPage : public OptionPage {
   }
 
   void AfterChange(int option) override {
-    if (IsSchemeOption(s_.options.Spec(option)) && s_.options.Spec(option).section != "colorname")
+    if (IsSchemeOption(s_.options.Entry(option)) && s_.options.Entry(option).section != "colorname")
       PreviewOption(s_, option);
     InvalidateRect(preview_, nullptr, FALSE);
   }

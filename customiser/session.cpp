@@ -44,12 +44,12 @@ BOOL CALLBACK RepaintProc(HWND window, LPARAM group) {
 std::wstring Label(const Session& s, int option) {
   auto it = s.labels.find(option);
   if (it != s.labels.end()) return it->second;
-  const OptionSpec& spec = s.options.Spec(option);
-  return WideFromSjis("[" + spec.section + "] " + spec.key);
+  const OptionEntry& entry = s.options.Entry(option);
+  return WideFromSjis("[" + entry.section + "] " + entry.key);
 }
 
 std::wstring RefusalText(const Session& s, const OptionRefusal& r) {
-  const OptionSpec& spec = s.options.Spec(r.option);
+  const OptionEntry& entry = s.options.Entry(r.option);
   const std::wstring label = Label(s, r.option);
   wchar_t text[512];
   switch (r.problem) {
@@ -57,11 +57,11 @@ std::wstring RefusalText(const Session& s, const OptionRefusal& r) {
       swprintf(text, 512, L"「%ls」には数を入れてください.", label.c_str());
       break;
     case OptionProblem::OutOfRange:
-      swprintf(text, 512, L"「%ls」は %d から %d までの数にしてください.", label.c_str(), spec.min,
-               spec.max);
+      swprintf(text, 512, L"「%ls」は %d から %d までの数にしてください.", label.c_str(), entry.min,
+               entry.max);
       break;
     case OptionProblem::TooLong:
-      swprintf(text, 512, L"「%ls」が長すぎます.(%d バイトまで)", label.c_str(), spec.max);
+      swprintf(text, 512, L"「%ls」が長すぎます.(%d バイトまで)", label.c_str(), entry.max);
       break;
     case OptionProblem::NoSuchFolder:
       swprintf(text, 512, L"「%ls」のフォルダが見つかりません.", label.c_str());
@@ -129,9 +129,9 @@ void PreviewOption(Session& s, int option) {
   for (int i = 0; i < single.Count(); ++i)
     if (i != option) single.Set(i, single.Original(i));
   if (single.Check({}).has_value()) return;
-  const OptionSpec& spec = s.options.Spec(option);
+  const OptionEntry& entry = s.options.Entry(option);
   const std::string text = s.options.WrittenText(option);
-  s.journal.Record(s.live.views, [&] { spec.store(s.live.views, text); });
+  s.journal.Record(s.live.views, [&] { entry.store(s.live.views, text); });
   EnumWindows(RepaintProc, s.page);
 }
 

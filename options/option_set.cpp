@@ -66,21 +66,21 @@ bool ParseStrictNumber(const std::string& text, int& out) {
   return true;
 }
 
-OptionSet::OptionSet(int page) : specs_(OptionTable(page)) {
-  original_.resize(specs_.size());
-  current_.resize(specs_.size());
+OptionSet::OptionSet(int page) : entries_(OptionTable(page)) {
+  original_.resize(entries_.size());
+  current_.resize(entries_.size());
 }
 
 void OptionSet::Load(const SharedViews& views) {
-  for (std::size_t i = 0; i < specs_.size(); ++i) {
-    original_[i] = specs_[i].read(views);
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    original_[i] = entries_[i].read(views);
     current_[i] = original_[i];
   }
 }
 
 int OptionSet::Find(const std::string& section, const std::string& key) const {
-  for (std::size_t i = 0; i < specs_.size(); ++i)
-    if (SameProfileName(specs_[i].section, section) && SameProfileName(specs_[i].key, key))
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (SameProfileName(entries_[i].section, section) && SameProfileName(entries_[i].key, key))
       return static_cast<int>(i);
   return -1;
 }
@@ -91,7 +91,7 @@ bool OptionSet::Changed(int i) const {
   const std::string& a = Original(i);
   const std::string& b = Current(i);
   if (a == b) return false;
-  switch (Spec(i).kind) {
+  switch (Entry(i).kind) {
     case OptionKind::Switch:
       return (ParseDecimal(a.c_str()) != 0) != (ParseDecimal(b.c_str()) != 0);
     case OptionKind::Number: {
@@ -116,7 +116,7 @@ std::vector<int> OptionSet::ChangedOptions() const {
 
 std::optional<OptionRefusal> OptionSet::Check(const OptionCheckContext& context) const {
   for (int i : ChangedOptions()) {
-    const OptionSpec& s = Spec(i);
+    const OptionEntry& s = Entry(i);
     const std::string& text = Current(i);
     auto refuse = [i](OptionProblem p) { return OptionRefusal{i, p}; };
     switch (s.kind) {
@@ -152,7 +152,7 @@ std::optional<OptionRefusal> OptionSet::Check(const OptionCheckContext& context)
 
 std::string OptionSet::WrittenText(int i) const {
   const std::string& text = Current(i);
-  switch (Spec(i).kind) {
+  switch (Entry(i).kind) {
     case OptionKind::Switch:
       return ParseDecimal(text.c_str()) != 0 ? "1" : "0";
     case OptionKind::Number: {
@@ -171,27 +171,27 @@ std::string OptionSet::WrittenText(int i) const {
 std::vector<IniEdit> OptionSet::Edits(IniFileId file) const {
   std::vector<IniEdit> edits;
   for (int i : ChangedOptions())
-    if (Spec(i).file == file) edits.push_back({Spec(i).section, Spec(i).key, WrittenText(i)});
+    if (Entry(i).file == file) edits.push_back({Entry(i).section, Entry(i).key, WrittenText(i)});
   return edits;
 }
 
 void OptionSet::Store(const SharedViews& views) const {
   bool style = false;
   for (int i : ChangedOptions()) {
-    Spec(i).store(views, WrittenText(i));
-    if (Spec(i).section == "style" && Spec(i).file == IniFileId::Calendar) style = true;
+    Entry(i).store(views, WrittenText(i));
+    if (Entry(i).section == "style" && Entry(i).file == IniFileId::Calendar) style = true;
   }
   if (style && views.style) UpdateDerivedStyle(*views.style);
 }
 
 unsigned OptionSet::Effects() const {
   unsigned effects = 0;
-  for (int i : ChangedOptions()) effects |= Spec(i).effects;
+  for (int i : ChangedOptions()) effects |= Entry(i).effects;
   return effects;
 }
 
 void OptionSet::Commit() {
-  for (std::size_t i = 0; i < specs_.size(); ++i) {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (Changed(static_cast<int>(i))) current_[i] = WrittenText(static_cast<int>(i));
     original_[i] = current_[i];
   }

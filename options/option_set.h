@@ -42,8 +42,8 @@ class OptionSet {
   // the original and the current value.
   void Load(const SharedViews& views);
 
-  int Count() const { return static_cast<int>(specs_.size()); }
-  const OptionSpec& Spec(int i) const { return specs_[static_cast<std::size_t>(i)]; }
+  int Count() const { return static_cast<int>(entries_.size()); }
+  const OptionEntry& Entry(int i) const { return entries_[static_cast<std::size_t>(i)]; }
   // The option of that file, section and key (compared without case); -1 when none.
   int Find(const std::string& section, const std::string& key) const;
   const std::string& Original(int i) const { return original_[static_cast<std::size_t>(i)]; }
@@ -79,7 +79,7 @@ class OptionSet {
   std::string WrittenText(int i) const;
 
  private:
-  std::vector<OptionSpec> specs_;
+  std::vector<OptionEntry> entries_;
   std::vector<std::string> original_;
   std::vector<std::string> current_;
 };

@@ -15,12 +15,12 @@ namespace {
 
 struct Builder {
   IniFileId file;
-  std::vector<OptionSpec> specs;
+  std::vector<OptionEntry> entries;
 
   void Number(const std::string& section, const std::string& key, int min, int max,
               unsigned effects, std::function<std::int32_t&(const SharedViews&)> field,
               OptionKind kind = OptionKind::Number) {
-    OptionSpec s;
+    OptionEntry s;
     s.file = file;
     s.section = section;
     s.key = key;
@@ -32,7 +32,7 @@ struct Builder {
     s.store = [field](const SharedViews& v, const std::string& text) {
       field(v) = ParseDecimal(text.c_str());
     };
-    specs.push_back(std::move(s));
+    entries.push_back(std::move(s));
   }
   void Switch(const std::string& section, const std::string& key, unsigned effects,
               std::function<std::int32_t&(const SharedViews&)> field) {
@@ -41,7 +41,7 @@ struct Builder {
   // A text slot of `slotSize` bytes holding at most `maxBytes`.
   void Text(const std::string& section, const std::string& key, OptionKind kind, int maxBytes,
             unsigned effects, std::function<char*(const SharedViews&)> slot, int slotSize) {
-    OptionSpec s;
+    OptionEntry s;
     s.file = file;
     s.section = section;
     s.key = key;
@@ -57,12 +57,12 @@ struct Builder {
       std::memset(out, 0, static_cast<std::size_t>(slotSize));
       CopyCut(out, static_cast<std::size_t>(slotSize), text);
     };
-    specs.push_back(std::move(s));
+    entries.push_back(std::move(s));
   }
   // One colour row: side 0 the foreground colours, 1 the background colours.
   void Row(const std::string& section, const std::string& key, int group, int item, int side,
            unsigned effects) {
-    OptionSpec s;
+    OptionEntry s;
     s.file = file;
     s.section = section;
     s.key = key;
@@ -80,7 +80,7 @@ struct Builder {
       ReadColorRow(text.c_str(), values);
       for (int j = 0; j < kColorColumns; ++j) g.colors[item][j][side] = values[j];
     };
-    specs.push_back(std::move(s));
+    entries.push_back(std::move(s));
   }
 };
 
@@ -145,7 +145,7 @@ void AddDateFormats(Builder& b, bool list, unsigned effects) {
   }
 }
 
-std::vector<OptionSpec> CalendarOptions() {
+std::vector<OptionEntry> CalendarOptions() {
   Builder b{IniFileId::Calendar, {}};
   auto style = [](std::int32_t StyleSection::*f) {
     return [f](const SharedViews& v) -> std::int32_t& { return v.style->*f; };
@@ -204,10 +204,10 @@ std::vector<OptionSpec> CalendarOptions() {
   AddDateFormats(b, false, EFFECT_CALENDAR_TEXTS);
   AddColors(b, COLOR_GROUP_CALENDAR, EFFECT_CALENDAR_REPAINT);
   AddFonts(b, FONT_GROUP_CALENDAR, EFFECT_CALENDAR_FONTS);
-  return b.specs;
+  return b.entries;
 }
 
-std::vector<OptionSpec> ListOptions() {
+std::vector<OptionEntry> ListOptions() {
   Builder b{IniFileId::List, {}};
   b.Switch("style", "top", EFFECT_LIST_TOPMOST,
            [](const SharedViews& v) -> std::int32_t& { return v.style->listTopmost; });
@@ -220,12 +220,12 @@ std::vector<OptionSpec> ListOptions() {
   AddDateFormats(b, true, EFFECT_LIST_REFRESH);
   AddColors(b, COLOR_GROUP_LIST, EFFECT_LIST_REFRESH);
   AddFonts(b, FONT_GROUP_LIST, EFFECT_LIST_REFRESH);
-  return b.specs;
+  return b.entries;
 }
 
 }  // namespace
 
-std::vector<OptionSpec> OptionTable(int page) {
+std::vector<OptionEntry> OptionTable(int page) {
   return page == 1 ? ListOptions() : CalendarOptions();
 }
 

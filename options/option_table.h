@@ -45,7 +45,7 @@ enum OptionEffect : unsigned {
   EFFECT_NEXT_START = 1u << 10,       // only a calendar started anew shows it
 };
 
-struct OptionSpec {
+struct OptionEntry {
   IniFileId file = IniFileId::Calendar;
   std::string section;
   std::string key;
@@ -59,7 +59,7 @@ struct OptionSpec {
 };
 
 // Page 0: the calendar's settings in Mirt.ini; page 1: the list window's in Quib.ini.
-std::vector<OptionSpec> OptionTable(int page);
+std::vector<OptionEntry> OptionTable(int page);
 
 // The Style section's derived fields after a change of its switches or band heights.
 void UpdateDerivedStyle(StyleSection& style);

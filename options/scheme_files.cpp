@@ -20,9 +20,9 @@ bool IsSchemeFileName(const std::string& name) {
   return true;
 }
 
-bool IsSchemeOption(const OptionSpec& spec) {
-  return spec.section == "colorname" || spec.section == "shadow" || spec.section == "colorf" ||
-         spec.section == "colorb";
+bool IsSchemeOption(const OptionEntry& entry) {
+  return entry.section == "colorname" || entry.section == "shadow" || entry.section == "colorf" ||
+         entry.section == "colorb";
 }
 
 void LoadSchemeIntoOptions(const ProfileStore& profile, const std::string& file, int group,
@@ -31,13 +31,13 @@ void LoadSchemeIntoOptions(const ProfileStore& profile, const std::string& file,
   const SharedViews views = local->Views();
   LoadColorScheme(views, profile, file.c_str(), group);
   for (int i = 0; i < options.Count(); ++i)
-    if (IsSchemeOption(options.Spec(i))) options.Set(i, options.Spec(i).read(views));
+    if (IsSchemeOption(options.Entry(i))) options.Set(i, options.Entry(i).read(views));
 }
 
 std::vector<IniEdit> SchemeEdits(const OptionSet& options) {
   std::vector<IniEdit> edits;
   for (int i = 0; i < options.Count(); ++i) {
-    const OptionSpec& s = options.Spec(i);
+    const OptionEntry& s = options.Entry(i);
     if (IsSchemeOption(s)) edits.push_back({s.section, s.key, options.WrittenText(i)});
   }
   return edits;

@@ -31,7 +31,7 @@ std::vector<IniEdit> SchemeEdits(const OptionSet& options);
 IniWriteResult SaveScheme(const std::string& file, const OptionSet& options);
 
 // Whether an option is one of the colour scheme's.
-bool IsSchemeOption(const OptionSpec& spec);
+bool IsSchemeOption(const OptionEntry& entry);
 
 }  // namespace mirt
 

@@ -44,10 +44,10 @@ TEST(SchemeFilesTest, SavedSchemeReadsBackIntoAnotherPage) {
     OptionSet target = DefaultPage(dir, group);
     LoadSchemeIntoOptions(FileProfileStore(), file, group, target);
     for (int i = 0; i < target.Count(); ++i) {
-      if (IsSchemeOption(target.Spec(i)))
-        EXPECT_EQ(target.Current(i), source.WrittenText(i)) << target.Spec(i).key;
+      if (IsSchemeOption(target.Entry(i)))
+        EXPECT_EQ(target.Current(i), source.WrittenText(i)) << target.Entry(i).key;
       else
-        EXPECT_FALSE(target.Changed(i)) << target.Spec(i).key;
+        EXPECT_FALSE(target.Changed(i)) << target.Entry(i).key;
     }
     EXPECT_TRUE(target.Changed(target.Find("colorb", "Background")));
   }
