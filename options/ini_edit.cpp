@@ -14,70 +14,89 @@ namespace {
 
 std::string_view Trim(std::string_view s) { return TrimProfileText(s); }
 
-// One line of the file: [begin, end) without its line end, which runs to next.
+// One line of the file: [begin, end) without its line end, which runs to next. CR LF, LF
+// and CR each end a line, as the reader takes them.
 struct Line {
   std::size_t begin, end, next;
 };
 
 std::vector<Line> SplitLines(const std::string& text) {
   std::vector<Line> lines;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t nl = text.find('\n', pos);
-    std::size_t next = nl == std::string::npos ? text.size() : nl + 1;
-    std::size_t end = nl == std::string::npos ? text.size() : nl;
-    if (end > pos && text[end - 1] == '\r') --end;
-    lines.push_back({pos, end, next});
-    pos = next;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t begin = i;
+    while (i < text.size() && text[i] != '\r' && text[i] != '\n') ++i;
+    const std::size_t end = i;
+    if (i < text.size() && text[i] == '\r') {
+      ++i;
+      if (i < text.size() && text[i] == '\n') ++i;
+    } else if (i < text.size()) {
+      ++i;
+    }
+    lines.push_back({begin, end, i});
   }
   return lines;
 }
 
+// The file's own line end: that of its first line, CR LF for a file without one.
 std::string LineEnd(const std::string& text) {
-  std::size_t nl = text.find('\n');
-  if (nl == std::string::npos) return "\r\n";
-  return nl > 0 && text[nl - 1] == '\r' ? "\r\n" : "\n";
+  const std::size_t at = text.find_first_of("\r\n");
+  if (at == std::string::npos) return "\r\n";
+  if (text[at] == '\n') return "\n";
+  return at + 1 < text.size() && text[at + 1] == '\n' ? "\r\n" : "\r";
 }
 
+// The reader looks only at the first section of a name, and there at the first line that
+// names the key (with or without '='): that is the line changed, or the section the key
+// is added to.
 std::string ApplyOne(const std::string& text, const IniEdit& edit, const std::string& eol) {
-  const std::vector<Line> lines = SplitLines(text);
-  bool inSection = false;
-  int matches = 0;  // sections of that name seen so far; new keys go into the first
+  bool inFirst = false, found = false;
   std::size_t insertAt = std::string::npos;
-  for (const Line& l : lines) {
-    std::string_view line(text.data() + l.begin, l.end - l.begin);
+  for (const Line& l : SplitLines(text)) {
+    const std::string_view line(text.data() + l.begin, l.end - l.begin);
     std::string_view name;
     if (ProfileSectionHeader(line, name)) {
-      inSection = SameProfileName(name, edit.section);
-      if (inSection && ++matches == 1) insertAt = l.next;
+      if (inFirst) break;
+      if (!found && SameProfileName(name, edit.section)) {
+        inFirst = found = true;
+        insertAt = l.next;
+      }
       continue;
     }
-    if (!inSection) continue;
-    std::size_t eq = line.find('=');
-    if (eq != std::string_view::npos && SameProfileName(Trim(line.substr(0, eq)), edit.key)) {
-      // Keep "key=" and any blanks after it; replace the value up to the line end.
-      std::size_t valueStart = l.begin + eq + 1;
-      while (valueStart < l.end && (text[valueStart] == ' ' || text[valueStart] == '\t'))
-        ++valueStart;
-      std::string out = text.substr(0, valueStart);
-      out += edit.value;
-      out += text.substr(l.end);
-      return out;
+    if (!inFirst || Trim(line).empty()) continue;
+    if (SameProfileName(ProfileKeyName(line), edit.key)) {
+      const std::size_t eq = line.find('=');
+      std::size_t valueStart;
+      std::string replacement = edit.value;
+      if (eq == std::string_view::npos) {
+        // A name without '=': the line becomes key=value where the name stood.
+        valueStart = l.begin;
+        while (valueStart < l.end && (text[valueStart] == ' ' || text[valueStart] == '\t'))
+          ++valueStart;
+        replacement = edit.key + "=" + edit.value;
+      } else {
+        // Keep "key=" and any blanks after it; replace the value up to the line end.
+        valueStart = l.begin + eq + 1;
+        while (valueStart < l.end && (text[valueStart] == ' ' || text[valueStart] == '\t'))
+          ++valueStart;
+      }
+      return text.substr(0, valueStart) + replacement + text.substr(l.end);
     }
-    if (matches == 1 && !Trim(line).empty()) insertAt = l.next;
+    insertAt = l.next;
   }
   std::string out = text;
   const std::string entry = edit.key + "=" + edit.value + eol;
+  const bool endsLine = !out.empty() && (out.back() == '\n' || out.back() == '\r');
   if (insertAt != std::string::npos) {
     // The section's last line may lack a line end at the end of the file.
-    if (insertAt == out.size() && !out.empty() && out.back() != '\n') {
+    if (insertAt == out.size() && !out.empty() && !endsLine) {
       out += eol;
       insertAt = out.size();
     }
     out.insert(insertAt, entry);
     return out;
   }
-  if (!out.empty() && out.back() != '\n') out += eol;
+  if (!out.empty() && !endsLine) out += eol;
   out += "[" + edit.section + "]" + eol + entry;
   return out;
 }

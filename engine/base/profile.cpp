@@ -282,6 +282,8 @@ bool ProfileSectionHeader(std::string_view line, std::string_view& name) {
   return SectionHeader(TrimBlanks(line), name);
 }
 
+std::string_view ProfileKeyName(std::string_view line) { return SplitKey(TrimBlanks(line)).name; }
+
 ProfileStore& FileProfileStore() {
   static FileStore store;
   return store;

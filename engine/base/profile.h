@@ -36,6 +36,9 @@ ProfileStore& SystemProfileStore();
 std::string_view TrimProfileText(std::string_view s);
 bool SameProfileName(std::string_view a, std::string_view b);
 bool ProfileSectionHeader(std::string_view line, std::string_view& name);
+// The key a line that is no header names: the text before its first '=' (the whole line
+// without one), trimmed.
+std::string_view ProfileKeyName(std::string_view line);
 
 // The settings' decimal conversion: leading blanks and a sign allowed, reading stops at
 // the first non-digit, no digits give 0. Saturates instead of overflowing.
