@@ -85,7 +85,7 @@ Session& TheSession() {
 }
 
 bool OpenSession(Session& s, HINSTANCE instance) {
-  s.calendarsRunning = OpenExistingSections(s.live);
+  s.calendarsRunning = OpenSiblingSections(s.live);
   std::string programFile;
   if (s.calendarsRunning) {
     s.localeFlag = s.live.views.mirt->localeFlag;
