@@ -15,15 +15,23 @@ namespace fs = std::filesystem;
 class EditorLaunchWin32 : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("mirt editor " + std::to_string(GetCurrentProcessId()));
+    // A folder of each test's own: the probe a test started may still be running (its
+    // program file in use) when the next test begins.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() /
+           ("mirt editor " + std::to_string(GetCurrentProcessId()) + " " + test->name());
     fs::create_directories(dir_);
     editor_ = dir_ / "my editor.exe";
     fs::copy_file(OwnDirectory() / EDITOR_PROBE_EXE, editor_,
                   fs::copy_options::overwrite_existing);
   }
   void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
+    std::error_code failed;
+    for (int i = 0; i < 200; ++i) {  // until the probe has let go of its file
+      fs::remove_all(dir_, failed);
+      if (!failed) break;
+      Sleep(10);
+    }
   }
 
   // The probe is built beside this test.
