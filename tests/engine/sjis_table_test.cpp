@@ -107,7 +107,7 @@ TEST(SjisTable, VariantsFromOtherSystemsTakeTheCodePageCharacter) {
     std::string out;
     EXPECT_TRUE(AppendSjisChar(c.variant, out)) << std::hex << static_cast<unsigned>(c.variant);
     EXPECT_EQ(out, Bytes(c.pair)) << std::hex << static_cast<unsigned>(c.variant);
-    EXPECT_EQ(CharOfSjisPair(c.pair >> 8, c.pair & 0xFF), c.windows) << std::hex << static_cast<unsigned>(c.variant);
+    EXPECT_EQ(CharOfSjisPair(c.pair >> 8, c.pair & 0xFF), c.windows) << std::hex << c.pair;
     out.clear();
     EXPECT_TRUE(AppendSjisChar(c.windows, out));
     EXPECT_EQ(out, Bytes(c.pair)) << std::hex << static_cast<unsigned>(c.windows);
