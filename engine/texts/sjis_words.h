@@ -50,8 +50,8 @@ struct RokuyouWord {
   const char* english;
 };
 inline constexpr RokuyouWord kRokuyou[] = {
-    {kSjis<u8"大安">, "Taian"},  {kSjis<u8"赤口">, "Shakko"},     {kSjis<u8"先勝">, "Sensho"},
-    {kSjis<u8"友引">, "Tomobiki"}, {kSjis<u8"先負">, "Senbu"}, {kSjis<u8"仏滅">, "Butsumetsu"},
+    {kSjis<u8"大安">, "Taian"},    {kSjis<u8"赤口">, "Shakko"}, {kSjis<u8"先勝">, "Sensho"},
+    {kSjis<u8"友引">, "Tomobiki"}, {kSjis<u8"先負">, "Senbu"},  {kSjis<u8"仏滅">, "Butsumetsu"},
 };
 
 // Labels of the editor window titles, by schedule kind 1..6, and of the birthday editor.
