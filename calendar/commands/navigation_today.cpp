@@ -3,8 +3,7 @@
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/resource_text.h"
-#include "calendar/base/window_texts.h"
-#include "calendar/commands/month_refresh.h"
+#include "calendar/commands/date_refresh.h"
 #include "commands/date_steps.h"
 #include "engine/base/local_clock.h"
 #include "engine/mirtcore.h"
@@ -26,7 +25,7 @@ bool AskTakeNewToday(HWND window) {
 
 }  // namespace
 
-void SelectTodayAsking(HWND window, HWND statusBar, int oldWeekday) {
+void SelectTodayAsking(HWND window, int oldWeekday) {
   // The date watch ticks on inside the question's modal loop; its Today steps wait for
   // the answer instead of stacking further questions.
   static bool asking = false;
@@ -40,8 +39,7 @@ void SelectTodayAsking(HWND window, HWND statusBar, int oldWeekday) {
     if (take) SetTodayFromClock(day, now);
   }
   SelectStoredToday(&day);
-  BuildStatusText();
-  RefreshWholeMonth(window, statusBar, GetSelectedWeekday(), oldWeekday);
+  RefreshWholeMonth(window, GetSelectedWeekday(), oldWeekday);
 }
 
 }  // namespace mirt

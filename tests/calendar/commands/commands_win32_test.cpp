@@ -471,14 +471,13 @@ TEST_F(CommandsWin32, DayOffCommandTogglesTheSelectedDay) {
 }
 
 TEST_F(CommandsWin32, IdentifiersWithoutActionAndStandardCommandsAreLeftToTheDefault) {
-  HWND statusBar = Globals().statusBar;
   for (int id : {106, 107, 108, 109, 110, 111, 112, 902}) {
-    EXPECT_EQ(mirt::DispatchSystemCommand(window_, statusBar, id), 0) << id;
-    EXPECT_EQ(mirt::DispatchPopupCommand(window_, statusBar, id), 0) << id;
+    EXPECT_FALSE(mirt::DispatchSystemCommand(window_, id)) << id;
+    EXPECT_FALSE(mirt::DispatchPopupCommand(window_, id)) << id;
   }
-  EXPECT_EQ(mirt::DispatchPopupCommand(window_, statusBar, IDM_EDIT_FILE), 0);
+  EXPECT_FALSE(mirt::DispatchPopupCommand(window_, IDM_EDIT_FILE));
   for (WPARAM id : {SC_CLOSE, SC_MOVE, SC_SIZE, SC_MINIMIZE}) {
-    EXPECT_EQ(mirt::DispatchSystemCommand(window_, statusBar, id), 0) << id;
+    EXPECT_FALSE(mirt::DispatchSystemCommand(window_, static_cast<unsigned>(id))) << id;
   }
 }
 

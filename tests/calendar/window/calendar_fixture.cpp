@@ -137,7 +137,7 @@ void Arrange(int year, int month, int day) {
   RefreshDayMarks(Globals().views, Calendar().grid);
   BuildMonthCaptionText();
   BuildStatusText();
-  SetStatusBarText(StatusBar());
+  SetStatusBarText();
   ShowListWindow(0);
   ValidateRect(g_window, nullptr);
 }
