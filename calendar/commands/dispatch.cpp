@@ -62,14 +62,14 @@ void CloseAll(HWND window) {
 bool RunDayCommand(HWND window, int command) {
   switch (command) {
     case IDM_JUMP: JumpToDate(window); return true;
-    case IDM_SCHEDULE: OpenScheduleEditor(1); return true;
+    case IDM_SCHEDULE: OpenScheduleEditor(SCHEDULE_ONE_OFF); return true;
     case IDM_BIRTHDAY: OpenBirthdayEditor(); return true;
     case IDM_DAY_OFF: ToggleDayOff(window, Calendar().grid.dayOffOverride); return true;
-    case IDM_YEARLY: OpenScheduleEditor(2); return true;
-    case IDM_MONTHLY: OpenScheduleEditor(3); return true;
-    case IDM_MONTHLY_LATER: OpenScheduleEditor(5); return true;
-    case IDM_MONTHLY_EARLIER: OpenScheduleEditor(6); return true;
-    case IDM_WEEKLY: OpenScheduleEditor(4); return true;
+    case IDM_YEARLY: OpenScheduleEditor(SCHEDULE_YEARLY); return true;
+    case IDM_MONTHLY: OpenScheduleEditor(SCHEDULE_MONTHLY); return true;
+    case IDM_MONTHLY_LATER: OpenScheduleEditor(SCHEDULE_MONTHLY_LATER); return true;
+    case IDM_MONTHLY_EARLIER: OpenScheduleEditor(SCHEDULE_MONTHLY_EARLIER); return true;
+    case IDM_WEEKLY: OpenScheduleEditor(SCHEDULE_WEEKLY); return true;
     default: return false;
   }
 }

@@ -17,8 +17,8 @@ namespace {
 bool AskTakeNewToday(HWND window) {
   char text[80];
   char caption[80];
-  LoadSjisString(IDS_TODAY_CHANGED, text, sizeof text);
-  LoadSjisString(IDS_TODAY_CHANGED_CAPTION, caption, sizeof caption);
+  LoadSjisString(IDS_TODAY_QUESTION, text, sizeof text);
+  LoadSjisString(IDS_TODAY_CAPTION, caption, sizeof caption);
   return MessageBoxW(window, WideFromSjis(text).c_str(), WideFromSjis(caption).c_str(),
                      MB_YESNO | MB_ICONQUESTION) == IDYES;
 }

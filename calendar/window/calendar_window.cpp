@@ -64,7 +64,8 @@ Place LaterCalendarPlace(int x, int y, int width, int height) {
 }
 
 void RegisterCalendarClass(HINSTANCE instance, WNDPROC windowProc) {
-  RegisterFamilyClass(instance, L"Mirt", windowProc, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, L"Mirt");
+  RegisterFamilyClass(instance, kCalendarClassW, windowProc, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS,
+                      L"Mirt");
 }
 
 struct CalendarSearch {
@@ -217,14 +218,14 @@ HWND StartCalendarInstance(AppGlobals& g, WNDPROC windowProc, int showCommand,
 HWND CreateCalendarWindow(int showCommand, AppGlobals& g) {
   const StyleSection& style = *g.views.style;
   if (g.views.mirt->instanceCount == 0) {
-    LoadWindowGeometry(0, g.views.path->calendarIni, style.siz);
+    LoadWindowGeometry(WINDOW_CALENDAR, g.views.path->calendarIni, style.siz);
   } else {
-    InitWindowGeometry(0);
+    InitWindowGeometry(WINDOW_CALENDAR);
   }
-  int x = GetWindowLeft(0);
-  int y = GetWindowTop(0);
-  int width = GetWindowWidth(0);
-  int height = GetWindowHeight(0);
+  int x = GetWindowLeft(WINDOW_CALENDAR);
+  int y = GetWindowTop(WINDOW_CALENDAR);
+  int width = GetWindowWidth(WINDOW_CALENDAR);
+  int height = GetWindowHeight(WINDOW_CALENDAR);
   if (g.views.mirt->instanceCount != 0) {
     const Place place = LaterCalendarPlace(x, y, width, height);
     x = place.left;
@@ -238,7 +239,7 @@ HWND CreateCalendarWindow(int showCommand, AppGlobals& g) {
     width -= 2 * GetSystemMetrics(sizable ? SM_CXFRAME : SM_CXDLGFRAME);
     height -= 2 * GetSystemMetrics(sizable ? SM_CYFRAME : SM_CYDLGFRAME);
   }
-  g.mainWindow = CreateWindowExW(0, L"Mirt", L"Mirt", static_cast<DWORD>(style.windowStyle),
+  g.mainWindow = CreateWindowExW(0, kCalendarClassW, L"Mirt", static_cast<DWORD>(style.windowStyle),
                                  x, y, width, height, nullptr, nullptr, g.instance, nullptr);
   if (g.mainWindow == nullptr) return nullptr;
   WINDOWPLACEMENT placement{};

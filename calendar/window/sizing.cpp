@@ -90,8 +90,8 @@ void StoreWindowSize(HWND window) {
   const int height = placement.rcNormalPosition.bottom - placement.rcNormalPosition.top +
                      2 * FrameHeight(sizable);
   SaveWindowSize(width, height, Globals().views.path->calendarIni);
-  SetWindowWidth(0, width);
-  SetWindowHeight(0, height);
+  SetWindowWidth(WINDOW_CALENDAR, width);
+  SetWindowHeight(WINDOW_CALENDAR, height);
 }
 
 }  // namespace mirt

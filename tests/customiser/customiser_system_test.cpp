@@ -147,7 +147,7 @@ TEST_F(CustomiserSystem, CalendarAndListStartTheirPagesAndTheCalendarsCloseEndsT
 
   // The list window's own options entry starts page 1.
   PostMessageW(cal.window, WM_KEYDOWN, VK_RETURN, 0);
-  HWND list = WaitForWindow(cal.process.info.dwProcessId, "Quib");
+  HWND list = WaitForWindow(cal.process.info.dwProcessId, mirt::kListClass);
   ASSERT_NE(list, nullptr);
   PostMessageW(list, WM_SYSCOMMAND, kSysOptions, 0);
   HWND listSheet = WaitForSheet(kListTitle);
@@ -305,7 +305,7 @@ TEST_F(CustomiserSystem, ListPagesChangeReachesQuibIniTheSectionsAndTheListWindo
   CalendarRun& cal = Calendar(folder);
   ASSERT_NE(cal.window, nullptr);
   PostMessageW(cal.window, WM_KEYDOWN, VK_RETURN, 0);
-  HWND list = WaitForWindow(cal.process.info.dwProcessId, "Quib");
+  HWND list = WaitForWindow(cal.process.info.dwProcessId, mirt::kListClass);
   ASSERT_NE(list, nullptr);
   SetWindowPos(list, HWND_TOP, 360, 420, 260, 200, SWP_NOACTIVATE);
   const std::string mirt = folder.Read("Mirt.ini");

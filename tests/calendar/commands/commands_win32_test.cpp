@@ -18,6 +18,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/version.h"
 #include "tests/support/system_message.h"
+#include "family/win32/family_messages.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ class CommandsWin32 : public ::testing::Test {
                                    "\r\nnikpath=" + Slash(dir / "nik dir") + "\r\n");
     SetEnvironmentVariableW(L"MIRT_HELP_HANDLER", (dir / "help handler.exe").wstring().c_str());
     // A calendar left by another program would lend us its sections and paths.
-    WaitUntil([] { return WindowsOfClass(L"Mirt").empty(); });
+    WaitUntil([] { return WindowsOfClass(mirt::kCalendarClassW).empty(); });
     window_ = mirt::StartCalendarInstance(Globals(), mirt::CalendarWndProc, SW_SHOWNORMAL,
                                           Slash(dir / "Mirt.exe").c_str());
   }

@@ -90,7 +90,7 @@ TEST_F(CalendarSystem, TwoCalendarsStartedAtOnceShareOneSectionSet) {
   left.push_back({StartProgram(folder.File("Mirt.exe"), "", folder.dir), nullptr});
   left.push_back({StartProgram(folder.File("Mirt.exe"), "", folder.dir), nullptr});
   for (CalendarRun& c : left) {
-    c.window = WaitForWindow(c.process.info.dwProcessId, "Mirt");
+    c.window = WaitForWindow(c.process.info.dwProcessId, mirt::kCalendarClass);
     ASSERT_NE(c.window, nullptr);
   }
   EXPECT_EQ(InstanceCount(), 1);
@@ -130,8 +130,8 @@ TEST_F(CalendarSystem, LastCalendarClosesTheEditorsAndSavesItsPositionOnlyWithSa
     CopyFileA(standin.c_str(), folder.File("Dovn.exe").c_str(), FALSE);
     Process pelk = StartProgram(folder.File("Pelk.exe"), "--window Pelk", folder.dir);
     Process dovn = StartProgram(folder.File("Dovn.exe"), "--window Dovn", folder.dir);
-    ASSERT_NE(WaitForWindow(pelk.info.dwProcessId, "Pelk", 20000, false), nullptr);
-    ASSERT_NE(WaitForWindow(dovn.info.dwProcessId, "Dovn", 20000, false), nullptr);
+    ASSERT_NE(WaitForWindow(pelk.info.dwProcessId, mirt::kScheduleEditorClass, 20000, false), nullptr);
+    ASSERT_NE(WaitForWindow(dovn.info.dwProcessId, mirt::kBirthdayEditorClass, 20000, false), nullptr);
     left.clear();
     left.reserve(2);
     CalendarRun& a = Start(folder);
@@ -161,7 +161,7 @@ TEST_F(CalendarSystem, MissingHolidayFileWarnsAndRunsOn) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(BoxText(box), L"HOLIDAY.DAT が見つかりません.");
   PostMessageA(box, WM_COMMAND, IDOK, 0);
-  c.window = WaitForWindow(c.process.info.dwProcessId, "Mirt");
+  c.window = WaitForWindow(c.process.info.dwProcessId, mirt::kCalendarClass);
   ASSERT_NE(c.window, nullptr);
   EXPECT_EQ(c.Close(), 0u);
 }
@@ -192,7 +192,7 @@ TEST_F(CalendarSystem, OperatingSystemGate) {
   // Windows NT 3.51 runs it.
   SetWineVersion("MirtGate.exe", "nt351");
   left.push_back({StartProgram(folder.File("MirtGate.exe"), "", folder.dir), nullptr});
-  left.back().window = WaitForWindow(left.back().process.info.dwProcessId, "Mirt");
+  left.back().window = WaitForWindow(left.back().process.info.dwProcessId, mirt::kCalendarClass);
   ASSERT_NE(left.back().window, nullptr);
   EXPECT_EQ(left.back().Close(), 0u);
 }
