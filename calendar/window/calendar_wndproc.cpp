@@ -49,8 +49,7 @@ void OnDestroy() {
 }
 
 void OnSize(HWND window, UINT sizeType, int width, int height) {
-  CalendarState& state = Calendar();
-  if (ApplySizingRule(window, sizeType, width, height, &state.sizeRetryCount, StatusBarHeight())) {
+  if (ApplySizingRule(window, sizeType, width, height, StatusBarHeight())) {
     if (Globals().views.font->sizeFlag) RemakeCalendarFonts(window);
     if (Globals().statusBar) {
       SendMessageA(Globals().statusBar, WM_SIZE, sizeType, MAKELPARAM(width, height));
@@ -161,14 +160,11 @@ void OnDateTimer(HWND window) {
 
 // A move counts only while a press holds the capture.
 void OnMouseMove(HWND window, POINT at) {
-  CalendarState& state = Calendar();
-  if (state.mouseCaptured) {
-    HandlePointerPress(window, WM_MOUSEMOVE, at, &state.mouseCaptured);
-  }
+  if (Calendar().mouseCaptured) HandlePointerPress(window, WM_MOUSEMOVE, at);
 }
 
 void OnButtonDown(HWND window, UINT button, POINT at) {
-  HandlePointerPress(window, button, at, &Calendar().mouseCaptured);
+  HandlePointerPress(window, button, at);
 }
 
 // A release ends a drag; it also acts without one: a press on another month's day waits
@@ -188,7 +184,7 @@ void OnRightButtonUp(HWND window, POINT at) {
   Calendar().rightButtonUp = true;
 }
 
-// True when the default processing should also run.
+// True when handled, as for every handler that returns bool: no default processing.
 bool OnDoubleClick(HWND window, POINT at) { return HandleDoubleClick(window, at); }
 
 void OnReload(HWND window, unsigned flags) {
@@ -251,7 +247,7 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_RBUTTONDOWN: OnButtonDown(window, message, PointOf(lParam)); break;
     case WM_LBUTTONUP: OnButtonUp(window, PointOf(lParam)); break;
     case WM_LBUTTONDBLCLK:
-      if (!OnDoubleClick(window, PointOf(lParam))) return 0;
+      if (OnDoubleClick(window, PointOf(lParam))) return 0;
       break;
     case WM_RBUTTONUP: OnRightButtonUp(window, PointOf(lParam)); break;
     case WM_CALENDAR_RELOAD: OnReload(window, static_cast<unsigned>(wParam)); break;

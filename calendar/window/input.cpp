@@ -20,9 +20,10 @@ const StyleSection& CalendarStyle() { return *Globals().views.style; }
 
 int CellDayAt(int column, int row) { return Calendar().grid.cellDay[CellIndex(column, row)]; }
 
-void StartCapture(HWND window, bool* mouseCaptured) {
-  if (*mouseCaptured) return;
-  *mouseCaptured = true;
+void StartCapture(HWND window) {
+  bool& mouseCaptured = Calendar().mouseCaptured;
+  if (mouseCaptured) return;
+  mouseCaptured = true;
   SetCapture(window);
 }
 
@@ -69,11 +70,11 @@ void JumpToOtherMonthDay(HWND window, int row, int cellDay) {
 
 }  // namespace
 
-void HandlePointerPress(HWND window, UINT message, POINT pos, bool* mouseCaptured) {
+void HandlePointerPress(HWND window, UINT message, POINT pos) {
   const PointerSpot spot = PressSpot(PointerFromWords(pos.x, pos.y), CurrentViewMetrics(), CalendarStyle());
   if (spot.ignored) return;
   if (spot.weekdayBand) {
-    StartCapture(window, mouseCaptured);
+    StartCapture(window);
     PressWeekday(window, spot.column);
     return;
   }
@@ -88,7 +89,7 @@ void HandlePointerPress(HWND window, UINT message, POINT pos, bool* mouseCapture
   }
   const int day = CellDayAt(spot.column, spot.row);
   if (IsOtherMonthDay(day)) return;
-  StartCapture(window, mouseCaptured);
+  StartCapture(window);
   PressDay(window, day);
 }
 
@@ -109,17 +110,17 @@ void HandlePointerRelease(HWND window, POINT pos) {
 bool HandleDoubleClick(HWND window, POINT pos) {
   const PointerPos p = PointerFromWords(pos.x, pos.y);
   const PointerSpot spot = DoubleClickSpot(p, CurrentViewMetrics(), CalendarStyle());
-  if (spot.ignored) return false;
+  if (spot.ignored) return true;
   if (spot.row != kFooterRow) {
     if (spot.column >= 0 && spot.column <= 6 && !IsOtherMonthCell(CellDayAt(spot.column, spot.row)))
       ShowListWindow(1);
-    return true;
+    return false;
   }
   const FooterAction action = FooterButtonAt(p.x, Globals().clientWidth, Globals().cellWidth,
                                              CalendarStyle().mbt, CalendarStyle().ybt);
   // The first press already stepped; the second steps again. Today does not repeat.
   if (action != FOOTER_TODAY) StepSelectedDate(window, FooterStepCode(action));
-  return false;
+  return true;
 }
 
 }  // namespace mirt

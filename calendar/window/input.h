@@ -7,11 +7,11 @@
 
 namespace mirt {
 
-// Left or right press, and every mouse move while *mouseCaptured. pos in client pixels;
-// each coordinate counts as its unsigned 16-bit word.
-void HandlePointerPress(HWND window, UINT message, POINT pos, bool* mouseCaptured);
+// Left or right press, and every mouse move while CalendarState.mouseCaptured. pos in
+// client pixels; each coordinate counts as its unsigned 16-bit word.
+void HandlePointerPress(HWND window, UINT message, POINT pos);
 void HandlePointerRelease(HWND window, POINT pos);
-// True when the default processing should also run.
+// True when handled: the default processing does not run (it does over the day grid).
 bool HandleDoubleClick(HWND window, POINT pos);
 
 }  // namespace mirt
