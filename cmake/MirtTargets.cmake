@@ -1,22 +1,25 @@
 # Helpers shared by the folders: a floor's library, and test executables.
 include(GoogleTest)
 
-# mirt_floor_library(name [FOLDER folder] [WITH_WIN32] LINKS lib ...): a floor's static
-# library from the *.cpp of its folder (this folder, or FOLDER below it); WITH_WIN32 adds
-# the folder's win32/ sources in the Windows tree. A folder without sources gives an
-# interface library, so the floors above link it all the same. Every floor's library is
-# made by this one helper.
+# mirt_floor_library(name [FOLDER folder] [WITH_PLATFORM] LINKS lib ...): a floor's static
+# library from the *.cpp of its folder (this folder, or FOLDER below it); WITH_PLATFORM
+# adds the folder's win32/ sources in the Windows tree and its host/ sources in the host
+# tree. A folder without sources gives an interface library, so the floors above link it
+# all the same. Every floor's library is made by this one helper; only the engine itself,
+# MIRTCORE.dll, is made by its own folder.
 function(mirt_floor_library name)
-  cmake_parse_arguments(L "WITH_WIN32" "FOLDER" "LINKS" ${ARGN})
+  cmake_parse_arguments(L "WITH_PLATFORM" "FOLDER" "LINKS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   if(L_FOLDER)
     set(dir ${dir}/${L_FOLDER})
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  if(L_WITH_WIN32 AND MIRT_WIN32)
+  if(L_WITH_PLATFORM AND MIRT_WIN32)
     file(GLOB platform CONFIGURE_DEPENDS ${dir}/win32/*.cpp)
-    list(APPEND sources ${platform})
+  elseif(L_WITH_PLATFORM)
+    file(GLOB platform CONFIGURE_DEPENDS ${dir}/host/*.cpp)
   endif()
+  list(APPEND sources ${platform})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${L_LINKS})
