@@ -89,7 +89,7 @@ void SetStatusBarText() {
   SendMessageW(statusBar, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-void RenewStatusAndTitle(HWND window) {
+void UpdateStatusAndTitle(HWND window) {
   BuildStatusText();
   SetStatusBarText();
   WindowTexts& texts = Texts();
@@ -106,7 +106,7 @@ void RenewStatusAndTitle(HWND window) {
 
 bool RenewDateTexts(HWND window, bool statusAndTitle) {
   const bool captionChanged = BuildMonthCaptionText();
-  if (statusAndTitle) RenewStatusAndTitle(window);
+  if (statusAndTitle) UpdateStatusAndTitle(window);
   return captionChanged;
 }
 

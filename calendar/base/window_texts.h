@@ -28,7 +28,7 @@ void ApplyWindowTitle(HWND window);
 // Status text into part 0 of the calendar's status bar, through the wide API.
 void SetStatusBarText();
 // Status text rebuilt and shown; the title set again only when one of the two changed.
-void RenewStatusAndTitle(HWND window);
+void UpdateStatusAndTitle(HWND window);
 // After a change of the selected date: the caption rebuilt, and with statusAndTitle the
 // status text and title renewed. Returns whether the caption changed.
 bool RenewDateTexts(HWND window, bool statusAndTitle);

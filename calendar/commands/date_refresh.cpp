@@ -40,7 +40,7 @@ void FollowWithList(ListFollow list) {
 void RefreshAfterDateChange(HWND window, const DateChange& change, ListFollow list) {
   if (change.monthChanged) RefreshDayMarks(Globals().views, Calendar().grid);
   if (list == ListFollow::kBeforeRepaint) FollowWithList(list);
-  RepaintDateChange(window, change);
+  InvalidateSelectionChange(window, change);
   if (list != ListFollow::kBeforeRepaint) FollowWithList(list);
 }
 

@@ -13,7 +13,7 @@ ViewMetrics CurrentViewMetrics() {
   return {g.clientWidth, g.clientHeight, g.cellWidth, g.cellHeight};
 }
 
-void RepaintDateChange(HWND window, const DateChange& change) {
+void InvalidateSelectionChange(HWND window, const DateChange& change) {
   const bool captionChanged = RenewDateTexts(window, change.RenewsStatus());
   const SelectionRepaint r = DateChangeBoxes(CurrentViewMetrics(), *Globals().views.style,
                                              Calendar().grid, change, captionChanged);

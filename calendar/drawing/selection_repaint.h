@@ -13,7 +13,7 @@ namespace mirt {
 
 // The texts first (the caption band is repainted only when its text changed), then every
 // box of the change in one go.
-void RepaintDateChange(HWND window, const DateChange& change);
+void InvalidateSelectionChange(HWND window, const DateChange& change);
 
 // The client and cell sizes the sizing rule accepted.
 ViewMetrics CurrentViewMetrics();

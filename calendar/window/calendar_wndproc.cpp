@@ -94,7 +94,7 @@ void OnSettingsChanged(HWND window) {
   SetWindowPlacement(window, &placement);
   placement.rcNormalPosition.bottom -= 1;
   SetWindowPlacement(window, &placement);
-  RenewStatusAndTitle(window);
+  UpdateStatusAndTitle(window);
 }
 
 // The selected day's cell in screen coordinates: where the keyboard's context menu opens.
