@@ -45,7 +45,7 @@ void OpenScheduleEditor(int kind) {
   char title[kTitleBuffer] = "";
   BuildScheduleEditorTitle(&date, title, sizeof title, kind, g.views.mirt->localeFlag,
                            ListFormats());
-  if (HWND editor = FindFamilyWindow(L"Pelk", title)) {
+  if (HWND editor = FindFamilyWindow(kScheduleEditorClassW, title)) {
     SetForegroundWindow(editor);
     return;
   }
@@ -59,7 +59,7 @@ void OpenBirthdayEditor() {
   GetSelectedDate(&date);
   char title[kTitleBuffer] = "";
   BuildBirthdayEditorTitle(&date, title, sizeof title, g.views.mirt->localeFlag, ListFormats());
-  if (HWND editor = FindFamilyWindow(L"Dovn", title)) {
+  if (HWND editor = FindFamilyWindow(kBirthdayEditorClassW, title)) {
     SetForegroundWindow(editor);
     return;
   }

@@ -7,7 +7,7 @@
 
 namespace mirt {
 
-void OpenScheduleEditor(int kind);  // kind 1..6
+void OpenScheduleEditor(int kind);  // SCHEDULE_ONE_OFF .. SCHEDULE_MONTHLY_EARLIER
 void OpenBirthdayEditor();
 void StartCalendarForMonth(int direction);  // 1 forward, anything else back
 // The customiser's process handle (null when it could not start).

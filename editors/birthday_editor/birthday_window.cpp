@@ -13,13 +13,13 @@
 #include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"
 #include "editors/common/save_flow.h"
+#include "family/win32/family_messages.h"
 #include "family/win32/wide_text.h"
 #include "schedule/entry_text.h"
 
 namespace mirt::editors {
 namespace {
 
-constexpr int kEditorGeometry = 2;  // the engine's window index of the birthday editor
 
 class BirthdayEditor : public EditorActions {
  public:
@@ -231,8 +231,8 @@ HWND CreateBirthdayWindow(HINSTANCE instance, const EditorSections& sections,
   InitCommonControlsEx(&controls);
   g_editor.sections = &sections;
   g_editor.document = std::make_unique<BirthdayDocument>(sections.Views(), date);
-  return OpenEditorWindow(instance, L"Dovn", BirthdayWndProc, g_editor.document->Title(),
-                          kEditorGeometry, sections.Views().path->birthdayEditorIni, showCommand);
+  return OpenEditorWindow(instance, kBirthdayEditorClassW, BirthdayWndProc, g_editor.document->Title(),
+                          WINDOW_BIRTHDAY_EDITOR, sections.Views().path->birthdayEditorIni, showCommand);
 }
 
 }  // namespace mirt::editors

@@ -9,6 +9,7 @@
 #include "editors/common/editor_ui.h"
 #include "editors/common/save_flow.h"
 #include "editors/schedule_editor/schedule_document.h"
+#include "family/win32/family_messages.h"
 #include "family/win32/wide_text.h"
 #include "schedule/editor_target.h"
 #include "schedule/entry_text.h"
@@ -16,7 +17,6 @@
 namespace mirt::editors {
 namespace {
 
-constexpr int kEditorGeometry = 1;  // the engine's window index of the schedule editor
 
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
@@ -121,8 +121,8 @@ HWND CreateScheduleWindow(HINSTANCE instance, const EditorSections& sections, in
                           const DateRecord& date, int showCommand) {
   g_editor.sections = &sections;
   g_editor.document = std::make_unique<ScheduleDocument>(sections.Views(), kind, date);
-  return OpenEditorWindow(instance, L"Pelk", ScheduleWndProc, g_editor.document->Title(),
-                          kEditorGeometry, sections.Views().path->scheduleEditorIni, showCommand);
+  return OpenEditorWindow(instance, kScheduleEditorClassW, ScheduleWndProc, g_editor.document->Title(),
+                          WINDOW_SCHEDULE_EDITOR, sections.Views().path->scheduleEditorIni, showCommand);
 }
 
 }  // namespace mirt::editors

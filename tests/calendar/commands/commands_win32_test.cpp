@@ -18,6 +18,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/version.h"
 #include "tests/support/system_message.h"
+#include "family/win32/family_messages.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ class CommandsWin32 : public ::testing::Test {
                                    "\r\nnikpath=" + Slash(dir / "nik dir") + "\r\n");
     SetEnvironmentVariableW(L"MIRT_HELP_HANDLER", (dir / "help handler.exe").wstring().c_str());
     // A calendar left by another program would lend us its sections and paths.
-    WaitUntil([] { return WindowsOfClass(L"Mirt").empty(); });
+    WaitUntil([] { return WindowsOfClass(mirt::kCalendarClassW).empty(); });
     window_ = mirt::StartCalendarInstance(Globals(), mirt::CalendarWndProc, SW_SHOWNORMAL,
                                           Slash(dir / "Mirt.exe").c_str());
   }
@@ -471,14 +472,13 @@ TEST_F(CommandsWin32, DayOffCommandTogglesTheSelectedDay) {
 }
 
 TEST_F(CommandsWin32, IdentifiersWithoutActionAndStandardCommandsAreLeftToTheDefault) {
-  HWND statusBar = Globals().statusBar;
   for (int id : {106, 107, 108, 109, 110, 111, 112, 902}) {
-    EXPECT_EQ(mirt::DispatchSystemCommand(window_, statusBar, id), 0) << id;
-    EXPECT_EQ(mirt::DispatchPopupCommand(window_, statusBar, id), 0) << id;
+    EXPECT_FALSE(mirt::DispatchSystemCommand(window_, id)) << id;
+    EXPECT_FALSE(mirt::DispatchPopupCommand(window_, id)) << id;
   }
-  EXPECT_EQ(mirt::DispatchPopupCommand(window_, statusBar, IDM_EDIT_FILE), 0);
+  EXPECT_FALSE(mirt::DispatchPopupCommand(window_, IDM_EDIT_FILE));
   for (WPARAM id : {SC_CLOSE, SC_MOVE, SC_SIZE, SC_MINIMIZE}) {
-    EXPECT_EQ(mirt::DispatchSystemCommand(window_, statusBar, id), 0) << id;
+    EXPECT_FALSE(mirt::DispatchSystemCommand(window_, static_cast<unsigned>(id))) << id;
   }
 }
 

@@ -88,7 +88,7 @@ class CalendarEnvironment : public ::testing::Environment {
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new CalendarEnvironment);
 
-HWND List() { return FindWindowW(L"Quib", nullptr); }
+HWND List() { return FindWindowW(mirt::kListClassW, nullptr); }
 HWND ScrollBar() { return FindWindowExW(List(), nullptr, L"ScrollBar", nullptr); }
 
 mirt::ListProbe Probe() {
@@ -162,7 +162,7 @@ TEST(ListWindow, OpensAtStartWithTheRangeAndPlaysTheTuneOnce) {
   EXPECT_EQ(p.topLine, 0);
   EXPECT_EQ(WindowText(List()), TitleFor(2026, 3, 10));
   EXPECT_FALSE(IsWindowVisible(ScrollBar()));  // everything fits from line 0
-  EXPECT_EQ(WindowsOfClass(L"Quib").size(), 1u);
+  EXPECT_EQ(WindowsOfClass(mirt::kListClassW).size(), 1u);
 
   // The options entry of the system menu, with a separator after it.
   HMENU menu = GetSystemMenu(List(), FALSE);
@@ -222,9 +222,9 @@ TEST(ListWindow, OneWindowWhateverOpensIt) {
       [] {  // a second calendar refreshes the open list window
         HANDLE other = mirt::StartFamilyProcess("\"" + BinFolder() + "\\Mirt.exe\"");
         ASSERT_NE(other, nullptr);
-        ASSERT_TRUE(WaitFor([] { return WindowsOfClass(L"Mirt").size() == 2; }, 10000));
+        ASSERT_TRUE(WaitFor([] { return WindowsOfClass(mirt::kCalendarClassW).size() == 2; }, 10000));
         Pump(500);
-        for (HWND w : WindowsOfClass(L"Mirt"))
+        for (HWND w : WindowsOfClass(mirt::kCalendarClassW))
           if (w != g_calendar) PostMessageW(w, WM_CLOSE, 0, 0);
         EXPECT_EQ(WaitForSingleObject(other, 10000), WAIT_OBJECT_0);
         CloseHandle(other);
@@ -232,7 +232,7 @@ TEST(ListWindow, OneWindowWhateverOpensIt) {
   for (const auto& open : openers) {
     open();
     Pump(300);
-    EXPECT_EQ(WindowsOfClass(L"Quib"), std::vector<HWND>{list});
+    EXPECT_EQ(WindowsOfClass(mirt::kListClassW), std::vector<HWND>{list});
   }
   // Closed, then two open requests before the first window exists.
   SendMessageW(list, WM_CLOSE, 0, 0);
@@ -241,7 +241,7 @@ TEST(ListWindow, OneWindowWhateverOpensIt) {
   mirt::ShowListWindow(1);
   ASSERT_TRUE(WaitFor([] { return List() != nullptr; }));
   Pump(500);
-  EXPECT_EQ(WindowsOfClass(L"Quib").size(), 1u);
+  EXPECT_EQ(WindowsOfClass(mirt::kListClassW).size(), 1u);
 }
 
 // Title changes of the list window (one per rebuild), seen by a subclass the test puts in
@@ -514,10 +514,10 @@ int ZIndex(HWND window) {
 TEST(ListWindow, MinimizeHidesTheListAndTheEditorsBeforeItWithOneCalendar) {
   ASSERT_NE(List(), nullptr);
   mirt::StartScheduleEditor(1);
-  ASSERT_TRUE(WaitFor([] { return WindowsOfClass(L"Pelk").size() == 1; }));
+  ASSERT_TRUE(WaitFor([] { return WindowsOfClass(mirt::kScheduleEditorClassW).size() == 1; }));
   mirt::StartScheduleEditor(2);
-  ASSERT_TRUE(WaitFor([] { return WindowsOfClass(L"Pelk").size() == 2; }));
-  HWND behind = WindowsOfClass(L"Pelk")[1], before = WindowsOfClass(L"Pelk")[0];
+  ASSERT_TRUE(WaitFor([] { return WindowsOfClass(mirt::kScheduleEditorClassW).size() == 2; }));
+  HWND behind = WindowsOfClass(mirt::kScheduleEditorClassW)[1], before = WindowsOfClass(mirt::kScheduleEditorClassW)[0];
   for (HWND w : {behind, List(), before})
     SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Pump(200);
@@ -534,13 +534,13 @@ TEST(ListWindow, MinimizeHidesTheListAndTheEditorsBeforeItWithOneCalendar) {
   // With a second calendar running neither happens.
   HANDLE other = mirt::StartFamilyProcess("\"" + BinFolder() + "\\Mirt.exe\"");
   ASSERT_NE(other, nullptr);
-  ASSERT_TRUE(WaitFor([] { return WindowsOfClass(L"Mirt").size() == 2; }, 10000));
+  ASSERT_TRUE(WaitFor([] { return WindowsOfClass(mirt::kCalendarClassW).size() == 2; }, 10000));
   ShowWindow(g_calendar, SW_MINIMIZE);
   Pump(500);
   EXPECT_TRUE(IsWindowVisible(List()));
   EXPECT_TRUE(IsWindowVisible(before));
   ShowWindow(g_calendar, SW_RESTORE);
-  for (HWND w : WindowsOfClass(L"Mirt"))
+  for (HWND w : WindowsOfClass(mirt::kCalendarClassW))
     if (w != g_calendar) PostMessageW(w, WM_CLOSE, 0, 0);
   EXPECT_EQ(WaitForSingleObject(other, 10000), WAIT_OBJECT_0);
   CloseHandle(other);
