@@ -8,6 +8,8 @@
 #include "engine/base/local_clock.h"
 #include "engine/base/profile.h"
 #include "engine/mirtcore.h"
+#include "family/win32/family_text.h"
+#include "resources/text_ids.h"
 #include "schedule/day_marks.h"
 #include "schedule/month_grid.h"
 #include "view/color_scheme.h"
@@ -91,17 +93,18 @@ void PaintCalendar(HWND window, HDC dc, PreviewData& data) {
 void PaintList(HDC dc, const RECT& area, const Session& s) {
   const int h = (area.bottom - area.top) / 6;
   struct Line {
-    const wchar_t* text;
+    int text;
     int item;
     int column;
-  } const lines[5] = {{L"5月3日(日)", 1, 3}, {L"  憲法記念日", 3, 3}, {L"5月4日(月)", 2, 3},
-                      {L"  会議", 4, 3},       {L"5月9日(土)", 1, 2}};
+  } const lines[5] = {{IDS_CUST_SAMPLE_DATE1, 1, 3},   {IDS_CUST_SAMPLE_HOLIDAY, 3, 3},
+                      {IDS_CUST_SAMPLE_DATE2, 2, 3},   {IDS_CUST_SAMPLE_MEETING, 4, 3},
+                      {IDS_CUST_SAMPLE_DATE3, 1, 2}};
   for (int i = 0; i < 5; ++i) {
     RECT r = {area.left, area.top + i * h, area.right, area.top + (i + 1) * h};
     Fill(dc, r, Colour(s, 1, lines[i].item, lines[i].column, true));
     SetTextColor(dc, Colour(s, 1, lines[i].item, lines[i].column, false));
     r.left += 2;
-    DrawTextW(dc, lines[i].text, -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    DrawTextW(dc, LoadText(lines[i].text).c_str(), -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   }
   RECT rest = {area.left, area.top + 5 * h, area.right, area.bottom};
   Fill(dc, rest, Colour(s, 1, 0, 0, true));

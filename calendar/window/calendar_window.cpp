@@ -12,6 +12,7 @@
 #include "drawing/fonts.h"
 #include "drawing/paint_objects.h"
 #include "engine/mirtcore.h"
+#include "family/win32/customiser_link.h"
 #include "family/win32/enumerations.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/os_version.h"
@@ -24,8 +25,6 @@
 namespace mirt {
 
 namespace {
-
-constexpr wchar_t kCustomizerTitle[] = L"ｵﾌﾟｼｮﾝ(ｶﾚﾝﾀﾞｰ)";
 
 BOOL CALLBACK CollectCalendarPlace(HWND window, LPARAM places) {
   if (!WindowClassName(window).Is(kCalendarClass) || !IsWindowVisible(window)) return TRUE;
@@ -107,14 +106,6 @@ void CloseListThread(AppGlobals& g) {
   g.listThread = nullptr;
 }
 
-void CancelCustomizer(CalendarState& state) {
-  if (!StillRunning(state.customizerProcess)) return;
-  if (HWND customizer = FindWindowW(nullptr, kCustomizerTitle)) {
-    SendMessageA(customizer, WM_COMMAND, IDCANCEL, 0);
-  }
-  WaitForSingleObject(state.customizerProcess, INFINITE);
-}
-
 }  // namespace
 
 HWND StartCalendarInstance(AppGlobals& g, WNDPROC windowProc, int showCommand,
@@ -183,7 +174,7 @@ bool CloseCalendar(HWND window) {
   AppGlobals& g = Globals();
   CalendarState& state = Calendar();
   CloseListThread(g);
-  CancelCustomizer(state);
+  CancelCustomiser(state.customizerProcess, CustomiserPage::Calendar, g.views.mirt->localeFlag);
   if (g.mutex) ReleaseMutex(g.mutex);
 
   // A calendar alone on the desktop is the last one even when a killed calendar never
