@@ -37,7 +37,27 @@ std::optional<std::wstring> FromTable(int id, WORD language) {
   return std::wstring(p + 1, *p);
 }
 
+// The resource of that type and name in the language of the flag, else the Japanese one.
+const void* LockedResource(const wchar_t* type, const wchar_t* name, int localeFlag) {
+  HMODULE module = GetModuleHandleW(nullptr);
+  HRSRC found = localeFlag != 0 ? FindResourceExW(module, type, name, kEnglish) : nullptr;
+  if (found == nullptr) found = FindResourceExW(module, type, name, kJapanese);
+  if (found == nullptr) return nullptr;
+  HGLOBAL loaded = LoadResource(module, found);
+  return loaded != nullptr ? LockResource(loaded) : nullptr;
+}
+
 }  // namespace
+
+HMENU LoadFamilyMenu(const wchar_t* name, int localeFlag) {
+  const void* menu = LockedResource(MAKEINTRESOURCEW(4), name, localeFlag);  // RT_MENU
+  return menu != nullptr ? LoadMenuIndirectW(menu) : nullptr;
+}
+
+const DLGTEMPLATE* FamilyDialog(const wchar_t* name, int localeFlag) {
+  return static_cast<const DLGTEMPLATE*>(
+      LockedResource(MAKEINTRESOURCEW(5), name, localeFlag));  // RT_DIALOG
+}
 
 void SetTextLocale(int localeFlag) { g_textLocale = localeFlag; }
 int TextLocale() { return g_textLocale; }

@@ -1,7 +1,8 @@
 // The family's English texts (localeFlag 1), read from the real programs under Wine: the
 // first calendar of this process hands the flag on through the sections, as the first
 // calendar of an English installation does; a later Mirt.exe, the editors and the
-// customiser then show the English twins of their message boxes, buttons and sheet titles.
+// customiser then show the English twins of their message boxes, dialogs, buttons and
+// sheet titles.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -18,7 +19,7 @@ using namespace mirt::test;
 constexpr int kSaveButton = 1, kCloseButton = 2;              // both editors
 constexpr int kAddButton = 103, kChangeButton = 104, kDeleteButton = 105;  // the birthday editor
 constexpr int kEntries = 100;                                  // the schedule editor's text
-constexpr WPARAM kSysOptions = 105;
+constexpr WPARAM kSysJump = 103, kSysOptions = 105;
 
 // Waits while this thread's calendar goes on taking its messages.
 template <typename F>
@@ -88,6 +89,25 @@ TEST_F(EnglishTexts, LaterCalendarTellsTheRangeEndsInEnglish) {
     EXPECT_TRUE(PumpUntil([&] { return later.WaitExit(0) == 0; }));
     later.Close();
   }
+}
+
+TEST_F(EnglishTexts, LaterCalendarShowsTheEnglishJumpDialog) {
+  Process later = StartProgram(Folder().File("Mirt.exe"), "", Folder().dir);
+  ASSERT_TRUE(later.Started());
+  HWND window = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    return (window = WaitForWindow(later.info.dwProcessId, "Mirt", 0)) != nullptr;
+  }));
+  PostMessageW(window, WM_SYSCOMMAND, kSysJump, 0);
+  HWND dialog = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (dialog = WaitForBox(later.info.dwProcessId, 0)) != nullptr; }));
+  EXPECT_EQ(TextOf(dialog), L"Jump to date");
+  EXPECT_EQ(TextOf(GetDlgItem(dialog, IDCANCEL)), L"Cancel");
+  PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(PumpUntil([&] { return !IsWindow(dialog); }));
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(PumpUntil([&] { return later.WaitExit(0) == 0; }));
+  later.Close();
 }
 
 TEST_F(EnglishTexts, CalendarFindsAndCancelsTheEnglishSheet) {
