@@ -110,27 +110,34 @@ void PaintList(HDC dc, const RECT& area, const Session& s) {
   Fill(dc, rest, Colour(s, 1, 0, 0, true));
 }
 
-LRESULT CALLBACK PreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT) {
-    auto* data = reinterpret_cast<PreviewData*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
-    RECT area;
-    GetClientRect(window, &area);
-    if (data) {
-      SetBkMode(dc, TRANSPARENT);
-      HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(GetParent(window), WM_GETFONT, 0, 0)));
-      const int saved = SaveDC(dc);
-      if (data->group == 0) PaintCalendar(window, dc, *data);
-      else PaintList(dc, area, *data->session);
-      RestoreDC(dc, saved);
-      SelectObject(dc, old);
-    }
-    EndPaint(window, &ps);
-    return 0;
+PreviewData* DataOf(HWND window) {
+  return reinterpret_cast<PreviewData*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void OnPaint(HWND window) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window, &ps);
+  RECT area;
+  GetClientRect(window, &area);
+  if (PreviewData* data = DataOf(window)) {
+    SetBkMode(dc, TRANSPARENT);
+    HGDIOBJ old = SelectObject(
+        dc, reinterpret_cast<HFONT>(SendMessageW(GetParent(window), WM_GETFONT, 0, 0)));
+    const int saved = SaveDC(dc);
+    if (data->group == 0) PaintCalendar(window, dc, *data);
+    else PaintList(dc, area, *data->session);
+    RestoreDC(dc, saved);
+    SelectObject(dc, old);
   }
-  if (message == WM_NCDESTROY) {
-    delete reinterpret_cast<PreviewData*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  EndPaint(window, &ps);
+}
+
+void OnNcDestroy(HWND window) { delete DataOf(window); }
+
+LRESULT CALLBACK PreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: OnPaint(window); return 0;
+    case WM_NCDESTROY: OnNcDestroy(window); break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -138,7 +145,7 @@ LRESULT CALLBACK PreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 }  // namespace
 
 void RemakePreviewFonts(HWND preview) {
-  if (auto* data = reinterpret_cast<PreviewData*>(GetWindowLongPtrW(preview, GWLP_USERDATA))) {
+  if (PreviewData* data = DataOf(preview)) {
     if (data->fontsMade) DeleteFonts(FONT_GROUP_CALENDAR);
     data->fontsMade = false;
   }
