@@ -37,7 +37,7 @@ std::wstring SystemErrorText(unsigned long code) {
   return text;
 }
 
-int TellUser(HWND owner, BoxKind kind, const BoxText& text, const BoxOptions& options) {
+int TellUser(HWND owner, BoxKind kind, const BoxMessage& text, const BoxOptions& options) {
   const KindLook look = LookOf(kind);
   std::wstring message = text.id != 0 ? LoadText(text.id) : text.text;
   if (options.systemError != 0) {

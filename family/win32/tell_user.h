@@ -20,10 +20,10 @@ enum class BoxKind {
   Question,     // Yes and No, the question icon, no beep
 };
 
-struct BoxText {
-  BoxText(int id) : id(id) {}  // NOLINT: an id reads as the text it names
-  BoxText(std::wstring text) : text(std::move(text)) {}  // NOLINT
-  BoxText(const wchar_t* text) : text(text) {}  // NOLINT
+struct BoxMessage {
+  BoxMessage(int id) : id(id) {}  // NOLINT: an id reads as the text it names
+  BoxMessage(std::wstring text) : text(std::move(text)) {}  // NOLINT
+  BoxMessage(const wchar_t* text) : text(text) {}  // NOLINT
   int id = 0;         // a string-table text, in the process's language (TextLocale)
   std::wstring text;  // or this text, when id is 0
 };
@@ -54,7 +54,7 @@ struct BoxOptions {
 
 // Shows the box owned by `owner` (may be null) and returns the button pressed (IDOK,
 // IDYES ...).
-int TellUser(HWND owner, BoxKind kind, const BoxText& text, const BoxOptions& options = {});
+int TellUser(HWND owner, BoxKind kind, const BoxMessage& text, const BoxOptions& options = {});
 
 // The system's own words for an error code (in the user's language), without a line end;
 // "(code)" when the system has none.
