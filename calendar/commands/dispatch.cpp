@@ -14,6 +14,7 @@
 #include "commands/editor_file.h"
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
+#include "family/win32/customiser_link.h"
 #include "family/win32/enumerations.h"
 #include "schedule/file_names.h"
 
@@ -44,13 +45,8 @@ void StartCalendarCustomizer() {
   DateRecord date;
   GetSelectedDate(&date);
   PublishSelectedDate(*Globals().views.day, date);
-  HANDLE process = StartCustomizer(0);
-  // A failed start keeps the handle of a customiser that may still run, so that the close
-  // still cancels it and waits; a new one replaces (and releases) the old handle.
-  if (process == nullptr) return;
-  HANDLE& kept = Calendar().customizerProcess;
-  if (kept != nullptr) CloseHandle(kept);
-  kept = process;
+  KeepCustomiser(Calendar().customizerProcess,
+                 StartCustomiser(*Globals().views.path, CustomiserPage::Calendar));
 }
 
 void CloseAll(HWND window) {

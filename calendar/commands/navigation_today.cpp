@@ -8,6 +8,7 @@
 #include "engine/base/local_clock.h"
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
+#include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
 
 namespace mirt {
@@ -19,8 +20,8 @@ bool AskTakeNewToday(HWND window) {
   char caption[80];
   LoadSjisString(IDS_TODAY_QUESTION, text, sizeof text);
   LoadSjisString(IDS_TODAY_CAPTION, caption, sizeof caption);
-  return MessageBoxW(window, WideFromSjis(text).c_str(), WideFromSjis(caption).c_str(),
-                     MB_YESNO | MB_ICONQUESTION) == IDYES;
+  return TellUser(window, BoxKind::Question, WideFromSjis(text),
+                  BoxOptions::Caption(WideFromSjis(caption))) == IDYES;
 }
 
 }  // namespace

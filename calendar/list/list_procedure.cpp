@@ -19,6 +19,7 @@
 #include "calendar/list/tune_player.h"
 #include "drawing/fonts.h"
 #include "engine/mirtcore.h"
+#include "family/win32/customiser_link.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/placement.h"
 #include "family/win32/wide_text.h"
@@ -32,11 +33,6 @@ namespace mirt {
 namespace {
 
 constexpr int kListFontGroup = FONT_GROUP_LIST;
-// "ｵﾌﾟｼｮﾝ(一覧)": the customiser's window for the list's options.
-constexpr wchar_t kListOptionsTitle[] = L"\xFF75\xFF8C\xFF9F\xFF7C\xFF6E\xFF9D(\x4E00\x89A7)";
-// How long closing waits for a customiser told to cancel; one that never ends must not
-// keep the list thread, and with it the calendar's close, waiting for ever.
-constexpr DWORD kCustomizerCancelWait = 10000;
 
 // The list is built from copies of the Day and Ovl sections, so a date the calendar
 // publishes during a rebuild cannot mix two dates in one list.
@@ -143,26 +139,13 @@ void OnActivate(HWND window, UINT activation, HWND other) {
 bool OnSysCommand(UINT command) {
   if (command != IDM_OPTIONS) return false;
   ListWindowState& s = ListState();
-  if (s.customizerProcess != nullptr) CloseHandle(s.customizerProcess);
-  s.customizerProcess = StartCustomizer(1);
+  KeepCustomiser(s.customizerProcess, StartCustomiser(*Globals().views.path, CustomiserPage::List));
   return true;
 }
 
-void CancelCustomizer() {
-  ListWindowState& s = ListState();
-  if (s.customizerProcess == nullptr ||
-      WaitForSingleObject(s.customizerProcess, 0) != WAIT_TIMEOUT)
-    return;
-  if (HWND options = FindWindowW(nullptr, kListOptionsTitle)) {
-    DWORD_PTR ignored;
-    SendMessageTimeoutW(options, WM_COMMAND, IDCANCEL, 0, SMTO_ABORTIFHUNG,
-                        kCustomizerCancelWait, &ignored);
-  }
-  WaitForSingleObject(s.customizerProcess, kCustomizerCancelWait);
-}
-
 void OnClose(HWND window) {
-  CancelCustomizer();
+  CancelCustomiser(ListState().customizerProcess, CustomiserPage::List,
+                   Globals().views.mirt->localeFlag);
   if (Globals().views.env->sav != 0) {
     SaveNormalPosition(window, ListIniPath().c_str());
     ListState().geometryLoaded = false;

@@ -25,6 +25,7 @@
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
 #include "family/start_date.h"
+#include "family/win32/customiser_link.h"
 #include "family/win32/enumerations.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/os_version.h"
@@ -40,8 +41,6 @@
 namespace mirt {
 
 namespace {
-
-constexpr wchar_t kCustomizerTitle[] = L"ｵﾌﾟｼｮﾝ(ｶﾚﾝﾀﾞｰ)";
 
 BOOL CALLBACK CollectCalendarPlace(HWND window, LPARAM places) {
   if (!WindowClassName(window).Is(kCalendarClass) || !IsWindowVisible(window)) return TRUE;
@@ -122,14 +121,6 @@ void CloseListThread(AppGlobals& g) {
   }
   CloseHandle(g.listThread);
   g.listThread = nullptr;
-}
-
-void CancelCustomizer(CalendarState& state) {
-  if (!StillRunning(state.customizerProcess)) return;
-  if (HWND customizer = FindWindowW(nullptr, kCustomizerTitle)) {
-    SendMessageA(customizer, WM_COMMAND, IDCANCEL, 0);
-  }
-  WaitForSingleObject(state.customizerProcess, INFINITE);
 }
 
 // The first calendar fills the family's shared state: the locale flag, today, the
@@ -273,7 +264,7 @@ bool CloseCalendar(HWND window) {
   AppGlobals& g = Globals();
   CalendarState& state = Calendar();
   CloseListThread(g);
-  CancelCustomizer(state);
+  CancelCustomiser(state.customizerProcess, CustomiserPage::Calendar, g.views.mirt->localeFlag);
   if (g.mutex) ReleaseMutex(g.mutex);
 
   // A calendar alone on the desktop is the last one even when a killed calendar never

@@ -10,6 +10,7 @@
 #include "editors/common/save_flow.h"
 #include "editors/schedule_editor/schedule_document.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
 #include "schedule/editor_target.h"
 #include "schedule/entry_text.h"
@@ -43,14 +44,14 @@ class ScheduleEditor : public EditorActions {
     std::vector<std::string> lines;
     EntryRefusal refusal = EncodeEntryLines(text, false, lines);
     if (refusal.problem == ENTRY_COLON) {
-      if (ShowBox(window, Message(refusal), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+      if (TellUser(window, BoxKind::Question, Message(refusal)) != IDYES) {
         SelectLine(refusal.line);
         return false;
       }
       refusal = EncodeEntryLines(text, true, lines);
     }
     if (refusal.problem != ENTRY_OK) {
-      ShowBox(window, Message(refusal), MB_OK | MB_ICONEXCLAMATION);
+      TellUser(window, BoxKind::Warning, Message(refusal));
       SelectLine(refusal.line);
       return false;
     }

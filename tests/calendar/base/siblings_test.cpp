@@ -9,6 +9,7 @@
 #include "calendar/base/siblings.h"
 #include "calendar/list/list_window.h"
 #include "engine/mirtcore.h"
+#include "family/win32/customiser_link.h"
 #include "family/win32/enumerations.h"
 #include "tests/calendar/base/family_fixture.h"
 #include "family/win32/family_messages.h"
@@ -140,7 +141,7 @@ TEST_F(Siblings, CalendarForTheNeighbouringMonth) {
 }
 
 TEST_F(Siblings, CustomizerStartsOnItsPageAndIsCancelled) {
-  HANDLE process = mirt::StartCustomizer(0);
+  HANDLE process = mirt::StartCustomiser(*mirt::Globals().views.path, mirt::CustomiserPage::Calendar);
   ASSERT_NE(process, nullptr);
   // "ｵﾌﾟｼｮﾝ(ｶﾚﾝﾀﾞｰ)"
   HWND options = WaitForWindow(

@@ -15,6 +15,7 @@
 #include "calendar/window/calendar_wndproc.h"
 #include "command_test_support.h"
 #include "engine/mirtcore.h"
+#include "family/win32/family_text.h"
 #include "resources/dialog_ids.h"
 #include "resources/version.h"
 #include "tests/support/system_message.h"
@@ -527,7 +528,8 @@ HWND FindControl(HWND dialog, const ControlSpec& spec) {
 void ExpectTemplate(const wchar_t* name, DWORD style, DWORD notStyle, DWORD exStyle,
                     DWORD notExStyle, const std::vector<ControlSpec>& controls) {
   SCOPED_TRACE(fs::path(name).string());
-  HWND dialog = CreateDialogParamW(Globals().instance, name, nullptr, PlainDialogProc, 0);
+  HWND dialog = CreateDialogIndirectParamW(Globals().instance, mirt::FamilyDialog(name, 0), nullptr,
+                                           PlainDialogProc, 0);
   ASSERT_NE(dialog, nullptr);
   const DWORD dialogStyle = GetWindowLongW(dialog, GWL_STYLE);
   const DWORD dialogExStyle = GetWindowLongW(dialog, GWL_EXSTYLE);
