@@ -230,7 +230,9 @@ TEST(Koyomi, SexagenaryRunsUnbrokenOverTheWholeRange) {
       const int n = GetMonthKoyomi(year, month, facts, 31);
       ASSERT_EQ(n, mirt::DaysInMonth(year, month));
       for (int d = year == 1582 && month == 10 ? 14 : 0; d < n; ++d) {
-        if (previous >= 0) ASSERT_EQ(facts[d].sexagenary, (previous + 1) % 60) << year;
+        if (previous >= 0) {
+          ASSERT_EQ(facts[d].sexagenary, (previous + 1) % 60) << year;
+        }
         previous = facts[d].sexagenary;
       }
     }
