@@ -18,7 +18,10 @@ const std::vector<std::wstring> kCodeLabels[kFormatColumns] = {
     {L"数字", L"2けたの数字", L"和風の月名", L"数字 (英語は月の名前)"},
     {L"数字", L"数字 (英語は序数)", L"2けたの数字"},
     {L"土", L"土曜", L"土曜日", L"Sat", L"曜日なし", L"空白と土曜日"},
-    {L"なし", L"六曜", L"旧暦", L"六曜と旧暦"}};
+    {L"なし", L"六曜", L"旧暦", L"六曜と旧暦", L"節気・雑節・月", L"六曜と節気など",
+     L"旧暦と節気など", L"六曜・旧暦・節気など", L"干支", L"六曜と干支", L"旧暦と干支",
+     L"六曜・旧暦・干支", L"節気などと干支", L"六曜・節気など・干支", L"旧暦・節気など・干支",
+     L"すべて"}};
 const wchar_t* const kColumnLabels[kFormatColumns] = {L"日付の形", L"年", L"括弧の年", L"月",
                                                       L"日", L"曜日", L"暦注"};
 const wchar_t* const kCalendarRows[kFormatRows] = {L"0: 年月の帯", L"1: 曜日の帯",

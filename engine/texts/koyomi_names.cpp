@@ -1,6 +1,10 @@
-// The Shift-JIS names of the koyomi's facts: the 24 terms, the moon's phases, the 60 干支
-// and the 雑節 joined by "・".
+// The names of the koyomi's facts: the 24 terms, the moon's phases, the 60 干支 and the
+// 雑節 joined by "・", in Shift-JIS for the exports and the Japanese texts, romanized for
+// the English ones.
 #include <array>
+#include <string>
+
+#include "engine/texts/koyomi_text.h"
 
 #include "engine/base/sjis_literal.h"
 #include "engine/base/sjis_text.h"
@@ -57,7 +61,50 @@ constexpr std::array<std::array<char, 5>, 60> BuildSexagenaryNames() {
 }
 constexpr auto kSexagenaryNames = BuildSexagenaryNames();
 
+constexpr const char* kSolarTermsEnglish[24] = {
+    "Shunbun", "Seimei",  "Kokuu",  "Rikka",    "Shoman",   "Boshu",  "Geshi",   "Shousho",
+    "Taisho",  "Risshu",  "Shosho", "Hakuro",   "Shubun",   "Kanro",  "Soko",    "Ritto",
+    "Shosetsu", "Taisetsu", "Toji", "Shokan",   "Daikan",   "Risshun", "Usui",   "Keichitsu",
+};
+constexpr const char* kMoonPhasesEnglish[4] = {"new moon", "first quarter", "full moon",
+                                               "last quarter"};
+constexpr const char* kZassetsuEnglish[KOYOMI_ZASSETSU_COUNT] = {
+    "Setsubun",  "Higan begins", "Shanichi",    "Higan ends",   "Hachiju-hachiya", "Nyubai",
+    "Hangesho",  "Doyo begins",  "Doyo ox day", "Nihyaku-toka", "Nihyaku-hatsuka",
+};
+constexpr const char* kStemsEnglish[10] = {"kinoe", "kinoto",     "hinoe", "hinoto",  "tsuchinoe",
+                                           "tsuchinoto", "kanoe", "kanoto", "mizunoe", "mizunoto"};
+constexpr const char* kBranchesEnglish[12] = {"ne",  "ushi",    "tora", "u",    "tatsu", "mi",
+                                              "uma", "hitsuji", "saru", "tori", "inu",   "i"};
+
 }  // namespace
+
+namespace mirt::texts {
+
+std::string KoyomiText(const DayKoyomi& facts, bool english) {
+  const std::string joiner = english ? ", " : kJoiner.c_str();
+  std::string s;
+  auto add = [&](const char* part) {
+    if (!s.empty()) s += joiner;
+    s += part;
+  };
+  if (facts.solarTerm >= 0 && facts.solarTerm < 24)
+    add(english ? kSolarTermsEnglish[facts.solarTerm] : kSolarTermNames[facts.solarTerm].c_str());
+  for (int i = 0; i < KOYOMI_ZASSETSU_COUNT; ++i) {
+    if (facts.zassetsu & (1 << i)) add(english ? kZassetsuEnglish[i] : kZassetsuNames[i]);
+  }
+  if (facts.moonPhase >= 0 && facts.moonPhase < 4)
+    add(english ? kMoonPhasesEnglish[facts.moonPhase] : kMoonPhaseNames[facts.moonPhase].c_str());
+  return s;
+}
+
+std::string SexagenaryText(int sexagenary, bool english) {
+  if (sexagenary < 0 || sexagenary >= 60) return "";
+  if (!english) return kSexagenaryNames[sexagenary].data();
+  return std::string(kStemsEnglish[sexagenary % 10]) + "-" + kBranchesEnglish[sexagenary % 12];
+}
+
+}  // namespace mirt::texts
 
 extern "C" {
 
