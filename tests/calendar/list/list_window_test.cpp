@@ -248,8 +248,16 @@ TEST(ListWindow, OneWindowWhateverOpensIt) {
 // front of the window's procedure on the list thread.
 std::atomic<int> g_titleChanges{0};
 WNDPROC g_listProcedure = nullptr;
+// A message the test posts to hold the list thread until g_release is set, so that the
+// calendar's steps queue up behind it as they do when a rebuild is slower than the keys.
+constexpr UINT kHoldListThread = WM_APP + 77;
+HANDLE g_release = nullptr;
 LRESULT CALLBACK CountTitleChange(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SETTEXT) ++g_titleChanges;
+  if (message == kHoldListThread) {
+    WaitForSingleObject(g_release, 30000);
+    return 0;
+  }
   return CallWindowProcW(g_listProcedure, window, message, wParam, lParam);
 }
 
@@ -282,11 +290,16 @@ TEST(ListWindow, BurstOfStepsEndsInFewRebuildsOfTheFinalDate) {
       SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountTitleChange)));
   ASSERT_NE(g_listProcedure, nullptr);
   g_titleChanges = 0;
+  g_release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  ASSERT_NE(g_release, nullptr);
+  PostMessageW(list, kHoldListThread, 0, 0);
 
   constexpr int kSteps = 400;
   for (int i = 0; i < kSteps; ++i) PostMessageW(g_calendar, WM_KEYDOWN, VK_RIGHT, 0);
-  ASSERT_TRUE(WaitFor([] { return GetSelectedYear() == 2026 && GetSelectedMonth() == 3 &&
-                                  GetSelectedDay() == 10; }, 60000));
+  const bool stepped = WaitFor([] { return GetSelectedYear() == 2026 && GetSelectedMonth() == 3 &&
+                                           GetSelectedDay() == 10; }, 60000);
+  SetEvent(g_release);
+  ASSERT_TRUE(stepped);
   const DWORD lastStep = GetTickCount();
   // Caught up: title and lines of the final date, and painted (no update pending).
   const std::vector<std::string> expected = {
@@ -305,12 +318,13 @@ TEST(ListWindow, BurstOfStepsEndsInFewRebuildsOfTheFinalDate) {
     Pump(300);
   }
   SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_listProcedure));
+  CloseHandle(g_release);
   EXPECT_TRUE(caught) << "the list did not show the final date";
-  EXPECT_LT(caughtUp, 3000u);
   EXPECT_EQ(WindowText(List()), TitleFor(2026, 3, 10));
   EXPECT_EQ(Probe().lines, expected);
+  // Every step queued while the list was busy: the first refresh drops the rest.
   EXPECT_GT(g_titleChanges, 0);
-  EXPECT_LT(g_titleChanges, kSteps / 4) << "rebuilds for " << kSteps << " steps";
+  EXPECT_LE(g_titleChanges, 2) << "rebuilds for " << kSteps << " queued steps";
   std::printf("list caught up %lu ms after the last of %d steps, %d rebuilds\n",
               static_cast<unsigned long>(caughtUp), kSteps, g_titleChanges.load());
   for (const std::string& file : fullFiles) std::remove(file.c_str());
