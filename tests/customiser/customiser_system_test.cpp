@@ -297,6 +297,39 @@ TEST_F(CustomiserSystem, EachPagesChangeReachesTheFileTheSectionsAndTheRunningCa
   EXPECT_EQ(cal.Close(), 0u);
 }
 
+TEST_F(CustomiserSystem, ANewCalCodeShowsTheTermAndTheSexagenaryDayInTheStatusText) {
+  ProgramFolder folder = CustomiserFolder("cust-koyomi");
+  folder.Write("Mirt.ini", kMirtIni);
+  folder.Write("clock.txt", "2024-02-04");  // 立春, a 戊戌 day
+  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  calendars.reserve(1);
+  customisers.reserve(1);
+  CalendarRun& cal = Calendar(folder);
+  ASSERT_NE(cal.window, nullptr);
+  HWND status = FindWindowExW(cal.window, nullptr, STATUSCLASSNAMEW, nullptr);
+  ASSERT_NE(status, nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == L"2024年2月4日(日)"; }, 3000))
+      << Utf8(TextOf(status));
+  const std::string base = folder.Read("Mirt.ini");
+
+  CustomiserRun& c = Customiser(folder, 0);
+  ASSERT_NE(c.sheet, nullptr);
+  HWND dates = c.Page(PAGE_DATES);
+  Select(dates, IDC_DATE_ROW, 2);
+  Select(dates, IDC_DATE_CODE + 6, 12);  // 暦注 (4) and 干支 (8)
+  EXPECT_EQ(TextOf(GetDlgItem(dates, IDC_DATE_SAMPLE)), L"2024年2月4日(日) 立春 戊戌");
+  EXPECT_TRUE(c.Finish(PSBTN_OK));
+  EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")),
+            WithoutSize(base) + "[datetp2]\r\ncal=12\r\n");
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == L"2024年2月4日(日) 立春 戊戌"; }, 3000))
+      << Utf8(TextOf(status));
+  // The next day has no 暦注: its 干支 alone.
+  PostMessageW(cal.window, WM_KEYDOWN, VK_RIGHT, 0);
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == L"2024年2月5日(月) 己亥"; }, 3000))
+      << Utf8(TextOf(status));
+  EXPECT_EQ(cal.Close(), 0u);
+}
+
 TEST_F(CustomiserSystem, ListPagesChangeReachesQuibIniTheSectionsAndTheListWindow) {
   ProgramFolder folder = CustomiserFolder("cust-list");
   folder.Write("Mirt.ini", kMirtIni);
