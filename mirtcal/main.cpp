@@ -36,6 +36,13 @@ constexpr Subcommand kSubcommands[] = {
      "The days FROM..TO as an iCalendar file of all-day events: holidays (unless\n"
      "--no-holidays) and each kind asked for. UIDs name what an entry is (kind, day, place\n"
      "within the day), so a later export updates an earlier one in a calendar program."},
+    {"import", mirtcal::RunImportCommand,
+     "import FILE.ics [--dir DIR] [--from YYYY-MM-DD] [--to YYYY-MM-DD]",
+     "Writes the file's events into DIR's schedule files (default range: a year back to\n"
+     "two years ahead). Prints \"imported N, already there M, refused K\"; each refused\n"
+     "event is one line \"refused UID: reason\" on stderr. Exit 0 when the file was read,\n"
+     "2 when it could not be read or parsed (nothing written), 1 when a file could not be\n"
+     "written (the others are)."},
 };
 
 // "--help" or "-h" among the options of a subcommand.
