@@ -65,7 +65,9 @@ ImportWrite WriteEntries(const PathSection& path, const std::vector<std::vector<
       files[name][p.number].push_back({p.text, e, i});
     }
   }
-  for (const auto& [name, blocks] : files) {
+  for (const auto& file : files) {
+    const std::string& name = file.first;  // named, not bound: the lambdas below take them
+    const std::map<int, std::vector<Wanted>>& blocks = file.second;
     auto forget = [&] {
       for (const auto& [number, wanted] : blocks)
         for (const Wanted& w : wanted) result.outcomes[w.event][w.entry] = ENTRY_NOT_WRITTEN;
@@ -81,7 +83,8 @@ ImportWrite WriteEntries(const PathSection& path, const std::vector<std::vector<
       std::string bytes;
       if (!store.Read(name, bytes, reason)) return;
       std::string changed = bytes;
-      for (const auto& [number, wanted] : blocks) changed = AddToBlock(std::move(changed), number, wanted, result);
+      for (const auto& [number, wanted] : blocks)
+        changed = AddToBlock(std::move(changed), number, wanted, result);
       done = changed == bytes || store.Replace(name, changed, reason);
     });
     if (!locked) reason = "another program of the family is writing its files";

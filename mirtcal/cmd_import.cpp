@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "engine/base/civil.h"
-#include "ical/component.h"
-#include "ical/event_occurrences.h"
-#include "ical/import_files.h"
-#include "ical/import_plan.h"
+#include "ical/import_run.h"
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
 #include "mirtcal/holiday_source.h"
@@ -102,51 +99,25 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
 
   const std::string file(parsed.positional[0]);
   std::string bytes, reason;
-  std::vector<mirt::ical::Component> calendars;
   if (!ReadWhole(file, bytes, reason)) {
     context.err << "mirtcal import: '" << file << "' " << reason << '\n';
     return kExitBadArguments;
   }
-  if (!mirt::ical::ReadCalendars(bytes, calendars, problem)) {
-    context.err << "mirtcal import: '" << file << "' is not an iCalendar file: " << problem << '\n';
+  const mirt::ical::ImportSummary summary = mirt::ical::ImportCalendar(
+      bytes, *data.views.path, first, last, mirt::FileBlockStore(), RunUnderFamilyFileLock);
+  if (!summary.parsed) {
+    context.err << "mirtcal import: '" << file << "' is not an iCalendar file: " << summary.problem
+                << '\n';
     return kExitBadArguments;
   }
-
-  const std::vector<mirt::ical::EventDays> events = mirt::ical::EventsInRange(calendars, first, last);
-  std::vector<std::vector<mirt::ical::PlannedEntry>> plan;
-  plan.reserve(events.size());
-  for (const mirt::ical::EventDays& e : events)
-    plan.push_back(e.refusal.empty() ? mirt::ical::PlanEntries(e, first, last)
-                                     : std::vector<mirt::ical::PlannedEntry>());
-  const mirt::ical::ImportWrite written =
-      mirt::ical::WriteEntries(*data.views.path, plan, mirt::FileBlockStore(), RunUnderFamilyFileLock);
-
-  int imported = 0, already = 0, refused = 0;
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    std::string why = events[i].refusal;
-    bool added = false, unwritten = false;
-    for (mirt::ical::EntryOutcome o : written.outcomes[i]) {
-      added = added || o == mirt::ical::ENTRY_ADDED;
-      unwritten = unwritten || o == mirt::ical::ENTRY_NOT_WRITTEN;
-    }
-    if (why.empty() && unwritten) why = "a schedule file could not be written";
-    if (!why.empty()) {
-      ++refused;
-      context.err << "refused " << events[i].uid << ": " << why << '\n';
-    } else if (added) {
-      ++imported;
-    } else if (!written.outcomes[i].empty()) {
-      ++already;
-    }
-  }
-  for (const mirt::ical::FileFailure& f : written.failures)
+  for (const auto& [uid, why] : summary.refusals) context.err << "refused " << uid << ": " << why << '\n';
+  for (const mirt::ical::FileFailure& f : summary.failures)
     context.err << "mirtcal import: cannot write '" << f.path << "': " << f.reason << '\n';
-  if (imported > 0) TellFamilyFilesChanged();
-  context.out << "imported " << imported << ", already there " << already << ", refused "
-              << refused << '\n';
+  if (summary.imported > 0) TellFamilyFilesChanged();
+  context.out << SummaryLine(summary) << '\n';
   context.out.flush();
   context.err.flush();
-  return written.failures.empty() ? kExitOk : kExitFailed;
+  return summary.failures.empty() ? kExitOk : kExitFailed;
 }
 
 }  // namespace mirtcal
