@@ -3,14 +3,15 @@
 
 #include "engine/base/civil.h"
 #include "engine/base/sjis_encode.h"
-#include "engine/base/sjis_literal.h"
 #include "schedule/entry_text.h"
 
 namespace mirt::ical {
 
 namespace {
 
-constexpr auto kGeta = Sjis(u8"〓");
+// 〓, the mark of a character the files cannot hold (bytes, not Sjis(): the fuzz build's
+// clang does not evaluate that at compile time).
+constexpr std::string_view kGeta = "\x81\xAC";
 
 // The code point at text[i] and its length; a byte that is not UTF-8 counts as U+FFFD.
 char32_t NextCodePoint(std::string_view text, std::size_t& i) {
@@ -41,7 +42,7 @@ void AppendText(std::string_view utf8, std::string& sjis) {
     if (c == '\r' || c == '\n' || c == '\t') {
       sjis += ' ';
     } else if (c < 0x20 || c == 0x7F || !AppendSjisChar(c, sjis)) {
-      sjis += kGeta.view();
+      sjis += kGeta;
     }
   }
 }
@@ -53,12 +54,12 @@ void CutToLine(std::string& sjis) {
   for (std::size_t i = 0; i < sjis.size();) {
     const unsigned char b = static_cast<unsigned char>(sjis[i]);
     const std::size_t length = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC) ? 2 : 1;
-    if (i + length + kGeta.size > kMaxEntryBytes) break;
+    if (i + length + kGeta.size() > kMaxEntryBytes) break;
     i += length;
     keep = i;
   }
   sjis.resize(keep);
-  sjis += kGeta.view();
+  sjis += kGeta;
 }
 
 bool AllOnRule(const EventDays& event, std::int64_t firstDay, std::int64_t lastDay,
