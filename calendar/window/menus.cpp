@@ -58,11 +58,12 @@ void BuildSystemMenu(HWND window) {
   InsertText(systemMenu, 8, MF_STRING, IDM_EDIT_FILE,
              WideFromSjis(Globals().views.path->editorCaption));
   InsertString(systemMenu, 9, IDM_OPTIONS, IDS_OPTIONS);
-  InsertSeparator(systemMenu, 10);
-  InsertString(systemMenu, 11, IDM_HELP, IDS_HELP);
-  InsertString(systemMenu, 12, IDM_ABOUT, IDS_ABOUT);
-  InsertSeparator(systemMenu, 13);
-  InsertString(systemMenu, 15, IDM_CLOSE_ALL, IDS_CLOSE_ALL);
+  InsertString(systemMenu, 10, IDM_IMPORT, IDS_IMPORT);
+  InsertSeparator(systemMenu, 11);
+  InsertString(systemMenu, 12, IDM_HELP, IDS_HELP);
+  InsertString(systemMenu, 13, IDM_ABOUT, IDS_ABOUT);
+  InsertSeparator(systemMenu, 14);
+  InsertString(systemMenu, 16, IDM_CLOSE_ALL, IDS_CLOSE_ALL);
 }
 
 HMENU LoadCalendarMenu() {

@@ -5,6 +5,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstring>
+#include <fstream>
+#include <shlobj.h>
 #include <thread>
 
 #include "calendar/base/app_globals.h"
@@ -15,8 +18,12 @@
 #include "calendar/window/calendar_wndproc.h"
 #include "command_test_support.h"
 #include "engine/mirtcore.h"
+#include "engine/base/civil.h"
 #include "resources/dialog_ids.h"
+#include "resources/resource_ids.h"
 #include "resources/version.h"
+#include "schedule/day_marks.h"
+#include "schedule/file_names.h"
 #include "tests/support/system_message.h"
 
 namespace {
@@ -468,6 +475,127 @@ TEST_F(CommandsWin32, DayOffCommandTogglesTheSelectedDay) {
   SendMessageW(window_, WM_COMMAND, IDM_DAY_OFF, 0);
   EXPECT_EQ(table.At(5, 7), first);
   SendMessageW(window_, WM_COMMAND, IDM_DAY_OFF, 0);  // back as it was
+}
+
+std::string Narrow(const std::wstring& wide) {
+  const int n = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(n > 0 ? n - 1 : 0), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+// A day of the import's range (ten days after the calendar's today) and its mark.
+struct ImportDay {
+  int year, month, day;
+};
+
+ImportDay TenDaysAfterToday() {
+  const DateRecord& today = Globals().views.day->today;
+  const mirt::CivilDate c =
+      mirt::CivilFromDays(mirt::DaysFromCivil(today.year, today.month, today.day) + 10);
+  return {c.year, c.month, c.day};
+}
+
+bool Marked(int day) {
+  const mirt::MonthGrid& grid = mirt::Calendar().grid;
+  for (int i = 0; i < mirt::kGridCells; ++i)
+    if (grid.cellDay[i] == day) return grid.cellMark[i] != 0;
+  return false;
+}
+
+void PumpMessages() {
+  MSG msg;
+  for (int i = 0; i < 20; ++i) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(10);
+  }
+}
+
+std::string ImportCalendarText(const ImportDay& d, const char* summary, bool withBrokenEvent) {
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d%02d%02d", d.year, d.month, d.day);
+  std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:one@example.jp\r\n"
+                     "DTSTART;VALUE=DATE:" + std::string(date) + "\r\nSUMMARY:" + summary +
+                     "\r\nEND:VEVENT\r\n";
+  if (withBrokenEvent)
+    text += "BEGIN:VEVENT\r\nUID:broken@example.jp\r\nDTSTART:2026\r\nEND:VEVENT\r\n";
+  return text + "END:VCALENDAR\r\n";
+}
+
+std::string OneOffFile(const fs::path& dir, const ImportDay& d) {
+  char name[32];
+  std::snprintf(name, sizeof name, "sch%04d%c.cal", d.year, mirt::FormatMonthCharacter(d.month));
+  std::ifstream in((dir / "sch dir" / name).string(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(CommandsWin32, ImportFromTheSystemMenuAddsTheEntriesAndTheMarksFollow) {
+  const ImportDay d = TenDaysAfterToday();
+  Select(d.year, d.month, d.day);
+  RefreshDayMarks(Globals().views, mirt::Calendar().grid);
+  ASSERT_FALSE(Marked(d.day));
+  const fs::path ics = folder_->Path() / "from the phone.ics";
+  folder_->Write("from the phone.ics", ImportCalendarText(d, "Menu import", true));
+  std::wstring boxText, boxTitle;
+  WhileModal(WM_SYSCOMMAND, IDM_IMPORT, [&] {
+    HWND open = nullptr;
+    WaitUntil([&] {  // the open-file dialog: its file name field
+      open = ThreadDialog([](HWND w) {
+        return GetDlgItem(w, 0x47C) != nullptr || GetDlgItem(w, 0x480) != nullptr;
+      });
+      return open != nullptr;
+    });
+    ASSERT_NE(open, nullptr);
+    HWND name = GetDlgItem(open, 0x47C) != nullptr ? GetDlgItem(open, 0x47C) : GetDlgItem(open, 0x480);
+    SetWindowTextW(name, ics.wstring().c_str());
+    Press(open, IDOK);
+    HWND box = WaitForDialog(L"予定の取り込み");
+    ASSERT_NE(box, nullptr);
+    boxText = BoxText(box);
+    Press(box, IDOK);
+  });
+  EXPECT_NE(boxText.find(L"取り込んだ予定 1件, 既にあった予定 0件, 取り込めなかった予定 1件."),
+            std::wstring::npos) << Narrow(boxText);
+  EXPECT_NE(boxText.find(L"broken@example.jp: DTSTART"), std::wstring::npos);
+  EXPECT_NE(OneOffFile(folder_->Path(), d).find("Menu import\r\n"), std::string::npos);
+  PumpMessages();  // the reload every calendar is sent
+  EXPECT_TRUE(Marked(d.day));
+}
+
+TEST_F(CommandsWin32, ADroppedIcsFileImportsTheSameWayAndOthersAreLeftAlone) {
+  const ImportDay d = TenDaysAfterToday();
+  Select(d.year, d.month, d.day);
+  folder_->Write("dropped.ics", ImportCalendarText(d, "Dropped entry", false));
+  folder_->Write("dropped.txt", ImportCalendarText(d, "Not a calendar file", false));
+  std::wstring files;
+  for (const char* name : {"dropped.txt", "dropped.ics"}) {
+    files += (folder_->Path() / name).wstring();
+    files += L'\0';
+  }
+  files += L'\0';
+  HGLOBAL drop = GlobalAlloc(GHND, sizeof(DROPFILES) + files.size() * sizeof(wchar_t));
+  auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), files.data(),
+              files.size() * sizeof(wchar_t));
+  GlobalUnlock(drop);
+  int boxes = 0;
+  std::wstring boxText;
+  WhileModal(WM_DROPFILES, reinterpret_cast<WPARAM>(drop), [&] {
+    HWND box = WaitForDialog(L"予定の取り込み");
+    ASSERT_NE(box, nullptr);
+    ++boxes;
+    boxText = BoxText(box);
+    Press(box, IDOK);
+  });
+  EXPECT_EQ(boxes, 1);
+  EXPECT_NE(boxText.find(L"取り込んだ予定 1件, 既にあった予定 0件, 取り込めなかった予定 0件."),
+            std::wstring::npos) << Narrow(boxText);
+  const std::string file = OneOffFile(folder_->Path(), d);
+  EXPECT_NE(file.find("Dropped entry\r\n"), std::string::npos);
+  EXPECT_EQ(file.find("Not a calendar file"), std::string::npos);
+  EXPECT_TRUE(fs::exists(folder_->Path() / "dropped.txt"));
 }
 
 TEST_F(CommandsWin32, IdentifiersWithoutActionAndStandardCommandsAreLeftToTheDefault) {
