@@ -8,6 +8,7 @@
 #include "calendar/base/siblings.h"
 #include "calendar/commands/about_box.h"
 #include "calendar/commands/help.h"
+#include "calendar/commands/export_schedules.h"
 #include "calendar/commands/import_schedules.h"
 #include "calendar/commands/jump_dialog.h"
 #include "calendar/commands/toggle_day_off.h"
@@ -102,6 +103,7 @@ int DispatchSystemCommand(HWND window, HWND statusBar, unsigned command) {
     case IDM_EDIT_FILE: OpenDayFileInEditor(); return 1;
     case IDM_OPTIONS: StartCalendarCustomizer(); return 1;
     case IDM_IMPORT: ChooseAndImportSchedules(window); return 1;
+    case IDM_EXPORT: RunExportCommand(window); return 1;
     case IDM_HELP: ShowHelpFinder(window); return 1;
     case IDM_ABOUT: RunAboutBox(window); return 1;
     case IDM_CLOSE_ALL: CloseAll(window); return 1;

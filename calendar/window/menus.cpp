@@ -59,11 +59,12 @@ void BuildSystemMenu(HWND window) {
              WideFromSjis(Globals().views.path->editorCaption));
   InsertString(systemMenu, 9, IDM_OPTIONS, IDS_OPTIONS);
   InsertString(systemMenu, 10, IDM_IMPORT, IDS_IMPORT);
-  InsertSeparator(systemMenu, 11);
-  InsertString(systemMenu, 12, IDM_HELP, IDS_HELP);
-  InsertString(systemMenu, 13, IDM_ABOUT, IDS_ABOUT);
-  InsertSeparator(systemMenu, 14);
-  InsertString(systemMenu, 16, IDM_CLOSE_ALL, IDS_CLOSE_ALL);
+  InsertString(systemMenu, 11, IDM_EXPORT, IDS_EXPORT);
+  InsertSeparator(systemMenu, 12);
+  InsertString(systemMenu, 13, IDM_HELP, IDS_HELP);
+  InsertString(systemMenu, 14, IDM_ABOUT, IDS_ABOUT);
+  InsertSeparator(systemMenu, 15);
+  InsertString(systemMenu, 17, IDM_CLOSE_ALL, IDS_CLOSE_ALL);
 }
 
 HMENU LoadCalendarMenu() {

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <shlobj.h>
@@ -19,6 +20,7 @@
 #include "command_test_support.h"
 #include "engine/mirtcore.h"
 #include "engine/base/civil.h"
+#include "ical/component.h"
 #include "resources/dialog_ids.h"
 #include "resources/resource_ids.h"
 #include "resources/version.h"
@@ -489,12 +491,14 @@ struct ImportDay {
   int year, month, day;
 };
 
-ImportDay TenDaysAfterToday() {
+ImportDay DaysAfterToday(int days) {
   const DateRecord& today = Globals().views.day->today;
   const mirt::CivilDate c =
-      mirt::CivilFromDays(mirt::DaysFromCivil(today.year, today.month, today.day) + 10);
+      mirt::CivilFromDays(mirt::DaysFromCivil(today.year, today.month, today.day) + days);
   return {c.year, c.month, c.day};
 }
+
+ImportDay TenDaysAfterToday() { return DaysAfterToday(10); }
 
 bool Marked(int day) {
   const mirt::MonthGrid& grid = mirt::Calendar().grid;
@@ -596,6 +600,84 @@ TEST_F(CommandsWin32, ADroppedIcsFileImportsTheSameWayAndOthersAreLeftAlone) {
   EXPECT_NE(file.find("Dropped entry\r\n"), std::string::npos);
   EXPECT_EQ(file.find("Not a calendar file"), std::string::npos);
   EXPECT_TRUE(fs::exists(folder_->Path() / "dropped.txt"));
+}
+
+TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {
+  const ImportDay d = DaysAfterToday(40);  // a day no other test writes
+  char day[16];
+  std::snprintf(day, sizeof day, "%04d-%02d-%02d", d.year, d.month, d.day);
+  char name[32];
+  std::snprintf(name, sizeof name, "sch dir/sch%04d%c.cal", d.year, mirt::FormatMonthCharacter(d.month));
+  std::string entryLine = ":" + std::to_string(d.day) + "\r\nExported entry\r\n";
+  {
+    std::ofstream f((folder_->Path() / name).string(), std::ios::binary | std::ios::app);
+    f << entryLine;
+  }
+  const fs::path target = folder_->Path() / "exported.ics";
+  const DateRecord& today = Globals().views.day->today;
+  std::wstring from, to, boxText;
+  bool holidaysChecked = false, rokuyouChecked = true;
+  WhileModal(WM_SYSCOMMAND, IDM_EXPORT, [&] {
+    HWND dialog = WaitForDialog(L"予定の書き出し");
+    ASSERT_NE(dialog, nullptr);
+    from = Text(dialog, IDC_EXPORT_FROM);
+    to = Text(dialog, IDC_EXPORT_TO);
+    holidaysChecked = IsDlgButtonChecked(dialog, IDC_EXPORT_HOLIDAYS) == BST_CHECKED;
+    rokuyouChecked = IsDlgButtonChecked(dialog, IDC_EXPORT_ROKUYOU) == BST_CHECKED;
+    // only schedules, over the day itself
+    Press(dialog, IDC_EXPORT_HOLIDAYS);
+    Press(dialog, IDC_EXPORT_BIRTHDAYS);
+    const std::wstring wideDay(day, day + 10);
+    SetDlgItemTextW(dialog, IDC_EXPORT_FROM, wideDay.c_str());
+    SetDlgItemTextW(dialog, IDC_EXPORT_TO, wideDay.c_str());
+    WaitUntil([&] { return IsDlgButtonChecked(dialog, IDC_EXPORT_BIRTHDAYS) != BST_CHECKED; });
+    Press(dialog, IDOK);
+    HWND save = nullptr;
+    WaitUntil([&] {
+      save = ThreadDialog([&](HWND w) {
+        return w != dialog && (GetDlgItem(w, 0x47C) != nullptr || GetDlgItem(w, 0x480) != nullptr);
+      });
+      return save != nullptr;
+    });
+    ASSERT_NE(save, nullptr);
+    HWND field = GetDlgItem(save, 0x47C) != nullptr ? GetDlgItem(save, 0x47C) : GetDlgItem(save, 0x480);
+    SetWindowTextW(field, target.wstring().c_str());
+    Press(save, IDOK);
+    HWND box = nullptr;
+    WaitUntil([&] {
+      box = ThreadDialog([&](HWND w) {
+        wchar_t title[64];
+        GetWindowTextW(w, title, 64);
+        return w != dialog && wcscmp(title, L"予定の書き出し") == 0 && GetDlgItem(w, IDC_EXPORT_FROM) == nullptr;
+      });
+      return box != nullptr;
+    });
+    ASSERT_NE(box, nullptr);
+    boxText = BoxText(box);
+    Press(box, IDOK);
+  });
+  // the defaults: this year to two years ahead, holidays on, rokuyou off
+  wchar_t expectedFrom[16], expectedTo[16];
+  std::swprintf(expectedFrom, 16, L"%04d-01-01", today.year);
+  std::swprintf(expectedTo, 16, L"%04d-12-31", today.year + 2);
+  EXPECT_EQ(from, expectedFrom);
+  EXPECT_EQ(to, expectedTo);
+  EXPECT_TRUE(holidaysChecked);
+  EXPECT_FALSE(rokuyouChecked);
+  EXPECT_NE(boxText.find(L"書き出しました:"), std::wstring::npos) << Narrow(boxText);
+  std::ifstream in(target.string(), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  std::vector<mirt::ical::Component> calendars;
+  std::string problem;
+  ASSERT_TRUE(mirt::ical::ReadCalendars(bytes, calendars, problem)) << problem;
+  std::vector<std::string> summaries, uids;
+  for (const mirt::ical::Component& c : calendars[0].children) {
+    if (c.name != "VEVENT") continue;
+    summaries.push_back(c.Find("SUMMARY")->value);
+    uids.push_back(c.Find("UID")->value);
+  }
+  EXPECT_NE(std::find(summaries.begin(), summaries.end(), "Exported entry"), summaries.end());
+  for (const std::string& uid : uids) EXPECT_EQ(uid.rfind("holiday-", 0), std::string::npos) << uid;
 }
 
 TEST_F(CommandsWin32, IdentifiersWithoutActionAndStandardCommandsAreLeftToTheDefault) {
