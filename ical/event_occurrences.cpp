@@ -144,9 +144,7 @@ void AddDays(const Instance& i, Zones& zones, std::int64_t firstDay, std::int64_
 }
 
 void Expand(const Component& master, const std::vector<const Component*>& overrides,
-            const Component& calendar, std::int64_t firstDay, std::int64_t lastDay,
-            EventDays& result) {
-  Zones zones(calendar, lastDay);
+            Zones& zones, std::int64_t firstDay, std::int64_t lastDay, EventDays& result) {
   const Instance base = InstanceOf(master);
   const bool allDay = base.start.isDate;
   // The starts of the set, by their key: DTSTART, the rule's days, RDATE; less EXDATE.
@@ -251,16 +249,18 @@ std::vector<EventDays> EventsInRange(const std::vector<Component>& calendars,
       if (c.name == "VEVENT" && c.Find("RECURRENCE-ID") != nullptr && c.Find("UID") != nullptr &&
           !hasMaster[c.Find("UID")->value])
         masters.push_back(&c);
+    Zones zones(calendar, lastDay);  // each zone built once for all events of the calendar
     for (const Component* m : masters) {
       EventDays e;
       const Property* uid = m->Find("UID");
-      e.uid = uid != nullptr ? uid->value : "(line " + std::to_string(m->properties.empty() ? 0 : m->properties.front().line) + ")";
+      const int line = m->properties.empty() ? 0 : m->properties.front().line;
+      e.uid = uid != nullptr ? uid->value : "(no UID, line " + std::to_string(line) + ")";
       try {
         if (Cancelled(*m)) throw Refused{"the event is cancelled"};
         const bool own = m->Find("RECURRENCE-ID") == nullptr;
         static const std::vector<const Component*> none;
         auto found = uid != nullptr && own ? overrides.find(uid->value) : overrides.end();
-        Expand(*m, found == overrides.end() ? none : found->second, calendar, firstDay, lastDay, e);
+        Expand(*m, found == overrides.end() ? none : found->second, zones, firstDay, lastDay, e);
       } catch (const Refused& r) {
         e.refusal = r.reason;
         e.occurrences.clear();
