@@ -43,6 +43,24 @@ enum {
   DATE_DAY_BEFORE = 6        /* October 1582, day before the 15th */
 };
 
+/* Schedule kinds: the schedule editor's command line and title, and the file stems */
+enum {
+  SCHEDULE_ONE_OFF = 1,         /* one day of one year */
+  SCHEDULE_YEARLY = 2,          /* the same day every year */
+  SCHEDULE_MONTHLY = 3,         /* the same day every month */
+  SCHEDULE_WEEKLY = 4,          /* the same weekday every week */
+  SCHEDULE_MONTHLY_LATER = 5,   /* monthly, off non-working days to the next working day */
+  SCHEDULE_MONTHLY_EARLIER = 6  /* monthly, off non-working days to the previous one */
+};
+
+/* Window indices of the engine's window geometry */
+enum {
+  WINDOW_CALENDAR = 0,
+  WINDOW_SCHEDULE_EDITOR = 1,
+  WINDOW_BIRTHDAY_EDITOR = 2,
+  WINDOW_LIST = 3
+};
+
 /* ---- Selected date (one per process) ---------------------------------------------- */
 MIRTCORE_API void GetSelectedDate(DateRecord* out);
 MIRTCORE_API int GetSelectedDay(void);
@@ -152,14 +170,14 @@ MIRTCORE_API int BuildScheduleEditorTitle(const DateRecord* date, char* out, int
                                           const int32_t* listFormats);
 MIRTCORE_API int BuildBirthdayEditorTitle(const DateRecord* date, char* out, int size,
                                           int localeFlag, const int32_t* listFormats);
-/* dir + "\" + stem ending with "." for schedule kind 1 one-off (year, month), 2 yearly
-   (month), 3 monthly, 4 weekly, 5 monthly moved later, 6 monthly moved earlier; the
+/* dir + "\" + stem ending with "." for the schedule kinds SCHEDULE_ONE_OFF (year, month),
+   SCHEDULE_YEARLY (month), SCHEDULE_MONTHLY .. SCHEDULE_MONTHLY_EARLIER; the
    caller appends "cal". Returns the length, or 0 (and "") for an unknown kind or a name
    that does not fit. */
 MIRTCORE_API int BuildScheduleFileStem(char* out, int size, const char* dir, int kind,
                                        int year, int month);
 
-/* ---- Window geometry (index 0 the calendar, 3 the list window) --------------------- */
+/* ---- Window geometry (index WINDOW_CALENDAR .. WINDOW_LIST) ------------------------ */
 MIRTCORE_API void LoadWindowGeometry(int index, const char* iniPath, int sizable);
 MIRTCORE_API void InitWindowGeometry(int index);
 MIRTCORE_API int GetWindowLeft(int index);

@@ -8,6 +8,7 @@
 
 #include "engine/base/civil.h"
 #include "engine/base/local_clock.h"
+#include "engine/base/sjis_literal.h"
 #include "engine/mirtcore.h"
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
@@ -122,8 +123,8 @@ std::string Render(const MonthView& v) {
     std::snprintf(day, sizeof day, "%2d ", d);
     sjis += day + facts[d].holidayName + "\n";
   }
-  // "+ 予定・誕生日のある日": what the data directory's marks mean
-  if (!v.marked.empty()) sjis += "\n+ \x97\x5C\x92\xE8\x81\x45\x92\x61\x90\xB6\x93\xFA\x82\xCC\x82\xA0\x82\xE9\x93\xFA\n";
+  // What the data directory's marks mean.
+  if (!v.marked.empty()) sjis += mirt::Sjis(u8"\n+ 予定・誕生日のある日\n");
   return Utf8FromSjis(sjis);
 }
 

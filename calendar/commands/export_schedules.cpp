@@ -11,11 +11,13 @@
 #include "calendar/base/app_globals.h"
 #include "calendar/base/resource_text.h"
 #include "family/slot_text.h"
+#include "family/win32/family_text.h"
 #include "family/win32/wide_text.h"
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
 #include "resources/dialog_ids.h"
 #include "resources/resource_ids.h"
+#include "resources/text_ids.h"
 
 namespace mirt {
 
@@ -149,8 +151,8 @@ void RunExportCommand(HWND owner) {
     lastChoice.to = DateText(today.year + 2 <= 9999 ? today.year + 2 : 9999, 12, 31);
   }
   ExportChoice choice = lastChoice;
-  if (DialogBoxParamW(g.instance, L"EXPORTDLG", owner, ExportDialogProc,
-                      reinterpret_cast<LPARAM>(&choice)) != IDOK)
+  if (DialogBoxIndirectParamW(g.instance, FamilyDialog(L"EXPORTDLG", g.views.mirt->localeFlag),
+                              owner, ExportDialogProc, reinterpret_cast<LPARAM>(&choice)) != IDOK)
     return;
   lastChoice = choice;
   chosenBefore = true;

@@ -16,6 +16,7 @@
 #include "family/win32/wide_text.h"
 #include "ical/import_run.h"
 #include "resources/resource_ids.h"
+#include "resources/text_ids.h"
 #include "schedule/block_save.h"
 
 namespace mirt {

@@ -16,6 +16,7 @@
 #include "family/sections_layout.h"
 #include "family/win32/family_messages.h"
 #include "tests/customiser/customiser_process.h"
+#include "tests/support/absurd_settings.h"
 #include "tests/support/client_pixels.h"
 
 namespace mirt::test {
@@ -147,7 +148,7 @@ TEST_F(CustomiserSystem, CalendarAndListStartTheirPagesAndTheCalendarsCloseEndsT
 
   // The list window's own options entry starts page 1.
   PostMessageW(cal.window, WM_KEYDOWN, VK_RETURN, 0);
-  HWND list = WaitForWindow(cal.process.info.dwProcessId, "Quib");
+  HWND list = WaitForWindow(cal.process.info.dwProcessId, mirt::kListClass);
   ASSERT_NE(list, nullptr);
   PostMessageW(list, WM_SYSCOMMAND, kSysOptions, 0);
   HWND listSheet = WaitForSheet(kListTitle);
@@ -305,7 +306,7 @@ TEST_F(CustomiserSystem, ListPagesChangeReachesQuibIniTheSectionsAndTheListWindo
   CalendarRun& cal = Calendar(folder);
   ASSERT_NE(cal.window, nullptr);
   PostMessageW(cal.window, WM_KEYDOWN, VK_RETURN, 0);
-  HWND list = WaitForWindow(cal.process.info.dwProcessId, "Quib");
+  HWND list = WaitForWindow(cal.process.info.dwProcessId, mirt::kListClass);
   ASSERT_NE(list, nullptr);
   SetWindowPos(list, HWND_TOP, 360, 420, 260, 200, SWP_NOACTIVATE);
   const std::string mirt = folder.Read("Mirt.ini");
@@ -441,20 +442,10 @@ TEST_F(CustomiserSystem, BrokenFilesOpenShowWhatTheCalendarUsesAndOkKeepsEveryBy
 }
 
 TEST_F(CustomiserSystem, SettingsFarOutOfRangeOpenEveryPageAndOkKeepsTheFile) {
-  // The kinds of values the calendar's own bad-input test starts with.
-  const std::string cases[] = {
-      "[style]\nhdt=-1000\nhwk=2147483647\nhbt=-2147483648\nsiz=7\nmbt=-1\nybt=99\n"
-      "[pos]\nleft=-40000\ntop=99999\nwidth=-5\nheight=0\n[env]\ncdt=0\n",
-      "[style]\nhdt=0\nhwk=0\nhbt=0\nsiz=0\n[pos]\nwidth=2147483647\nheight=2147483647\n"
-      "[env]\ncdt=0\n",
-      "[env]\ncdt=0\n[font]\nsizeflg=1\n[font1]\ntype=NoSuchFace\nx=0\ny=-99999\n"
-      "[font3]\nxr=-500\nyr=2147483647\n[font4]\ntype=\ny=100000\n"
-      "[colorf]\nDate=zz\nBackground=-1 -1 -1 -1 -1\n[colorb]\nRokuyou=99999999999999999999\n"
-      "[shadow]\nDate=-7\nBackground=123456\n",
-  };
-  customisers.reserve(std::size(cases));
+  // The values the calendar's own bad-input test starts with.
+  customisers.reserve(std::size(kAbsurdCalendarSettings));
   int n = 0;
-  for (const std::string& ini : cases) {
+  for (const std::string ini : kAbsurdCalendarSettings) {
     ProgramFolder folder = CustomiserFolder("cust-absurd" + std::to_string(n++));
     folder.Write("Mirt.ini", ini);
     CustomiserRun& c = Customiser(folder, 0);
