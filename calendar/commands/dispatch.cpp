@@ -8,6 +8,8 @@
 #include "calendar/base/siblings.h"
 #include "calendar/commands/about_box.h"
 #include "calendar/commands/help.h"
+#include "calendar/commands/export_schedules.h"
+#include "calendar/commands/import_schedules.h"
 #include "calendar/commands/jump_dialog.h"
 #include "calendar/commands/toggle_day_off.h"
 #include "calendar/commands/date_refresh.h"
@@ -91,6 +93,8 @@ bool DispatchSystemCommand(HWND window, unsigned command) {
     case IDM_NEXT_MONTH_CALENDAR: StartCalendarForMonth(1); return true;
     case IDM_EDIT_FILE: OpenDayFileInEditor(); return true;
     case IDM_OPTIONS: StartCalendarCustomizer(); return true;
+    case IDM_IMPORT: ChooseAndImportSchedules(window); return true;
+    case IDM_EXPORT: RunExportCommand(window); return true;
     case IDM_HELP: ShowHelpFinder(window); return true;
     case IDM_ABOUT: RunAboutBox(window); return true;
     case IDM_CLOSE_ALL: CloseAll(window); return true;

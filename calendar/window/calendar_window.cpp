@@ -230,7 +230,9 @@ HWND CreateCalendarWindow(int showCommand, AppGlobals& g) {
     width -= 2 * GetSystemMetrics(sizable ? SM_CXFRAME : SM_CXDLGFRAME);
     height -= 2 * GetSystemMetrics(sizable ? SM_CYFRAME : SM_CYDLGFRAME);
   }
-  g.mainWindow = CreateWindowExW(0, kCalendarClassW, L"Mirt", static_cast<DWORD>(style.windowStyle),
+  // WS_EX_ACCEPTFILES: a dropped .ics file is imported (without loading the shell now).
+  g.mainWindow = CreateWindowExW(WS_EX_ACCEPTFILES, kCalendarClassW, L"Mirt",
+                                 static_cast<DWORD>(style.windowStyle),
                                  x, y, width, height, nullptr, nullptr, g.instance, nullptr);
   if (g.mainWindow == nullptr) return nullptr;
   WINDOWPLACEMENT placement{};
