@@ -35,7 +35,7 @@ namespace mirtcal {
 
 namespace {
 
-constexpr std::array<OptionRule, 8> kOptions = {{{"--dir", true},
+constexpr std::array<OptionRule, 9> kOptions = {{{"--dir", true},
                                                  {"--output", true},
                                                  {"--no-holidays", false},
                                                  {"--rokuyou", false},
