@@ -11,7 +11,8 @@ namespace mirt::editors {
 HWND OpenEditorWindow(HINSTANCE instance, const wchar_t* className, WNDPROC procedure,
                       const std::string& title, int geometryIndex, const char* ini,
                       int showCommand) {
-  RegisterFamilyClass(instance, className, procedure, 0, nullptr);
+  // The program's icon resource carries the class's name ("Pelk", "Dovn").
+  RegisterFamilyClass(instance, className, procedure, 0, className);
   const RECT place = StoredPlacement(geometryIndex, ini);
   HWND window = CreateWindowExW(0, className, WideFromSjis(title).c_str(), WS_OVERLAPPEDWINDOW,
                                 place.left, place.top, place.right - place.left,

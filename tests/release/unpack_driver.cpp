@@ -1,5 +1,7 @@
 // The unpacked release as a user meets it: every program carries the family's manifest,
-// Mirt.exe has the release's version, starts from the folder, opens each sibling of the
+// every program and the engine carry version information (the release's version, the
+// copyright, a description that README.txt gives the file), every program an icon and the
+// siblings one of their own; Mirt.exe starts from the folder, opens each sibling of the
 // folder from its menus (each sibling's process runs the folder's own file), and closing
 // the calendar ends them all with exit code 0.
 // Usage: unpack_driver FOLDER VERSION [SIBLING...]; exit code 0 when every check holds.
@@ -10,6 +12,8 @@
 #include <tlhelp32.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -83,35 +87,106 @@ void CheckManifest(const std::wstring& file, const std::wstring& name) {
   Check(all, name + L" carries the family's manifest");
 }
 
-// "a.b.c.d" of the file's fixed version information and its ProductVersion text.
-void CheckVersion(const std::wstring& file, const std::wstring& version) {
+// The whole of a UTF-8 text file, "" when it cannot be read.
+std::wstring TextOf(const std::wstring& file) {
+  HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                         nullptr);
+  if (h == INVALID_HANDLE_VALUE) return L"";
+  std::string bytes(GetFileSize(h, nullptr), '\0');
+  DWORD got = 0;
+  if (!ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr)) got = 0;
+  CloseHandle(h);
+  bytes.resize(got);
+  return Wide(bytes.c_str());
+}
+
+// The file's version information: "a.b.c" of the fixed part and the texts of its first
+// translation, each "" when missing; false when it has none.
+struct VersionInfo {
+  std::wstring fixed, product, description, copyright, original;
+};
+
+bool ReadVersion(const std::wstring& file, VersionInfo& info) {
   DWORD ignored = 0;
   DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
   std::vector<char> data(size);
-  bool read = size > 0 && GetFileVersionInfoW(file.c_str(), 0, size, data.data());
+  if (size == 0 || !GetFileVersionInfoW(file.c_str(), 0, size, data.data())) return false;
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
-  std::wstring fixedText, productText;
-  if (read && VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length)) {
+  if (VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length)) {
     wchar_t text[64];
     std::swprintf(text, 64, L"%u.%u.%u", HIWORD(fixed->dwFileVersionMS),
                   LOWORD(fixed->dwFileVersionMS), HIWORD(fixed->dwFileVersionLS));
-    fixedText = text;
+    info.fixed = text;
   }
   struct Translation {
     WORD language, codePage;
   }* translation = nullptr;
-  if (read && VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
-                             reinterpret_cast<void**>(&translation), &length) &&
-      length >= sizeof *translation) {
+  if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
+                      reinterpret_cast<void**>(&translation), &length) ||
+      length < sizeof *translation)
+    return true;
+  auto text = [&](const wchar_t* name) {
     wchar_t key[80];
-    std::swprintf(key, 80, L"\\StringFileInfo\\%04x%04x\\ProductVersion", translation->language,
-                  translation->codePage);
+    std::swprintf(key, 80, L"\\StringFileInfo\\%04x%04x\\%ls", translation->language,
+                  translation->codePage, name);
     wchar_t* value = nullptr;
-    if (VerQueryValueW(data.data(), key, reinterpret_cast<void**>(&value), &length)) productText = value;
+    UINT n = 0;
+    return VerQueryValueW(data.data(), key, reinterpret_cast<void**>(&value), &n) && value
+               ? std::wstring(value)
+               : std::wstring();
+  };
+  info.product = text(L"ProductVersion");
+  info.description = text(L"FileDescription");
+  info.copyright = text(L"LegalCopyright");
+  info.original = text(L"OriginalFilename");
+  return true;
+}
+
+void CheckVersion(const std::wstring& file, const std::wstring& name, const std::wstring& version,
+                  const std::wstring& readme) {
+  VersionInfo v;
+  Check(ReadVersion(file, v), name + L" carries version information");
+  Check(v.fixed == version, name + L" file version " + v.fixed + L" is the zip's " + version);
+  Check(v.product == version, name + L" product version " + v.product + L" is the zip's " + version);
+  Check(Lower(v.original) == Lower(name), name + L" original file name " + v.original);
+  Check(v.copyright.find(L"Copyright") != std::wstring::npos, name + L" copyright: " + v.copyright);
+  // README.txt lists the file with this very description.
+  bool described = false;
+  for (std::size_t at = readme.find(name + L" "); at != std::wstring::npos && !v.description.empty();
+       at = readme.find(name + L" ", at + 1)) {
+    const std::wstring line = readme.substr(at, readme.find(L'\n', at) - at);
+    described = described || line.find(v.description) != std::wstring::npos;
   }
-  Check(fixedText == version, L"Mirt.exe file version " + fixedText + L" is the zip's " + version);
-  Check(productText == version, L"Mirt.exe product version " + productText + L" is the zip's " + version);
+  Check(described, name + L" description '" + v.description + L"' is README.txt's");
+}
+
+// The bytes of the program's first icon group (the one Explorer shows), "" when none.
+BOOL CALLBACK FirstIconGroup(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR parameter) {
+  *reinterpret_cast<LPWSTR*>(parameter) =
+      IS_INTRESOURCE(name) ? name : _wcsdup(name);
+  return FALSE;
+}
+
+std::string IconOf(const std::wstring& file) {
+  HMODULE module = LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (module == nullptr) return "";
+  LPWSTR group = nullptr;
+  EnumResourceNamesW(module, MAKEINTRESOURCEW(14), FirstIconGroup, reinterpret_cast<LONG_PTR>(&group));
+  std::string bytes;
+  HRSRC found = group != nullptr ? FindResourceW(module, group, MAKEINTRESOURCEW(14)) : nullptr;
+  if (HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr) {
+    // The group names its images by id; the largest one's pixels stand for the icon.
+    const BYTE* dir = static_cast<const BYTE*>(LockResource(loaded));
+    const int id = LookupIconIdFromDirectoryEx(const_cast<PBYTE>(dir), TRUE, 32, 32, 0);
+    if (HRSRC image = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3))) {
+      if (HGLOBAL pixels = LoadResource(module, image))
+        bytes.assign(static_cast<const char*>(LockResource(pixels)), SizeofResource(module, image));
+    }
+  }
+  if (group != nullptr && !IS_INTRESOURCE(group)) free(group);
+  FreeLibrary(module);
+  return bytes;
 }
 
 // The image file of the process that owns a window, "" when it cannot be read.
@@ -191,8 +266,13 @@ int main(int argc, char** argv) {
   for (int i = 3; i < argc; ++i) expected.push_back(Lower(Wide(argv[i])));
   auto file = [&](const std::wstring& name) { return folder + L"\\" + name; };
 
+  const std::wstring readme = TextOf(file(L"README.txt"));
+  Check(!readme.empty(), L"README.txt is in the folder");
   CheckManifest(file(L"Mirt.exe"), L"Mirt.exe");
-  CheckVersion(file(L"Mirt.exe"), version);
+  CheckVersion(file(L"Mirt.exe"), L"Mirt.exe", version, readme);
+  CheckVersion(file(L"MIRTCORE.dll"), L"MIRTCORE.dll", version, readme);
+  const std::string calendarIcon = IconOf(file(L"Mirt.exe"));
+  Check(!calendarIcon.empty(), L"Mirt.exe has an icon");
   std::vector<const Sibling*> present;
   for (const Sibling& s : kSiblings) {
     const bool there = GetFileAttributesW(file(s.file).c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -201,6 +281,9 @@ int main(int argc, char** argv) {
     if (wanted) Check(there, std::wstring(s.file) + L" is in the folder");
     if (!there) continue;
     CheckManifest(file(s.file), s.file);
+    CheckVersion(file(s.file), s.file, version, readme);
+    const std::string icon = IconOf(file(s.file));
+    Check(!icon.empty() && icon != calendarIcon, std::wstring(s.file) + L" has an icon of its own");
     present.push_back(&s);
   }
 

@@ -41,6 +41,8 @@ with zipfile.ZipFile(zip_path) as z:
     assert all(i.date_time == (1980, 1, 1, 0, 0, 0) and i.external_attr == 0x20 for i in infos)
     readme = z.read("Mirt95/README.txt")
     assert readme.startswith(b"\xef\xbb\xbf") and b"\n" not in readme.replace(b"\r\n", b"")
+    licence = z.read("Mirt95/LICENSE.txt")
+    assert b"\r\n" in licence and b"\n" not in licence.replace(b"\r\n", b""), "LICENSE.txt: CR LF"
     text = readme.decode("utf-8-sig")
     assert text.index("Program Files") < text.index("Unpack this zip"), "Japanese first"
     assert "Mirt.exe" in text and "Pelk.EXE" in text and "MirtCust.EXE" in text
