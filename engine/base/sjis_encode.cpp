@@ -1,23 +1,12 @@
 // Code page 932 encoding from the generated pair table.
 #include "engine/base/sjis_encode.h"
 
+#include "engine/base/sjis_pairs.h"
+
 #include <algorithm>
-#include <cstdint>
 #include <iterator>
 
 namespace mirt {
-namespace {
-
-struct Pair {
-  std::uint16_t codePoint;
-  std::uint16_t sjis;
-};
-
-constexpr Pair kPairs[] = {
-#include "engine/base/sjis_encode_table.inc"
-};
-
-}  // namespace
 
 bool AppendSjisChar(char32_t c, std::string& out) {
   if (c == '\t' || c == '\r' || c == '\n' || (c >= 0x20 && c < 0x7F)) {
@@ -29,9 +18,9 @@ bool AppendSjisChar(char32_t c, std::string& out) {
     return true;
   }
   if (c > 0xFFFF) return false;
-  const auto* end = std::end(kPairs);
-  const auto* it = std::lower_bound(std::begin(kPairs), end, c,
-                                    [](const Pair& p, char32_t v) { return p.codePoint < v; });
+  const auto* end = std::end(kSjisPairs);
+  const auto* it = std::lower_bound(std::begin(kSjisPairs), end, c,
+                                    [](const SjisPair& p, char32_t v) { return p.codePoint < v; });
   if (it == end || it->codePoint != c) return false;
   out += static_cast<char>(it->sjis >> 8);
   out += static_cast<char>(it->sjis & 0xFF);

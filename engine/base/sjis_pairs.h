@@ -1,0 +1,22 @@
+// The code page 932 double-byte pairs as one constant table, for the run-time encoder and
+// for the words the sources write in UTF-8 and the compiler turns into Shift-JIS.
+#ifndef MIRT_ENGINE_BASE_SJIS_PAIRS_H
+#define MIRT_ENGINE_BASE_SJIS_PAIRS_H
+
+#include <cstdint>
+
+namespace mirt {
+
+struct SjisPair {
+  std::uint16_t codePoint;
+  std::uint16_t sjis;
+};
+
+// Sorted by code point; one pair per character, the one Windows writes.
+inline constexpr SjisPair kSjisPairs[] = {
+#include "engine/base/sjis_encode_table.inc"
+};
+
+}  // namespace mirt
+
+#endif
