@@ -40,7 +40,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   mirt::Session& s = mirt::TheSession();
   s = mirt::Session(page);
   if (!mirt::OpenSession(s, instance)) {
-    MessageBoxW(nullptr, L"プログラムのフォルダのパスが長すぎます.", nullptr, MB_OK | MB_ICONSTOP);
+    if (!s.folderRefused)
+      MessageBoxW(nullptr, L"プログラムのフォルダのパスが長すぎます.", nullptr, MB_OK | MB_ICONSTOP);
     mirt::CloseSession(s);
     return 1;
   }

@@ -5,7 +5,9 @@
 
 #include "customiser/notify_family.h"
 #include "engine/base/profile.h"
+#include "family/win32/ansi_path.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/folder_refusal.h"
 #include "family/win32/shared_sections.h"
 #include "family/win32/wide_text.h"
 #include "family/win32/window_class.h"
@@ -15,13 +17,6 @@
 
 namespace mirt {
 namespace {
-
-std::string ModulePath(HINSTANCE instance) {
-  wchar_t buffer[1024];
-  DWORD length = GetModuleFileNameW(instance, buffer, 1024);
-  if (length == 0 || length >= 1024) return std::string(1024, 'x');
-  return SjisFromWide(std::wstring(buffer, length));
-}
 
 bool FolderExists(const std::string& sjis) {
   const DWORD attributes = GetFileAttributesW(WideFromSjis(sjis).c_str());
@@ -92,7 +87,14 @@ bool OpenSession(Session& s, HINSTANCE instance) {
     programFile.assign(s.live.views.path->programFile,
                        strnlen(s.live.views.path->programFile, kPathSlot));
   } else {
-    programFile = ModulePath(instance);
+    // Written as the code page can (its short form if need be), as the calendar does.
+    const AnsiPath module = ModulePathInAnsi(instance);
+    if (!module.usable) {
+      ShowUnwritableFolder(nullptr, s.localeFlag, FolderOf(module.wide), true);
+      s.folderRefused = true;
+      return false;
+    }
+    programFile = module.ansi;
   }
   ChooseDefaultFontFace(s.localeFlag);
   SettingsMetrics metrics;

@@ -7,18 +7,22 @@
 
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/date_watch.h"
+#include "calendar/base/resource_text.h"
 #include "calendar/commands/dispatch.h"
 #include "calendar/commands/help.h"
 #include "drawing/fonts.h"
 #include "drawing/paint_objects.h"
 #include "engine/mirtcore.h"
+#include "family/win32/ansi_path.h"
 #include "family/win32/enumerations.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/folder_refusal.h"
 #include "family/win32/os_version.h"
 #include "family/win32/placement.h"
 #include "family/win32/shared_sections.h"
 #include "family/win32/show_path_refusal.h"
 #include "family/win32/window_class.h"
+#include "resources/resource_ids.h"
 #include "view/cascade.h"
 
 namespace mirt {
@@ -80,8 +84,27 @@ bool OpenAfterFirstInstance(AppGlobals& g) {
   return OpenSharedSections(g);
 }
 
+// The calendar's locale flag before the sections exist: its string table's.
+int ResourceLocaleFlag() {
+  char locale[2] = "";
+  LoadSjisString(IDS_LOCALE, locale, sizeof locale);
+  return locale[0] == '0' ? 0 : 1;
+}
+
 bool CreateOrOpenSections(AppGlobals& g, const char* programFile) {
   if (OtherCalendarWindow(nullptr) != nullptr) return OpenSharedSections(g);
+  // The first calendar composes every file name from its own path, written in the code
+  // page (its short form if need be); a folder whose name cannot be written is told once,
+  // and the calendar ends before it reads or writes anything.
+  AnsiPath own;
+  if (programFile == nullptr) {
+    own = ModulePathInAnsi(g.instance);
+    if (!own.usable) {
+      ShowUnwritableFolder(nullptr, ResourceLocaleFlag(), FolderOf(own.wide), true);
+      return false;
+    }
+    programFile = own.ansi.c_str();
+  }
   if (!ClaimFirstInstance(g)) return OpenAfterFirstInstance(g);
   std::vector<std::string> refused;
   if (!CreateSharedSections(g, programFile, &refused)) {

@@ -30,7 +30,9 @@ int RunEditor(const wchar_t* programName, HWND (*open)(const EditorSections&, in
   EditorSections sections;
   std::string problem;
   if (!sections.Open(problem)) {
-    MessageBoxW(nullptr, WideFromSjis(problem).c_str(), programName, MB_OK | MB_ICONSTOP);
+    // An empty problem has been told already.
+    if (!problem.empty())
+      MessageBoxW(nullptr, WideFromSjis(problem).c_str(), programName, MB_OK | MB_ICONSTOP);
     return 1;
   }
   HWND window = open(sections, showCommand);
