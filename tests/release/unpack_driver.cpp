@@ -4,13 +4,19 @@
 // siblings one of their own; Mirt.exe starts from the folder, opens each sibling of the
 // folder from its menus (each sibling's process runs the folder's own file), and closing
 // the calendar ends them all with exit code 0.
-// Usage: unpack_driver FOLDER VERSION [SIBLING...]; exit code 0 when every check holds.
+// With --refusable the folder's name may be one the code page cannot write: then the
+// calendar either runs (from the folder's short form) or shows one box that names the
+// folder, and ends writing nothing into it.
+// Usage: unpack_driver FOLDER VERSION [--refusable] [SIBLING...]; exit code 0 when every
+// check holds.
 // QueryFullProcessImageNameW: the test runs on Vista and later only.
 #undef _WIN32_WINNT
 #define _WIN32_WINNT 0x0600
 #include <windows.h>
+#include <shellapi.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,8 +30,12 @@ namespace {
 
 int failures = 0;
 
+// Printed as UTF-8, whatever the folder's characters.
 void Check(bool ok, const std::wstring& what) {
-  std::fwprintf(stdout, L"%ls %ls\n", ok ? L"ok  " : L"FAIL", what.c_str());
+  const int size = WideCharToMultiByte(CP_UTF8, 0, what.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string text(size > 0 ? size - 1 : 0, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, what.c_str(), -1, text.data(), size, nullptr, nullptr);
+  std::printf("%s %s\n", ok ? "ok  " : "FAIL", text.c_str());
   std::fflush(stdout);
   if (!ok) ++failures;
 }
@@ -255,15 +265,53 @@ constexpr Sibling kSiblings[] = {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: unpack_driver FOLDER VERSION [SIBLING...]\n");
+// The names in the folder, sorted.
+std::vector<std::wstring> FolderEntries(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do names.push_back(found.cFileName);
+  while (FindNextFileW(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The visible message box of the process, null when there is none.
+struct BoxSearch {
+  DWORD pid;
+  HWND box;
+};
+
+BOOL CALLBACK FindBoxOf(HWND window, LPARAM parameter) {
+  auto& search = *reinterpret_cast<BoxSearch*>(parameter);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  wchar_t name[16] = {};
+  GetClassNameW(window, name, 16);
+  if (pid == search.pid && IsWindowVisible(window) && std::wcscmp(name, L"#32770") == 0) {
+    search.box = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+int main() {
+  // The arguments as the system gives them wide: the folder may hold any character.
+  int argc = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  if (argv == nullptr || argc < 3) {
+    std::fprintf(stderr, "usage: unpack_driver FOLDER VERSION [--refusable] [SIBLING...]\n");
     return 2;
   }
-  const std::wstring folder = Wide(argv[1]);
-  const std::wstring version = Wide(argv[2]);
+  const std::wstring folder = argv[1];
+  const std::wstring version = argv[2];
+  int next = 3;
+  const bool refusable = argc > next && std::wstring(argv[next]) == L"--refusable";
+  if (refusable) ++next;
   std::vector<std::wstring> expected;
-  for (int i = 3; i < argc; ++i) expected.push_back(Lower(Wide(argv[i])));
+  for (int i = next; i < argc; ++i) expected.push_back(Lower(argv[i]));
   auto file = [&](const std::wstring& name) { return folder + L"\\" + name; };
 
   const std::wstring readme = TextOf(file(L"README.txt"));
@@ -288,6 +336,7 @@ int main(int argc, char** argv) {
   }
 
   // The calendar, started from the folder as Explorer starts it.
+  const std::vector<std::wstring> before = FolderEntries(folder);
   std::wstring commandLine = L"\"" + file(L"Mirt.exe") + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -297,15 +346,43 @@ int main(int argc, char** argv) {
   Check(started, L"Mirt.exe starts from " + folder);
   if (!started) return 1;
   HWND window = nullptr;
+  BoxSearch refusal{calendar.dwProcessId, nullptr};
   Check(WaitUntil([&] {
           for (HWND w : WindowsOfImage(file(L"Mirt.exe"))) {
             wchar_t name[16];
             GetClassNameW(w, name, 16);
             if (std::wcscmp(name, L"Mirt") == 0) window = w;
           }
-          return window != nullptr;
+          if (refusable && window == nullptr) EnumWindows(FindBoxOf, reinterpret_cast<LPARAM>(&refusal));
+          return window != nullptr || refusal.box != nullptr;
         }),
-        L"the calendar window shows");
+        refusable ? L"the calendar window or its refusal of the folder shows"
+                  : L"the calendar window shows");
+  if (refusal.box != nullptr) {
+    // The folder cannot be used: one box names it, and the calendar ends writing nothing.
+    wchar_t text[2048] = {};
+    GetDlgItemTextW(refusal.box, 0xFFFF, text, 2048);
+    Check(std::wstring(text).find(L"\r\n" + folder + L"\r\n") != std::wstring::npos,
+          L"the box names the folder: " + std::wstring(text));
+    PostMessageW(refusal.box, WM_COMMAND, IDOK, 0);
+    DWORD code = STILL_ACTIVE;
+    if (WaitForSingleObject(calendar.hProcess, 30000) == WAIT_OBJECT_0)
+      GetExitCodeProcess(calendar.hProcess, &code);
+    else
+      TerminateProcess(calendar.hProcess, 9);
+    Check(code != STILL_ACTIVE, L"Mirt.exe ends after the box");
+    Check(FolderEntries(folder) == before, L"nothing was written into the folder");
+    CloseHandle(calendar.hProcess);
+    CloseHandle(calendar.hThread);
+    std::printf("%d failures\n", failures);
+    return failures == 0 ? 0 : 1;
+  }
+  if (refusable) Check(true, L"the calendar runs from the folder's short form");
+  // It found its files there: no warning (a missing Holiday.Dat) or any other box.
+  Sleep(500);
+  BoxSearch warning{calendar.dwProcessId, nullptr};
+  EnumWindows(FindBoxOf, reinterpret_cast<LPARAM>(&warning));
+  Check(warning.box == nullptr, L"the calendar shows no message box");
   if (window == nullptr) {
     TerminateProcess(calendar.hProcess, 9);
     return 1;
@@ -344,6 +421,6 @@ int main(int argc, char** argv) {
   if (code == STILL_ACTIVE) TerminateProcess(calendar.hProcess, 9);
   CloseHandle(calendar.hProcess);
   CloseHandle(calendar.hThread);
-  std::fwprintf(stdout, L"%d failures\n", failures);
+  std::printf("%d failures\n", failures);
   return failures == 0 ? 0 : 1;
 }
