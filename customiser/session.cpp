@@ -23,6 +23,15 @@ bool FolderExists(const std::string& sjis) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// A typed path is used by the family's file functions as the bytes it is kept in: the
+// code page must write it as those very bytes. A '?' is what the conversion of the typed
+// text leaves for a character code page 932 lacks (no file name holds one).
+bool PathWritable(const std::string& sjis) {
+  std::string ansi;
+  return sjis.find('?') == std::string::npos && AnsiFromWide(WideFromSjis(sjis), ansi) &&
+         ansi == sjis;
+}
+
 int CALLBACK CollectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM param) {
   if (font->lfFaceName[0] != L'@')
     reinterpret_cast<std::set<std::string>*>(param)->insert(SjisFromWide(font->lfFaceName));
@@ -61,6 +70,8 @@ std::wstring RefusalText(const Session& s, const OptionRefusal& r) {
     case OptionProblem::NoSuchFolder:
       swprintf(text, 512, L"「%ls」のフォルダが見つかりません.", label.c_str());
       break;
+    case OptionProblem::UnwritablePath:
+      return UnwritableFolderText(s.localeFlag, WideFromSjis(s.options.Current(r.option)), false);
     case OptionProblem::FaceNotInstalled:
       swprintf(text, 512, L"「%ls」のフォントはこのシステムにありません.", label.c_str());
       break;
@@ -141,6 +152,7 @@ ApplyResult ApplySession(Session& s, HWND owner) {
   if (s.options.ChangedOptions().empty()) return ApplyResult::Nothing;
   OptionCheckContext context;
   context.folderExists = FolderExists;
+  context.pathWritable = PathWritable;
   context.faceInstalled = [&s](const std::string& face) { return InstalledFaces(s).count(face) > 0; };
   if (auto refusal = s.options.Check(context)) {
     MessageBeep(MB_ICONEXCLAMATION);
