@@ -1,5 +1,5 @@
 // Sibling programs: an editor showing the selected date is brought forward or started, the
-// list window follows the published date, the customiser and other calendars are started.
+// list window follows the published date, other calendars are started.
 #include "calendar/base/siblings.h"
 
 #include <cstring>
@@ -45,7 +45,7 @@ void OpenScheduleEditor(int kind) {
   char title[kTitleBuffer] = "";
   BuildScheduleEditorTitle(&date, title, sizeof title, kind, g.views.mirt->localeFlag,
                            ListFormats());
-  if (HWND editor = FindFamilyWindow(L"Pelk", title)) {
+  if (HWND editor = FindFamilyWindow(kScheduleEditorClassW, title)) {
     SetForegroundWindow(editor);
     return;
   }
@@ -59,7 +59,7 @@ void OpenBirthdayEditor() {
   GetSelectedDate(&date);
   char title[kTitleBuffer] = "";
   BuildBirthdayEditorTitle(&date, title, sizeof title, g.views.mirt->localeFlag, ListFormats());
-  if (HWND editor = FindFamilyWindow(L"Dovn", title)) {
+  if (HWND editor = FindFamilyWindow(kBirthdayEditorClassW, title)) {
     SetForegroundWindow(editor);
     return;
   }
@@ -90,11 +90,6 @@ void StartCalendarForMonth(int direction) {
   const PathSection& path = *Globals().views.path;
   LetGo(StartSibling(path.programFile, CalendarCommandLine(SlotText(path.programFile), date.year,
                                                            date.month, date.day)));
-}
-
-HANDLE StartCustomizer(int page) {
-  const PathSection& path = *Globals().views.path;
-  return StartSibling(path.customizerExe, CustomizerCommandLine(SlotText(path.customizerExe), page));
 }
 
 void StartScheduleEditor(int kind) {

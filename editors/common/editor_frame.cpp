@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"
-#include "family/win32/wide_text.h"
+#include "family/win32/family_text.h"
+#include "resources/text_ids.h"
 
 namespace mirt::editors {
 
@@ -24,9 +24,9 @@ void EditorFrame::Create(HWND owner, int localeFlag) {
   header = CreateChild(owner, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, kHeaderId, font);
   previous = CreateChild(owner, L"BUTTON", L"<", BS_PUSHBUTTON, CMD_PREVIOUS, font);
   next = CreateChild(owner, L"BUTTON", L">", BS_PUSHBUTTON, CMD_NEXT, font);
-  save = CreateChild(owner, L"BUTTON", WideFromSjis(kSaveLabel.In(localeFlag)), BS_PUSHBUTTON,
+  save = CreateChild(owner, L"BUTTON", LoadText(IDS_EDITOR_SAVE, localeFlag), BS_PUSHBUTTON,
                      CMD_SAVE, font);
-  close = CreateChild(owner, L"BUTTON", WideFromSjis(kCloseLabel.In(localeFlag)), BS_PUSHBUTTON,
+  close = CreateChild(owner, L"BUTTON", LoadText(IDS_EDITOR_CLOSE, localeFlag), BS_PUSHBUTTON,
                       CMD_CLOSE, font);
 }
 

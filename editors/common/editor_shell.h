@@ -20,7 +20,7 @@ HWND OpenEditorWindow(HINSTANCE instance, const wchar_t* className, WNDPROC proc
 
 // Runs an editor process: the sections (or a message and exit code 1 when they cannot be
 // had), the window `open` makes, then the messages until it closes; the exit code.
-int RunEditor(const wchar_t* programName, HWND (*open)(const EditorSections&, int), int showCommand);
+int RunEditor(HWND (*open)(const EditorSections&, int), int showCommand);
 
 // A step of the user's that may ask questions, run only when no other is asking.
 class QuestionGuard {

@@ -3,7 +3,7 @@
 
 #include "family/folder_texts.h"
 #include "family/win32/ansi_path.h"
-#include "family/win32/failure_box.h"
+#include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
 
 namespace mirt {
@@ -16,9 +16,7 @@ std::wstring UnwritableFolderText(int localeFlag, const std::wstring& folder, bo
 }
 
 void ShowUnwritableFolder(HWND owner, int localeFlag, const std::wstring& folder, bool atStart) {
-  MessageBeep(MB_ICONHAND);
-  MessageBoxW(owner, UnwritableFolderText(localeFlag, folder, atStart).c_str(), nullptr,
-              MB_OK | MB_ICONHAND);
+  TellUser(owner, BoxKind::Error, UnwritableFolderText(localeFlag, folder, atStart));
 }
 
 std::wstring SiblingStartFailureText(int localeFlag, const std::string& program,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "family/win32/folder_refusal.h"
+#include "family/win32/tell_user.h"
 
 namespace mirt {
 
@@ -31,9 +32,7 @@ HANDLE StartSiblingProcess(HWND owner, int localeFlag, const std::string& progra
   unsigned long error = 0;
   HANDLE process = StartFamilyProcess(commandLine, &error);
   if (process == nullptr) {
-    MessageBeep(MB_ICONHAND);
-    MessageBoxW(owner, SiblingStartFailureText(localeFlag, program, error).c_str(), nullptr,
-                MB_OK | MB_ICONHAND);
+    TellUser(owner, BoxKind::Error, SiblingStartFailureText(localeFlag, program, error));
   }
   return process;
 }

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "family/win32/family_messages.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -351,7 +352,7 @@ int main() {
           for (HWND w : WindowsOfImage(file(L"Mirt.exe"))) {
             wchar_t name[16];
             GetClassNameW(w, name, 16);
-            if (std::wcscmp(name, L"Mirt") == 0) window = w;
+            if (std::wcscmp(name, mirt::kCalendarClassW) == 0) window = w;
           }
           if (refusable && window == nullptr) EnumWindows(FindBoxOf, reinterpret_cast<LPARAM>(&refusal));
           return window != nullptr || refusal.box != nullptr;

@@ -8,7 +8,7 @@
 
 #include "family/folder_texts.h"
 #include "family/win32/ansi_path.h"
-#include "family/win32/failure_box.h"
+#include "family/win32/tell_user.h"
 #include "family/win32/folder_refusal.h"
 #include "family/win32/wide_text.h"
 
