@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 
 #include "mirtcal/commands.h"
@@ -15,13 +14,13 @@ void BM_DaysOutput1873To2100(benchmark::State& state) {
   const mirtcal::CommandArgs args = {"1873-01-01", "2100-12-31", "--holiday-file", holidayFile};
   std::size_t bytes = 0, lines = 0;
   for (auto _ : state) {
-    std::ostringstream out, err;
+    std::string text, errText;
+    mirtcal::TextSink out(text), err(errText);
     mirtcal::CommandContext context{out, err, ""};
     if (mirtcal::RunDaysCommand(args, context) != mirtcal::kExitOk) {
-      state.SkipWithError(err.str().c_str());
+      state.SkipWithError(errText.c_str());
       break;
     }
-    const std::string text = out.str();
     bytes = text.size();
     lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     benchmark::DoNotOptimize(bytes);

@@ -46,11 +46,9 @@ function(mirt_release_programs)
     # The runtime's default terminate handler prints the exception's demangled type to a
     # console the windowed programs do not have, then aborts; with plain abort() as the
     # handler the demangler (some 45 KB of each program) stays out. The terminal tool
-    # keeps it.
-    if(NOT name STREQUAL "mirtcal")
-      target_link_options(${target} PRIVATE
-          "-Wl,--defsym=__ZN9__gnu_cxx27__verbose_terminate_handlerEv=_abort")
-    endif()
+    # throws nothing of its own either, so it takes the same handler.
+    target_link_options(${target} PRIVATE
+        "-Wl,--defsym=__ZN9__gnu_cxx27__verbose_terminate_handlerEv=_abort")
     list(APPEND lines "$<TARGET_FILE:${target}>")
     if(type STREQUAL "EXECUTABLE")
       mirt_embed_manifest(${target})

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "mirtcal/holiday_source.h"
 #include "mirtcal/ics_export.h"
 #include "mirtcal/ics_writer.h"
+#include "mirtcal/platform.h"
 #include "schedule/data_directory.h"
 
 namespace mirtcal {
@@ -58,8 +58,7 @@ int RunIcsCommand(const CommandArgs& args, CommandContext& context) {
   if (first > last) return ReportBadArguments(context, "ics", "FROM is after TO");
 
   const std::string dir = parsed.Value("--dir");
-  std::error_code ignored;
-  if (parsed.Has("--dir") && !std::filesystem::is_directory(dir, ignored))
+  if (parsed.Has("--dir") && !IsDirectory(dir))
     return ReportBadArguments(context, "ics", "the directory '" + dir + "' does not exist");
   mirt::DataDirectory data;
   if (!LoadDataDirectory(dir, context.programDir, data, problem))

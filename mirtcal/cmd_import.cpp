@@ -2,10 +2,10 @@
 // events into the schedule files of DIR's schedule folder (default range: a year before
 // today to two years after). The whole file is read before anything is written; each file
 // is changed under the family's file lock and replaced whole.
+#include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -26,8 +26,7 @@ constexpr std::array<OptionRule, 3> kOptions = {{{"--dir", true}, {"--from", tru
 
 // Today on the system clock.
 std::int64_t TodayDay() {
-  using namespace std::chrono;
-  const auto now = system_clock::to_time_t(system_clock::now());
+  const std::time_t now = std::time(nullptr);
   std::tm local{};
 #ifdef _WIN32
   localtime_s(&local, &now);
@@ -44,8 +43,7 @@ std::int64_t YearsFrom(std::int64_t day, int years) {
 }
 
 bool ReadWhole(const std::string& path, std::string& bytes, std::string& reason) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) {
+  if (IsDirectory(path)) {
     reason = "is a folder";
     return false;
   }
@@ -90,8 +88,7 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
   last = std::min(last, mirt::kLastDay);
 
   const std::string dir = parsed.Value("--dir");
-  std::error_code ignored;
-  if (parsed.Has("--dir") && !std::filesystem::is_directory(dir, ignored))
+  if (parsed.Has("--dir") && !IsDirectory(dir))
     return ReportBadArguments(context, "import", "the directory '" + dir + "' does not exist");
   mirt::DataDirectory data;
   if (!LoadDataDirectory(dir, context.programDir, data, problem))

@@ -1,12 +1,13 @@
 // The subcommands of mirtcal: each takes the arguments after its name and writes UTF-8 to
-// the context's streams. Exit codes: 0 done, 2 bad arguments (one line on err).
+// the context's sinks. Exit codes: 0 done, 2 bad arguments (one line on err).
 #ifndef MIRTCAL_COMMANDS_H
 #define MIRTCAL_COMMANDS_H
 
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "mirtcal/text_sink.h"
 
 namespace mirtcal {
 
@@ -17,8 +18,8 @@ constexpr int kExitBadArguments = 2;
 using CommandArgs = std::vector<std::string_view>;
 
 struct CommandContext {
-  std::ostream& out;
-  std::ostream& err;
+  TextSink& out;
+  TextSink& err;
   std::string programDir;  // where the running mirtcal lies: its Holiday.Dat comes first
 };
 

@@ -1,6 +1,6 @@
 // mirtcal: the calendar engine on the command line. The table below is the whole
 // dispatcher; a subcommand is one cmd_*.cpp file and one line here.
-#include <iostream>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -57,7 +57,7 @@ bool AsksForHelp(const mirtcal::CommandArgs& args) {
   return false;
 }
 
-void PrintUsage(std::ostream& out) {
+void PrintUsage(mirtcal::TextSink& out) {
   out << "usage:\n";
   for (const Subcommand& s : kSubcommands) out << "  mirtcal " << s.usage << '\n';
 }
@@ -66,30 +66,30 @@ void PrintUsage(std::ostream& out) {
 
 int main(int argc, char** argv) {
   mirtcal::PrepareUtf8Output();
-  std::ios::sync_with_stdio(false);
-  mirtcal::CommandContext context{std::cout, std::cerr, mirtcal::ProgramDirectory()};
+  mirtcal::TextSink out(stdout), err(stderr);
+  mirtcal::CommandContext context{out, err, mirtcal::ProgramDirectory()};
   std::string_view name = argc > 1 ? argv[1] : "";
   if (name == "help" || name == "--help" || name == "-h") {
     const std::string_view topic = argc > 2 ? argv[2] : "";
     for (const Subcommand& s : kSubcommands) {
       if (s.name != topic) continue;
-      std::cout << "usage: mirtcal " << s.usage << '\n' << s.about << '\n';
+      out << "usage: mirtcal " << s.usage << '\n' << s.about << '\n';
       return mirtcal::kExitOk;
     }
-    PrintUsage(std::cout);
+    PrintUsage(out);
     return mirtcal::kExitOk;
   }
   for (const Subcommand& s : kSubcommands) {
     if (s.name != name) continue;
     mirtcal::CommandArgs args(argv + 2, argv + argc);
     if (AsksForHelp(args)) {
-      std::cout << "usage: mirtcal " << s.usage << '\n' << s.about << '\n';
+      out << "usage: mirtcal " << s.usage << '\n' << s.about << '\n';
       return mirtcal::kExitOk;
     }
     return s.run(args, context);
   }
   std::string problem = name.empty() ? std::string("missing subcommand")
                                       : "unknown subcommand '" + std::string(name) + "'";
-  std::cerr << "mirtcal: " << problem << " (try: mirtcal help)\n";
+  err << "mirtcal: " << problem << " (try: mirtcal help)\n";
   return mirtcal::kExitBadArguments;
 }

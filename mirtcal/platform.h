@@ -1,4 +1,4 @@
-// What mirtcal needs from the platform: its own folder, a stdout that takes UTF-8 bytes as
+// What mirtcal needs from the platform: its own folder, folder checks, a stdout that takes UTF-8 bytes as
 // they are, and the family's file lock with the refresh after a change.
 #ifndef MIRTCAL_PLATFORM_H
 #define MIRTCAL_PLATFORM_H
@@ -10,6 +10,9 @@ namespace mirtcal {
 
 // The directory of the running executable, "" when it cannot be found.
 std::string ProgramDirectory();
+
+// Whether path names an existing folder.
+bool IsDirectory(const std::string& path);
 
 // Makes stdout binary and, on a console, UTF-8.
 void PrepareUtf8Output();

@@ -21,6 +21,13 @@ std::string ProgramDirectory() {
   return slash == std::string::npos ? "" : p.substr(0, slash);
 }
 
+// The path as the program's arguments give it, in the ANSI code page, as every file of
+// the commands is opened.
+bool IsDirectory(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 void PrepareUtf8Output() {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);

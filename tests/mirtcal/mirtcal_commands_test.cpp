@@ -21,11 +21,12 @@ struct Result {
 };
 
 Result RunCommand(CommandFunction command, std::vector<std::string> args) {
-  std::ostringstream out, err;
+  std::string outText, errText;
+  mirtcal::TextSink out(outText), err(errText);
   mirtcal::CommandContext context{out, err, ""};
   CommandArgs views(args.begin(), args.end());
   int code = command(views, context);
-  return {code, out.str(), err.str()};
+  return {code, outText, errText};
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -1,11 +1,10 @@
-// mirtcal import in process on both trees: an import exported again, and on Windows the
-// family's file mutex held by another program's save, which makes the import wait and
-// then refuse the files without touching them.
+// mirtcal import in process on both trees: an import exported again, a --dir spelled in
+// ANSI bytes and one that is a file, and on Windows the family's file mutex held by another
+// program's save, which makes the import wait and then refuse the files without touching them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,8 @@
 #include <thread>
 
 #include "family/win32/family_mutex.h"
+#else
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -27,11 +28,12 @@ struct Result {
 };
 
 Result RunTool(mirtcal::CommandFunction command, std::vector<std::string> args) {
-  std::ostringstream out, err;
+  std::string outText, errText;
+  mirtcal::TextSink out(outText), err(errText);
   mirtcal::CommandContext context{out, err, ""};
   mirtcal::CommandArgs views(args.begin(), args.end());
   const int code = command(views, context);
-  return {code, out.str(), err.str()};
+  return {code, outText, errText};
 }
 
 class Folder {
@@ -84,6 +86,44 @@ TEST(MirtcalImport, WhatIsImportedIsExportedAgain) {
   r = RunTool(mirtcal::RunImportCommand,
           {ics, "--dir", folder.Data(), "--from", "2025-06-01", "--to", "2026-03-31"});
   EXPECT_EQ(r.out, "imported 0, already there 2, refused 0\n");
+}
+
+// A folder made through the narrow API, its name the bytes as they stand.
+bool MakeFolder(const std::string& path) {
+#ifdef _WIN32
+  return CreateDirectoryA(path.c_str(), nullptr) != 0;
+#else
+  return mkdir(path.c_str(), 0777) == 0;
+#endif
+}
+
+TEST(MirtcalImport, TakesDirAsTheArgumentsSpellItAndRefusesAFileThere) {
+  Folder folder;
+  const std::string ics = folder.Write("in.ics", kCalendar);
+  // 日付 in Shift-JIS: the ANSI bytes of a Japanese folder name under code page 932.
+  const std::string named = folder.Data() + "/\x93\xFA\x95\x74";
+  ASSERT_TRUE(MakeFolder(named));
+  Result r = RunTool(mirtcal::RunImportCommand,
+                     {ics, "--dir", named, "--from", "2026-01-01", "--to", "2026-01-31"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0\n");
+  r = RunTool(mirtcal::RunIcsCommand,
+              {"2026-01-01", "2026-01-31", "--dir", named, "--schedules", "--no-holidays"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("SUMMARY:10:30 standup\r\n"), std::string::npos);
+
+  for (mirtcal::CommandFunction command : {mirtcal::RunImportCommand, mirtcal::RunIcsCommand}) {
+    const bool import = command == mirtcal::RunImportCommand;
+    r = import ? RunTool(command, {ics, "--dir", ics}) : RunTool(command, {"2026-01-01", "2026-01-31", "--dir", ics});
+    EXPECT_EQ(r.code, mirtcal::kExitBadArguments);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string("mirtcal ") + (import ? "import" : "ics") + ": the directory '" + ics +
+                         "' does not exist\n");
+  }
+  // the FILE itself a folder
+  r = RunTool(mirtcal::RunImportCommand, {named, "--dir", named});
+  EXPECT_EQ(r.code, mirtcal::kExitBadArguments);
+  EXPECT_EQ(r.err, "mirtcal import: '" + named + "' is a folder\n");
 }
 
 #ifdef _WIN32

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# No windowed program of the release nor the engine links the C++ stream, locale or
-# filesystem runtime: their link maps (maps/NAME.map of the Windows tree) name no such
-# member of libstdc++ and no such symbol. The terminal tool mirtcal writes its console
-# output through C++ streams and is not checked.
+# No program of the release (the terminal tool mirtcal among them) nor the engine links the
+# C++ stream, locale or filesystem runtime: their link maps (maps/NAME.map of the Windows
+# tree) name no such member of libstdc++ and no such symbol.
 # Usage: stream_runtime_check.sh BUILD_DIR
 set -euo pipefail
 build_dir=$1
@@ -15,7 +14,6 @@ failures=0 checked=0
 while IFS= read -r file; do
   [ -n "$file" ] || continue
   name=$(basename "$file"); name=${name%.*}; name=$(echo "$name" | tr 'A-Z' 'a-z')
-  [ "$name" != mirtcal ] || continue
   map="$build_dir/maps/$name.map"
   if [ ! -f "$map" ]; then
     echo "FAIL $name: no link map $map"; failures=$((failures + 1)); continue

@@ -16,11 +16,12 @@ std::vector<std::string> RunCommand(mirtcal::CommandFunction command, CommandArg
   const std::string dir = MIRT_DATA_DIR "/sample";
   args.push_back("--dir");
   args.push_back(dir);
-  std::ostringstream out, err;
+  std::string outText, errText;
+  mirtcal::TextSink out(outText), err(errText);
   mirtcal::CommandContext context{out, err, ""};
-  EXPECT_EQ(command(args, context), mirtcal::kExitOk) << err.str();
+  EXPECT_EQ(command(args, context), mirtcal::kExitOk) << errText;
   std::vector<std::string> lines;
-  std::istringstream in(out.str());
+  std::istringstream in(outText);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
