@@ -154,14 +154,19 @@ void AddDayHeading(const SharedViews& views, ListContent& content, int year, int
 }
 
 void BuildListContent(const SharedViews& views, ListContent& content, const BirthdayTune* tune) {
-  content.lines.clear();
-  content.initialTopLine = -1;
-  content.selectedHeadingLine = -1;
-
   const DateRecord& selected = views.day->selected;
   const OvlSection& ovl = *views.ovl;
   const DayRange range = RangeAroundDate(ListRangeMode(ovl.range), ovl.pred, ovl.aftd,
                                          selected.year, selected.month, selected.day);
+  BuildRangeContent(views, range, content, tune);
+}
+
+void BuildRangeContent(const SharedViews& views, const DayRange& range, ListContent& content,
+                       const BirthdayTune* tune) {
+  content.lines.clear();
+  content.initialTopLine = -1;
+  content.selectedHeadingLine = -1;
+
   FamilyFiles files(*views.path);
   MonthNonWorkingDays nonWorking(*views.dat);
   BirthYearTexts years(views);
