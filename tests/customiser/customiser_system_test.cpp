@@ -10,6 +10,7 @@
 
 #include <cwchar>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "customiser/control_ids.h"
@@ -327,6 +328,81 @@ TEST_F(CustomiserSystem, ANewCalCodeShowsTheTermAndTheSexagenaryDayInTheStatusTe
   PostMessageW(cal.window, WM_KEYDOWN, VK_RIGHT, 0);
   EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == L"2024年2月5日(月) 己亥"; }, 3000))
       << Utf8(TextOf(status));
+  EXPECT_EQ(cal.Close(), 0u);
+}
+
+BOOL CALLBACK FindDayTip(HWND window, LPARAM found) {
+  auto* result = reinterpret_cast<std::pair<HWND, HWND>*>(found);
+  wchar_t cls[32] = L"";
+  GetClassNameW(window, cls, 32);
+  if (std::wcscmp(cls, TOOLTIPS_CLASSW) == 0 && GetWindow(window, GW_OWNER) == result->first) {
+    result->second = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// Whether the calendar's day tooltip shows.
+bool DayTipShown(HWND calendar) {
+  std::pair<HWND, HWND> found{calendar, nullptr};
+  EnumThreadWindows(GetWindowThreadProcessId(calendar, nullptr), FindDayTip,
+                    reinterpret_cast<LPARAM>(&found));
+  return found.second != nullptr && IsWindowVisible(found.second);
+}
+
+// The pointer put over the cell of a grid position, as a user moves the mouse there.
+void HoverCell(HWND calendar, int column, int row) {
+  RECT client;
+  GetClientRect(calendar, &client);
+  const int cellWidth = client.right / 7;
+  // Below the caption and the weekday band: the grid's rows share the rest above the footer.
+  const int top = client.bottom / 4, rowHeight = client.bottom / 10;
+  const POINT at{column * cellWidth + cellWidth / 2, top + row * rowHeight};
+  POINT screen = at;
+  ClientToScreen(calendar, &screen);
+  SetCursorPos(screen.x, screen.y);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(calendar, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y), SMTO_NORMAL, 5000,
+                      &ignored);
+}
+
+// At the end the pointer goes to the screen's corner, away from the windows of other tests.
+struct PointerToCornerAtEnd {
+  ~PointerToCornerAtEnd() {
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+  }
+};
+
+TEST_F(CustomiserSystem, TheTipSwitchReachesMirtIniAndTheRunningCalendar) {
+  PointerToCornerAtEnd pointerBack;
+  ProgramFolder folder = CustomiserFolder("cust-tip");
+  folder.Write("Mirt.ini", kMirtIni);
+  folder.Write("clock.txt", "2026-03-10");
+  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  calendars.reserve(1);
+  customisers.reserve(1);
+  CalendarRun& cal = Calendar(folder);
+  ASSERT_NE(cal.window, nullptr);
+  HoverCell(cal.window, 2, 1);
+  EXPECT_TRUE(DayTipShown(cal.window)) << "the switch is on by default";
+  const std::string base = folder.Read("Mirt.ini");
+
+  CustomiserRun& c = Customiser(folder, 0);
+  ASSERT_NE(c.sheet, nullptr);
+  HWND behaviour = c.Page(PAGE_BEHAVIOUR);
+  EXPECT_EQ(SendDlgItemMessageW(behaviour, IDC_ENV_TIP, BM_GETCHECK, 0, 0), BST_CHECKED);
+  Click(behaviour, IDC_ENV_TIP);
+  EXPECT_TRUE(c.Finish(PSBTN_OK));
+  std::string expected = base;
+  expected.insert(expected.find("sav=0\r\n") + 7, "tip=0\r\n");
+  EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")), WithoutSize(expected));
+  const std::string env = SectionBytes(SECTION_ENV);
+  EXPECT_EQ(env[offsetof(EnvSection, tip)], 0);
+
+  // The shown tip goes, and no other cell shows one.
+  EXPECT_TRUE(WaitUntil([&] { return !DayTipShown(cal.window); }, 3000));
+  HoverCell(cal.window, 4, 2);
+  EXPECT_FALSE(DayTipShown(cal.window));
   EXPECT_EQ(cal.Close(), 0u);
 }
 

@@ -60,12 +60,26 @@ std::string Utf8(const std::wstring& text) {
   return out;
 }
 
-// A pointer move over the cell of a day of the month shown, without a button.
+// What the pointer's arrival posted (a leave when it is not over the window, say).
+void HandlePending() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+}
+
+// The pointer put at a client point, as a user moves the mouse there without a button.
+void PointAt(POINT p) {
+  POINT screen = p;
+  ClientToScreen(Window(), &screen);
+  SetCursorPos(screen.x, screen.y);
+  SendMessageW(Window(), WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+  HandlePending();
+}
+
+// The pointer over the cell of a day of the month shown.
 void Hover(int day) {
   int column = 0, row = 0;
   ASSERT_TRUE(mirt::test::FindDay(day, &column, &row)) << day;
-  const POINT p = CellPoint(column, row);
-  SendMessageW(Window(), WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+  PointAt(CellPoint(column, row));
 }
 
 void Leave() { SendMessageW(Window(), WM_MOUSELEAVE, 0, 0); }
@@ -90,7 +104,10 @@ class DayTipWin32 : public ::testing::Test {
     Arrange(2026, 3, 10);
   }
   void TearDown() override {
+    // The pointer goes to the screen's corner, away from every window other tests open.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     Leave();
+    HandlePending();
     Globals().views.env->tip = 1;
   }
 };
@@ -114,11 +131,11 @@ TEST_F(DayTipWin32, ThreeCellsShowTheirDays) {
     EXPECT_EQ(Utf8(ShownTip()), Utf8(c.text)) << c.day;
   }
   // The weekday band and the footer hold no day; leaving the window hides the tip too.
-  SendMessageW(Window(), WM_MOUSEMOVE, 0, MAKELPARAM(CellPoint(0, 0).x, Globals().views.style->hdt + 2));
+  PointAt({CellPoint(0, 0).x, Globals().views.style->hdt + 2});
   EXPECT_EQ(ShownTip(), L"");
   Hover(3);
   EXPECT_NE(ShownTip(), L"");
-  SendMessageW(Window(), WM_MOUSEMOVE, 0, MAKELPARAM(CellPoint(3, 0).x, FooterY()));
+  PointAt({CellPoint(3, 0).x, FooterY()});
   EXPECT_EQ(ShownTip(), L"");
   Hover(4);
   EXPECT_NE(ShownTip(), L"");
