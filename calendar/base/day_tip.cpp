@@ -75,6 +75,22 @@ std::wstring CellText(int column, int row) {
   return WideFromSjis(BuildDayTipText(Globals().views, date.year, date.month, date.day));
 }
 
+// Below and right of the pointer; above or left of it where the tip would leave the
+// pointer's monitor. size: the bubble's width and height in its low and high words.
+POINT PlaceOnMonitor(POINT pointer, LRESULT size) {
+  const int width = LOWORD(size), height = HIWORD(size);
+  POINT at{pointer.x + kTipOffset.x, pointer.y + kTipOffset.y};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromPoint(pointer, MONITOR_DEFAULTTONEAREST), &monitor)) return at;
+  const RECT& area = monitor.rcWork;
+  if (at.x + width > area.right) at.x = pointer.x - width;
+  if (at.y + height > area.bottom) at.y = pointer.y - height;
+  if (at.x < area.left) at.x = area.left;
+  if (at.y < area.top) at.y = area.top;
+  return at;
+}
+
 // Shows the text of the state's cell at the screen point, or hides the tip without one.
 void ShowCell(POINT screen) {
   TipState& s = State();
@@ -86,8 +102,9 @@ void ShowCell(POINT screen) {
   TTTOOLINFOW tool = Tool(s.owner);
   tool.lpszText = text.data();
   SendMessageW(s.tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-  SendMessageW(s.tip, TTM_TRACKPOSITION, 0,
-               MAKELPARAM(screen.x + kTipOffset.x, screen.y + kTipOffset.y));
+  const POINT at = PlaceOnMonitor(screen, SendMessageW(s.tip, TTM_GETBUBBLESIZE, 0,
+                                                       reinterpret_cast<LPARAM>(&tool)));
+  SendMessageW(s.tip, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
   if (!s.shown) SendMessageW(s.tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
   s.shown = true;
 }
@@ -127,9 +144,12 @@ void FollowPointerWithTip(HWND window, POINT p) {
   ShowCell(screen);
 }
 
-void HideDayTip() {
+void HideDayTip() { Deactivate(); }
+
+void EndDayTipTracking() {
   TipState& s = State();
   s.leaveTracked = false;
+  s.column = s.row = -1;  // coming back to the same cell shows it again
   Deactivate();
 }
 

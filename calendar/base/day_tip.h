@@ -10,8 +10,10 @@ namespace mirt {
 // A pointer move at client point p: the tip shows the cell's day when the pointer enters a
 // day cell, and goes outside the cells or while the Env switch tip is off.
 void FollowPointerWithTip(HWND window, POINT p);
-// The pointer left the window, or a press: the tip goes until the pointer enters another cell.
+// A press: the tip goes until the pointer enters another cell.
 void HideDayTip();
+// The pointer left the window: the tip goes, and shows again on the pointer's return.
+void EndDayTipTracking();
 // The month shown, the schedules or the settings changed: a shown tip takes what its cell
 // shows now, or goes when the switch is off.
 void RenewDayTip();

@@ -167,7 +167,7 @@ void OnMouseMove(HWND window, POINT at) {
   else FollowPointerWithTip(window, at);
 }
 
-void OnMouseLeave() { HideDayTip(); }
+void OnMouseLeave() { EndDayTipTracking(); }
 
 void OnButtonDown(HWND window, UINT button, POINT at) {
   HideDayTip();

@@ -141,6 +141,8 @@ TEST_F(DayTipWin32, ThreeCellsShowTheirDays) {
   EXPECT_NE(ShownTip(), L"");
   Leave();
   EXPECT_EQ(ShownTip(), L"");
+  Hover(4);  // back into the same cell
+  EXPECT_EQ(Utf8(ShownTip()).rfind("2026年3月4日(水)", 0), 0u);
 }
 
 TEST_F(DayTipWin32, OffShowsNoneAndTurningItOffHidesAShownTip) {
