@@ -1,9 +1,11 @@
-// mirtcal ics FROM TO [--dir DIR] [--rokuyou] [--lunar] [--koyomi] [--days-off] [--schedules]
-// [--birthdays] [-o FILE]: the calendar's days as an iCalendar file for other calendar
-// programs. Every event is an all-day event; holidays always, the rest on request.
-// Yearly, monthly and weekly schedules and birthdays recur by RRULE; a moved monthly
-// entry is one event per month it falls in. UIDs come from what an entry is, never from
-// the range, so a later export updates an earlier import.
+// mirtcal ics FROM TO [--dir DIR] [--no-holidays] [--rokuyou] [--lunar] [--koyomi]
+// [--days-off] [--schedules] [--birthdays] [-o FILE]: the calendar's days as an iCalendar
+// file for other calendar programs. Every event is an all-day, transparent event; holidays
+// unless left out, each other kind on request (--koyomi: 節気, 雑節 and moon phases). Yearly, monthly and weekly schedules and birthdays of
+// unknown year recur by RRULE from a fixed first day; a birthday with a year of birth is
+// one event a year with the age; a moved monthly entry is one event per month it falls in.
+// UIDs come from what an entry is, never from its text or the range, so a later export
+// updates an earlier import.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -33,8 +35,9 @@ namespace mirtcal {
 
 namespace {
 
-constexpr std::array<OptionRule, 8> kOptions = {{{"--dir", true},
+constexpr std::array<OptionRule, 9> kOptions = {{{"--dir", true},
                                                  {"--output", true},
+                                                 {"--no-holidays", false},
                                                  {"--rokuyou", false},
                                                  {"--lunar", false},
                                                  {"--koyomi", false},
@@ -42,7 +45,11 @@ constexpr std::array<OptionRule, 8> kOptions = {{{"--dir", true},
                                                  {"--schedules", false},
                                                  {"--birthdays", false}}};
 
+// Repeating entries start on their first day on or after this one.
+constexpr std::int64_t kRepeatAnchor = 0;  // 1970-01-01
+
 struct IcsRequest {
+  bool holidays = true;
   bool rokuyou = false, lunar = false, koyomi = false, daysOff = false, schedules = false,
        birthdays = false;
 };
@@ -96,10 +103,10 @@ void WriteCalendar(IcsWriter& writer, const mirt::SharedViews& views, const IcsR
     DateRecord record{d.day, d.month, d.year, d.weekday, 0, 0};
     char name[24] = {};
     const int kind = mirt::ClassifyHoliday(*views.dat, &record, name, d.weekday == 1 ? 1 : 0);
-    if (kind != mirt::HOLIDAY_NONE) {
+    if (request.holidays && kind != mirt::HOLIDAY_NONE) {
       writer.DayEvent(dayUid("holiday-"), z, Utf8FromSjis(std::string_view(name, strnlen(name, sizeof name)),
                                            writer.Replaced()),
-                      "", true);
+                      "");
     }
     if ((request.rokuyou || request.lunar) && HasRokuyou(d.year) != 0) {
       summary.clear();
@@ -112,7 +119,7 @@ void WriteCalendar(IcsWriter& writer, const mirt::SharedViews& views, const IcsR
         if (!summary.empty()) summary += ' ';
         AppendLunarText(summary, leap, month, day);
       }
-      if (!summary.empty()) writer.DayEvent(dayUid("day-"), z, summary, "", true);
+      if (!summary.empty()) writer.DayEvent(dayUid("day-"), z, summary, "");
     }
     if (request.koyomi) WriteKoyomiEvents(writer, z, d.year, d.month, d.day);
     if (request.daysOff) {
@@ -122,20 +129,12 @@ void WriteCalendar(IcsWriter& writer, const mirt::SharedViews& views, const IcsR
       }
       if (overrides.At(d.month, d.day) == '1') {
         const int dayClass = mirt::DayClassOf(*views.dat, &record, d.weekday == 1 ? 1 : 0);
-        writer.DayEvent(dayUid("dayoff-"), z, mirt::IsDayOff(dayClass, '1') ? "休日" : "出勤日", "", true);
+        writer.DayEvent(dayUid("dayoff-"), z, mirt::IsDayOff(dayClass, '1') ? "休日" : "出勤日", "");
       }
     }
     if (request.schedules || request.birthdays) entries.Day(d, z);
   }
-  for (const EntryEvent& e : entries.Events()) {
-    writer.Entry(e);
-    if (!e.isBirthday || e.birthYear == 0) continue;
-    const std::string born = entries.BirthYearText(e.birthYear);
-    for (std::int64_t z : e.dates) {
-      const int age = mirt::CivilFromDays(z).year - e.birthYear;
-      writer.Occurrence(e, z, std::to_string(age) + "歳の誕生日(" + born + "年生まれ)");
-    }
-  }
+  for (const EntryEvent& e : entries.Events()) writer.Entry(e, kRepeatAnchor);
   writer.EndCalendar();
 }
 
@@ -168,6 +167,7 @@ int RunIcsCommand(const CommandArgs& args, CommandContext& context) {
     return ReportBadArguments(context, "ics", problem);
 
   IcsRequest request;
+  request.holidays = !parsed.Has("--no-holidays");
   request.rokuyou = parsed.Has("--rokuyou");
   request.lunar = parsed.Has("--lunar");
   request.koyomi = parsed.Has("--koyomi");

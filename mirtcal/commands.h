@@ -34,6 +34,7 @@ int RunGridCommand(const CommandArgs& args, CommandContext& context);
 int RunListCommand(const CommandArgs& args, CommandContext& context);
 int RunReminderCommand(const CommandArgs& args, CommandContext& context);
 int RunIcsCommand(const CommandArgs& args, CommandContext& context);
+int RunImportCommand(const CommandArgs& args, CommandContext& context);
 
 }  // namespace mirtcal
 

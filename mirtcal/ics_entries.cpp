@@ -1,8 +1,8 @@
 // Gathering the schedule and birthday entries of a range with the days they fall on.
 #include "mirtcal/ics_entries.h"
 
-#include <cstdio>
 
+#include "engine/base/sjis_literal.h"
 #include "engine/mirtcore.h"
 #include "list/entry_line.h"
 #include "mirtcal/utf8_text.h"
@@ -12,18 +12,6 @@ namespace mirtcal {
 namespace {
 
 using mirt::ScheduleFamily;
-
-// FNV-1a of the bytes, as 16 hex digits: the part of a UID that names an entry's text.
-std::string TextHash(std::string_view bytes) {
-  std::uint64_t h = 0xcbf29ce484222325ULL;
-  for (char c : bytes) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 0x100000001b3ULL;
-  }
-  char text[20];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
-  return text;
-}
 
 // The families in the list's order.
 constexpr ScheduleFamily kEntryOrder[] = {mirt::FAMILY_ONE_OFF,      mirt::FAMILY_YEARLY,
@@ -92,6 +80,10 @@ EntryGatherer::EntryGatherer(const mirt::SharedViews& views, bool schedules, boo
     : views_(views), schedules_(schedules), birthdays_(birthdays), files_(*views.path),
       nonWorking_(*views.dat), replaced_(replaced) {}
 
+// A UID names what an entry is, never its text: the kind, the day it stands on in its
+// file (and the month of a moved monthly entry), and its place within that day: the n-th
+// entry line that is not blank, or the n-th person of a birthday day. A birthday with a
+// year of birth is one event per year, whose UID ends with that year.
 void EntryGatherer::Day(mirt::RangeDay day, std::int64_t dayCount) {
   for (ScheduleFamily family : kEntryOrder) {
     if (family == mirt::FAMILY_BIRTHDAY ? !birthdays_ : !schedules_) continue;
@@ -99,11 +91,13 @@ void EntryGatherer::Day(mirt::RangeDay day, std::int64_t dayCount) {
     if (file == nullptr) continue;
     if (family == mirt::FAMILY_MOVED_LATER || family == mirt::FAMILY_MOVED_EARLIER)
       day.nonWorkingDays = nonWorking_.Of(day.year, day.month);
-    std::map<std::string, int> seen;  // identical entries of one day told apart
     mirt::DayBlockMatcher matcher(*file, family, day);
+    int person = 0;
     while (const mirt::IndexedBlock* block = matcher.Next()) {
       mirt::BlockEntries entries(file->bytes, *block);
       std::string_view line;
+      int place = 0;
+      if (family == mirt::FAMILY_BIRTHDAY) ++person;
       while (entries.Next(line)) {
         std::string text(mirt::WithoutLineEnd(line));
         if (family == mirt::FAMILY_BIRTHDAY) {
@@ -112,13 +106,14 @@ void EntryGatherer::Day(mirt::RangeDay day, std::int64_t dayCount) {
           text = mirt::ExpandTabs(text, mirt::kLineBufferSize - 1);
         }
         if (text.find_first_not_of(' ') != std::string::npos) {
-          std::string key = UidStem(family, day, block->day.number) + '-' +
-                            TextHash(text + (family == mirt::FAMILY_BIRTHDAY
-                                                 ? '|' + std::to_string(block->day.birthYear)
-                                                 : std::string()));
-          const int n = ++seen[key];
-          if (n > 1) key += '-' + std::to_string(n);
-          Add(key + kUidDomain, family, day, dayCount, block->day, text);
+          ++place;
+          std::string uid = UidStem(family, day, block->day.number) + '-';
+          AppendDigits(uid, family == mirt::FAMILY_BIRTHDAY ? person : place, 1);
+          if (family == mirt::FAMILY_BIRTHDAY && block->day.birthYear != 0) {
+            uid += '-';
+            AppendDigits(uid, day.year, 4);
+          }
+          Add(uid + kUidDomain, family, day, dayCount, block->day, text);
         }
         if (family == mirt::FAMILY_BIRTHDAY) break;  // one name line per block
       }
@@ -137,7 +132,8 @@ void EntryGatherer::Add(const std::string& uid, ScheduleFamily family, const mir
   index_.emplace(uid, events_.size());
   EntryEvent& e = events_.emplace_back();
   e.uid = uid;
-  e.repeat = RepeatOf(family);
+  e.repeat = family == mirt::FAMILY_BIRTHDAY && block.birthYear != 0 ? REPEAT_NONE
+                                                                      : RepeatOf(family);
   e.month = day.month;
   e.day = day.day;
   e.weekday = day.weekday;
@@ -145,8 +141,13 @@ void EntryGatherer::Add(const std::string& uid, ScheduleFamily family, const mir
   if (family == mirt::FAMILY_BIRTHDAY) {
     e.isBirthday = true;
     e.birthYear = block.birthYear;
-    e.summary = Utf8FromSjis(text, replaced_) + " の誕生日";
-    if (e.birthYear != 0) e.description = BirthYearText(e.birthYear) + "年生まれ";
+    // What the list shows: " の誕生日", or the age of this year's birthday.
+    if (e.birthYear == 0) {
+      e.summary = Utf8FromSjis(text + mirt::Sjis(u8" の誕生日").c_str(), replaced_);
+    } else {
+      e.summary = Utf8FromSjis(text, replaced_) + ' ' + std::to_string(day.year - e.birthYear) +
+                  "歳の誕生日(" + BirthYearText(e.birthYear) + "年生まれ)";
+    }
   } else {
     e.summary = Utf8FromSjis(text, replaced_);
     // The list's suffix without its parentheses: "毎年", "毎月", "毎週", "毎月15日".

@@ -1,6 +1,7 @@
 // The iCalendar file's frame and events, written into one buffer.
 #include "mirtcal/ics_writer.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/base/civil.h"
@@ -18,37 +19,34 @@ std::string DateText(std::int64_t days) {
 
 constexpr const char* kByDay[] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
 
-// The days between the first and the last date on which the rule falls, counted as the
-// rule steps; equal to the entry's dates exactly when RRULE describes them.
-bool RuleGivesExactly(const EntryEvent& e) {
-  if (e.dates.size() < 2) return false;
-  const mirt::CivilDate first = mirt::CivilFromDays(e.dates.front());
-  const mirt::CivilDate last = mirt::CivilFromDays(e.dates.back());
-  std::size_t expected = 0;
+bool FallsOnRule(const EntryEvent& e, std::int64_t z) {
+  const mirt::CivilDate c = mirt::CivilFromDays(z);
   switch (e.repeat) {
-    case REPEAT_YEARLY:
-      for (int y = first.year; y <= last.year; ++y)
-        expected += mirt::IsExistingDate(y, e.month, e.day) ? 1 : 0;
-      break;
-    case REPEAT_MONTHLY:
-      for (int y = first.year, m = first.month; y < last.year || (y == last.year && m <= last.month);
-           m == 12 ? (m = 1, ++y) : ++m)
-        expected += e.day <= mirt::DaysInMonth(y, m) ? 1 : 0;
-      break;
-    case REPEAT_WEEKLY:
-      expected = static_cast<std::size_t>((e.dates.back() - e.dates.front()) / 7 + 1);
-      break;
-    case REPEAT_NONE: return false;
+    case REPEAT_WEEKLY: return mirt::WeekdayFromDays(z) == e.weekday;
+    case REPEAT_MONTHLY: return c.day == e.day;
+    case REPEAT_YEARLY: return c.month == e.month && c.day == e.day;
+    case REPEAT_NONE: break;
   }
-  if (expected != e.dates.size()) return false;
-  for (std::int64_t z : e.dates) {
-    const mirt::CivilDate c = mirt::CivilFromDays(z);
-    const bool falls = e.repeat == REPEAT_WEEKLY ? mirt::WeekdayFromDays(z) == e.weekday
-                       : e.repeat == REPEAT_MONTHLY ? c.day == e.day
-                                                    : c.month == e.month && c.day == e.day;
-    if (!falls) return false;
+  return false;
+}
+
+// True when the rule falls on exactly the entry's dates between its first and last one.
+bool RuleGivesExactly(const EntryEvent& e) {
+  if (e.repeat == REPEAT_NONE || e.dates.empty()) return false;
+  std::size_t expected = 0;
+  for (std::int64_t z = e.dates.front(); z <= e.dates.back(); ++z) {
+    if (!FallsOnRule(e, z)) continue;
+    if (expected >= e.dates.size() || e.dates[expected] != z) return false;
+    ++expected;
   }
-  return true;
+  return expected == e.dates.size();
+}
+
+// The rule's first day on or after `from` (within about four years for a 29 February).
+std::int64_t FirstOccurrence(const EntryEvent& e, std::int64_t from) {
+  for (std::int64_t z = from; z < from + 4 * 366 + 7 * 366; ++z)
+    if (FallsOnRule(e, z)) return z;
+  return e.dates.front();
 }
 
 }  // namespace
@@ -102,7 +100,6 @@ void IcsWriter::BeginCalendar() {
   Line("VERSION:2.0");
   Line("PRODID:-//Mirt95//mirtcal ics//JA");
   Line("CALSCALE:GREGORIAN");
-  Line("METHOD:PUBLISH");
   Line("NAME:Mirt95");
   Line("X-WR-CALNAME:Mirt95");
   Line("X-WR-TIMEZONE:Asia/Tokyo");
@@ -123,7 +120,8 @@ void IcsWriter::BeginDayEvent(std::string_view uid, std::int64_t day) {
   AppendDate(out_, day);
   out_ += "\r\nDTEND;VALUE=DATE:";
   AppendDate(out_, day + 1);
-  out_ += "\r\n";
+  // An all-day mark never makes the day busy.
+  out_ += "\r\nTRANSP:TRANSPARENT\r\n";
 }
 
 // A property whose value needs no escaping.
@@ -146,17 +144,18 @@ void IcsWriter::EndEvent() {
 }
 
 void IcsWriter::DayEvent(std::string_view uid, std::int64_t day, std::string_view summary,
-                         std::string_view description, bool transparent) {
+                         std::string_view description) {
   BeginDayEvent(uid, day);
   Text("SUMMARY", summary);
   if (!description.empty()) Text("DESCRIPTION", description);
-  if (transparent) out_ += "TRANSP:TRANSPARENT\r\n";
   EndEvent();
 }
 
-void IcsWriter::Entry(const EntryEvent& e) {
-  BeginDayEvent(e.uid, e.dates.front());
+void IcsWriter::Entry(const EntryEvent& e, std::int64_t anchor) {
   if (RuleGivesExactly(e)) {
+    // The rule from its first day on or after the anchor, without an end: the file's
+    // entry repeats for as long as it stands, whatever range is exported.
+    BeginDayEvent(e.uid, FirstOccurrence(e, std::min(anchor, e.dates.front())));
     std::string rule = "RRULE:FREQ=";
     switch (e.repeat) {
       case REPEAT_YEARLY:
@@ -165,31 +164,20 @@ void IcsWriter::Entry(const EntryEvent& e) {
       case REPEAT_MONTHLY: rule += "MONTHLY;BYMONTHDAY=" + std::to_string(e.day); break;
       default: rule += std::string("WEEKLY;BYDAY=") + kByDay[e.weekday]; break;
     }
-    rule += ";UNTIL=";
-    AppendDate(rule, e.dates.back());
     Line(rule);
-  } else if (e.dates.size() > 1) {
-    std::string rdate = "RDATE;VALUE=DATE:";
-    for (std::size_t i = 1; i < e.dates.size(); ++i) {
-      if (i > 1) rdate += ',';
-      AppendDate(rdate, e.dates[i]);
+  } else {
+    BeginDayEvent(e.uid, e.dates.front());
+    if (e.dates.size() > 1) {
+      std::string rdate = "RDATE;VALUE=DATE:";
+      for (std::size_t i = 1; i < e.dates.size(); ++i) {
+        if (i > 1) rdate += ',';
+        AppendDate(rdate, e.dates[i]);
+      }
+      Line(rdate);
     }
-    Line(rdate);
   }
   Text("SUMMARY", e.summary);
   if (!e.description.empty()) Text("DESCRIPTION", e.description);
-  if (e.isBirthday) Line("TRANSP:TRANSPARENT");
-  EndEvent();
-}
-
-void IcsWriter::Occurrence(const EntryEvent& e, std::int64_t day, std::string_view description) {
-  BeginDayEvent(e.uid, day);
-  std::string line = "RECURRENCE-ID;VALUE=DATE:";
-  AppendDate(line, day);
-  Line(line);
-  Text("SUMMARY", e.summary);
-  Text("DESCRIPTION", description);
-  Line("TRANSP:TRANSPARENT");
   EndEvent();
 }
 

@@ -1,6 +1,6 @@
-// Writing an iCalendar file: the calendar's frame and all-day events, and a schedule or
-// birthday entry with the days it falls on, as a recurring event where RRULE gives exactly
-// those days.
+// Writing an iCalendar file: the calendar's frame and all-day events (all transparent),
+// and a schedule or birthday entry with the days it falls on, as a recurring event where
+// RRULE gives exactly those days.
 #ifndef MIRTCAL_ICS_WRITER_H
 #define MIRTCAL_ICS_WRITER_H
 
@@ -23,7 +23,7 @@ struct EntryEvent {
   std::string description;  // UTF-8, may be empty
   Repeat repeat = REPEAT_NONE;
   int month = 0, day = 0, weekday = 0;  // what the rule repeats on
-  int birthYear = 0;                    // birthdays: 0 unknown
+  int birthYear = 0;                    // birthdays: 0 unknown (else one event a year)
   bool isBirthday = false;
   std::vector<std::int64_t> dates;      // day counts, ascending
 };
@@ -45,11 +45,11 @@ class IcsWriter {
   void EndCalendar();
   // A one-day event with a summary and, when given, a description.
   void DayEvent(std::string_view uid, std::int64_t day, std::string_view summary,
-                std::string_view description, bool transparent);
-  // An entry on its first day, recurring over the rest.
-  void Entry(const EntryEvent& e);
-  // An occurrence of a recurring entry with its own description (a birthday's age).
-  void Occurrence(const EntryEvent& e, std::int64_t day, std::string_view description);
+                std::string_view description);
+  // An entry: a repeating one from the rule's first day on or after `anchor` (a fixed day
+  // before the export's range, so that every range gives the same event), without an end;
+  // otherwise on its first day with the others as RDATE.
+  void Entry(const EntryEvent& e, std::int64_t anchor);
 
   // The count of characters that were put in as U+FFFD; conversions of the caller add to it.
   int& Replaced() { return replaced_; }

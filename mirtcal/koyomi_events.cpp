@@ -25,16 +25,16 @@ void WriteKoyomiEvents(IcsWriter& writer, std::int64_t dayCount, int year, int m
   if (GetDayKoyomi(year, month, day, &k) == 0) return;
   if (k.solarTerm >= 0) {
     writer.DayEvent(DayUid("term-", year, month, day), dayCount,
-                    Utf8FromSjis(GetSolarTermName(k.solarTerm)), "", true);
+                    Utf8FromSjis(GetSolarTermName(k.solarTerm)), "");
   }
   if (k.zassetsu != 0) {
     char names[96];
     FormatZassetsu(k.zassetsu, names, sizeof names);
-    writer.DayEvent(DayUid("zassetsu-", year, month, day), dayCount, Utf8FromSjis(names), "", true);
+    writer.DayEvent(DayUid("zassetsu-", year, month, day), dayCount, Utf8FromSjis(names), "");
   }
   if (k.moonPhase >= 0) {
     writer.DayEvent(DayUid("moon-", year, month, day), dayCount,
-                    Utf8FromSjis(GetMoonPhaseName(k.moonPhase)), "", true);
+                    Utf8FromSjis(GetMoonPhaseName(k.moonPhase)), "");
   }
 }
 

@@ -13,20 +13,49 @@ struct Subcommand {
   std::string_view name;
   mirtcal::CommandFunction run;
   std::string_view usage;
+  std::string_view about;  // what it does, for --help
 };
 
 constexpr Subcommand kSubcommands[] = {
     {"month", mirtcal::RunMonthCommand,
-     "month YEAR MONTH [--monday] [--terms] [--holiday-file PATH] [--today YYYY-MM-DD]"},
-    {"days", mirtcal::RunDaysCommand, "days FROM TO [--holiday-file PATH]  (YYYY-MM-DD)"},
-    {"equinox", mirtcal::RunEquinoxCommand, "equinox FROM_YEAR TO_YEAR"},
-    {"grid", mirtcal::RunGridCommand, "grid YEAR MONTH [--dir DIR]"},
-    {"list", mirtcal::RunListCommand, "list YEAR MONTH DAY [--dir DIR] [--today YYYY-MM-DD]"},
-    {"reminder", mirtcal::RunReminderCommand, "reminder YEAR MONTH DAY [--dir DIR]"},
+     "month YEAR MONTH [--monday] [--terms] [--holiday-file PATH] [--today YYYY-MM-DD]",
+     "The month as the calendar shows it, with holidays and rokuyou (--terms: the\n"
+     "二十四節気 under the rokuyou)."},
+    {"days", mirtcal::RunDaysCommand, "days FROM TO [--holiday-file PATH]  (YYYY-MM-DD)",
+     "One line per day: date, weekday, holiday kind and name, rokuyou, lunar date,\n"
+     "二十四節気, 雑節, moon phase, moon age at noon JST, 干支."},
+    {"equinox", mirtcal::RunEquinoxCommand, "equinox FROM_YEAR TO_YEAR",
+     "The days of the spring and autumn equinoxes."},
+    {"grid", mirtcal::RunGridCommand, "grid YEAR MONTH [--dir DIR]",
+     "The month's cells with the marks of DIR's schedule files."},
+    {"list", mirtcal::RunListCommand, "list YEAR MONTH DAY [--dir DIR] [--today YYYY-MM-DD]",
+     "The schedule list of DIR for that day, as the list window shows it."},
+    {"reminder", mirtcal::RunReminderCommand, "reminder YEAR MONTH DAY [--dir DIR]",
+     "Whether an entry falls in the reminder range of DIR's settings."},
     {"ics", mirtcal::RunIcsCommand,
-     "ics FROM TO [--dir DIR] [--rokuyou] [--lunar] [--koyomi] [--days-off] [--schedules]"
-     " [--birthdays] [-o FILE]"},
+     "ics FROM TO [--dir DIR] [--no-holidays] [--rokuyou] [--lunar] [--koyomi] [--days-off]"
+     " [--schedules] [--birthdays] [-o FILE]",
+     "The days FROM..TO as an iCalendar file of all-day events: holidays (unless\n"
+     "--no-holidays) and each kind asked for (--koyomi: 節気, 雑節, moon phases).\n"
+     "UIDs name what an entry is (kind, day, place within the day), so a later export\n"
+     "updates an earlier one in a calendar program."},
+    {"import", mirtcal::RunImportCommand,
+     "import FILE.ics [--dir DIR] [--from YYYY-MM-DD] [--to YYYY-MM-DD]",
+     "Writes the file's events into DIR's schedule files (default range: a year back to\n"
+     "two years ahead). Prints \"imported N, already there M, refused K\"; each refused\n"
+     "event is one line \"refused UID: reason\" on stderr. Exit 0 when the file was read,\n"
+     "2 when it could not be read or parsed (nothing written), 1 when a file could not be\n"
+     "written (the others are)."},
 };
+
+// "--help" or "-h" among the options of a subcommand.
+bool AsksForHelp(const mirtcal::CommandArgs& args) {
+  for (std::string_view a : args) {
+    if (a == "--") return false;
+    if (a == "--help" || a == "-h") return true;
+  }
+  return false;
+}
 
 void PrintUsage(std::ostream& out) {
   out << "usage:\n";
@@ -41,12 +70,22 @@ int main(int argc, char** argv) {
   mirtcal::CommandContext context{std::cout, std::cerr, mirtcal::ProgramDirectory()};
   std::string_view name = argc > 1 ? argv[1] : "";
   if (name == "help" || name == "--help" || name == "-h") {
+    const std::string_view topic = argc > 2 ? argv[2] : "";
+    for (const Subcommand& s : kSubcommands) {
+      if (s.name != topic) continue;
+      std::cout << "usage: mirtcal " << s.usage << '\n' << s.about << '\n';
+      return mirtcal::kExitOk;
+    }
     PrintUsage(std::cout);
     return mirtcal::kExitOk;
   }
   for (const Subcommand& s : kSubcommands) {
     if (s.name != name) continue;
     mirtcal::CommandArgs args(argv + 2, argv + argc);
+    if (AsksForHelp(args)) {
+      std::cout << "usage: mirtcal " << s.usage << '\n' << s.about << '\n';
+      return mirtcal::kExitOk;
+    }
     return s.run(args, context);
   }
   std::string problem = name.empty() ? std::string("missing subcommand")

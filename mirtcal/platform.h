@@ -1,8 +1,9 @@
-// What mirtcal needs from the platform: its own folder and a stdout that takes UTF-8
-// bytes as they are.
+// What mirtcal needs from the platform: its own folder, a stdout that takes UTF-8 bytes as
+// they are, and the family's file lock with the refresh after a change.
 #ifndef MIRTCAL_PLATFORM_H
 #define MIRTCAL_PLATFORM_H
 
+#include <functional>
 #include <string>
 
 namespace mirtcal {
@@ -12,6 +13,14 @@ std::string ProgramDirectory();
 
 // Makes stdout binary and, on a console, UTF-8.
 void PrepareUtf8Output();
+
+// Runs `change` (a read, change and replace of a family file) while the family's file lock
+// is held, waiting for it as the editors do; false, without running it, when another
+// program keeps it. The host has no such lock.
+bool RunUnderFamilyFileLock(const std::function<void()>& change);
+
+// Tells the running calendars and list windows that the family's files changed.
+void TellFamilyFilesChanged();
 
 }  // namespace mirtcal
 

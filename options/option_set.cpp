@@ -129,11 +129,17 @@ std::optional<OptionRefusal> OptionSet::Check(const OptionCheckContext& context)
         break;
       }
       case OptionKind::Text:
+        if (static_cast<int>(text.size()) > s.max) return refuse(OptionProblem::TooLong);
+        break;
       case OptionKind::FilePath:
         if (static_cast<int>(text.size()) > s.max) return refuse(OptionProblem::TooLong);
+        if (context.pathWritable && !context.pathWritable(text))
+          return refuse(OptionProblem::UnwritablePath);
         break;
       case OptionKind::Folder:
         if (static_cast<int>(text.size()) > s.max) return refuse(OptionProblem::TooLong);
+        if (context.pathWritable && !context.pathWritable(text))
+          return refuse(OptionProblem::UnwritablePath);
         if (text.empty() || !context.folderExists || !context.folderExists(text))
           return refuse(OptionProblem::NoSuchFolder);
         break;

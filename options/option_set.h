@@ -19,6 +19,7 @@ enum class OptionProblem {
   OutOfRange,      // outside [min, max]
   TooLong,         // does not fit its buffer or slot
   NoSuchFolder,    // names no existing folder
+  UnwritablePath,  // a path the system's code page cannot write
   FaceNotInstalled,
   BadColorRow,     // not five colour values 0..0xFFFFFF
 };
@@ -31,6 +32,8 @@ struct OptionRefusal {
 // What the checks ask of the system.
 struct OptionCheckContext {
   std::function<bool(const std::string&)> folderExists;
+  // Whether the file functions can use the path as it is written (unset: every path).
+  std::function<bool(const std::string&)> pathWritable;
   std::function<bool(const std::string&)> faceInstalled;
 };
 

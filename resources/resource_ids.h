@@ -25,6 +25,8 @@
 #define IDM_HELP 113
 #define IDM_ABOUT 114
 #define IDM_CLOSE_ALL 115
+#define IDM_IMPORT 116
+#define IDM_EXPORT 117
 #define IDM_SCHEDULE 901
 #define IDM_BIRTHDAY 903
 #define IDM_DAY_OFF 904

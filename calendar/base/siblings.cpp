@@ -67,21 +67,40 @@ void OpenBirthdayEditor() {
   StartBirthdayEditor();
 }
 
+namespace {
+
+// Starts the program of that path with the command line; one that cannot be started is
+// told over the calendar's window.
+HANDLE StartSibling(const char (&program)[kPathSlot], const std::string& commandLine) {
+  const AppGlobals& g = Globals();
+  return StartSiblingProcess(g.mainWindow, g.views.mirt->localeFlag, std::string(SlotText(program)),
+                             commandLine);
+}
+
+void LetGo(HANDLE process) {
+  if (process != nullptr) CloseHandle(process);
+}
+
+}  // namespace
+
 void StartCalendarForMonth(int direction) {
   DateRecord date;
   if (direction == 1) GetNextMonthDate(&date);
   else GetPrevMonthDate(&date);
-  StartFamilyProgram(
-      CalendarCommandLine(SlotText(Globals().views.path->programFile), date.year, date.month, date.day));
+  const PathSection& path = *Globals().views.path;
+  LetGo(StartSibling(path.programFile, CalendarCommandLine(SlotText(path.programFile), date.year,
+                                                           date.month, date.day)));
 }
 
 void StartScheduleEditor(int kind) {
-  StartFamilyProgram(
-      ScheduleEditorCommandLine(SlotText(Globals().views.path->scheduleEditorExe), kind));
+  const PathSection& path = *Globals().views.path;
+  LetGo(StartSibling(path.scheduleEditorExe,
+                     ScheduleEditorCommandLine(SlotText(path.scheduleEditorExe), kind)));
 }
 
 void StartBirthdayEditor() {
-  StartFamilyProgram(QuotedPath(SlotText(Globals().views.path->birthdayEditorExe)));
+  const PathSection& path = *Globals().views.path;
+  LetGo(StartSibling(path.birthdayEditorExe, QuotedPath(SlotText(path.birthdayEditorExe))));
 }
 
 }  // namespace mirt

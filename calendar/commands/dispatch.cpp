@@ -8,6 +8,8 @@
 #include "calendar/base/siblings.h"
 #include "calendar/commands/about_box.h"
 #include "calendar/commands/help.h"
+#include "calendar/commands/export_schedules.h"
+#include "calendar/commands/import_schedules.h"
 #include "calendar/commands/jump_dialog.h"
 #include "calendar/commands/toggle_day_off.h"
 #include "calendar/commands/date_refresh.h"
@@ -46,7 +48,8 @@ void StartCalendarCustomizer() {
   GetSelectedDate(&date);
   PublishSelectedDate(*Globals().views.day, date);
   KeepCustomiser(Calendar().customizerProcess,
-                 StartCustomiser(*Globals().views.path, CustomiserPage::Calendar));
+                 StartCustomiser(*Globals().views.path, CustomiserPage::Calendar,
+                                 Globals().mainWindow, Globals().views.mirt->localeFlag));
 }
 
 void CloseAll(HWND window) {
@@ -91,6 +94,8 @@ bool DispatchSystemCommand(HWND window, unsigned command) {
     case IDM_NEXT_MONTH_CALENDAR: StartCalendarForMonth(1); return true;
     case IDM_EDIT_FILE: OpenDayFileInEditor(); return true;
     case IDM_OPTIONS: StartCalendarCustomizer(); return true;
+    case IDM_IMPORT: ChooseAndImportSchedules(window); return true;
+    case IDM_EXPORT: RunExportCommand(window); return true;
     case IDM_HELP: ShowHelpFinder(window); return true;
     case IDM_ABOUT: RunAboutBox(window); return true;
     case IDM_CLOSE_ALL: CloseAll(window); return true;

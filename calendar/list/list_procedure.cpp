@@ -139,7 +139,9 @@ void OnActivate(HWND window, UINT activation, HWND other) {
 bool OnSysCommand(UINT command) {
   if (command != IDM_OPTIONS) return false;
   ListWindowState& s = ListState();
-  KeepCustomiser(s.customizerProcess, StartCustomiser(*Globals().views.path, CustomiserPage::List));
+  KeepCustomiser(s.customizerProcess,
+                 StartCustomiser(*Globals().views.path, CustomiserPage::List,
+                                 FindWindowA(kListClass, nullptr), Globals().views.mirt->localeFlag));
   return true;
 }
 

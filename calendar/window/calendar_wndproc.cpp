@@ -11,6 +11,7 @@
 #include "calendar/base/window_texts.h"
 #include "calendar/commands/date_refresh.h"
 #include "calendar/commands/dispatch.h"
+#include "calendar/commands/import_schedules.h"
 #include "calendar/commands/navigation.h"
 #include "calendar/drawing/paint_calendar.h"
 #include "calendar/window/calendar_window.h"
@@ -237,6 +238,7 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_ACTIVATE: OnActivate(window, LOWORD(wParam), reinterpret_cast<HWND>(lParam)); break;
     case WM_PAINT: OnPaint(window); return 0;
     case WM_CLOSE: OnClose(window); return 0;
+    case WM_DROPFILES: ImportDroppedFiles(window, reinterpret_cast<HDROP>(wParam)); return 0;
     case WM_SHOWWINDOW: OnShowWindow(window, wParam != 0); break;
     case WM_WININICHANGE: OnSettingsChanged(window); break;
     case WM_CALENDAR_NEW_STATUSBAR: RecreateStatusBar(window); break;

@@ -10,6 +10,7 @@
 #include "family/win32/wide_text.h"
 #include "holidays/day_off.h"
 #include "resources/resource_ids.h"
+#include "resources/text_ids.h"
 
 namespace mirt {
 
@@ -59,11 +60,13 @@ void BuildSystemMenu(HWND window) {
   InsertText(systemMenu, 8, MF_STRING, IDM_EDIT_FILE,
              WideFromSjis(Globals().views.path->editorCaption));
   InsertString(systemMenu, 9, IDM_OPTIONS, IDS_OPTIONS);
-  InsertSeparator(systemMenu, 10);
-  InsertString(systemMenu, 11, IDM_HELP, IDS_HELP);
-  InsertString(systemMenu, 12, IDM_ABOUT, IDS_ABOUT);
-  InsertSeparator(systemMenu, 13);
-  InsertString(systemMenu, 15, IDM_CLOSE_ALL, IDS_CLOSE_ALL);
+  InsertString(systemMenu, 10, IDM_IMPORT, IDS_IMPORT);
+  InsertString(systemMenu, 11, IDM_EXPORT, IDS_EXPORT);
+  InsertSeparator(systemMenu, 12);
+  InsertString(systemMenu, 13, IDM_HELP, IDS_HELP);
+  InsertString(systemMenu, 14, IDM_ABOUT, IDS_ABOUT);
+  InsertSeparator(systemMenu, 15);
+  InsertString(systemMenu, 17, IDM_CLOSE_ALL, IDS_CLOSE_ALL);
 }
 
 HMENU LoadCalendarMenu() {

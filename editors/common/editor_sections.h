@@ -21,7 +21,8 @@ class EditorSections {
   EditorSections& operator=(const EditorSections&) = delete;
 
   // Opens the sections, or fills local ones. False with a Shift-JIS message when the
-  // program's path does not fit the sections.
+  // program's path does not fit the sections; false with none when its folder's name cannot
+  // be written in the code page (told already).
   bool Open(std::string& problem);
   const SharedViews& Views() const { return views_; }
   bool Shared() const { return shared_; }

@@ -13,7 +13,8 @@ namespace mirt::editors {
 HWND OpenEditorWindow(HINSTANCE instance, const wchar_t* className, WNDPROC procedure,
                       const std::string& title, int geometryIndex, const char* ini,
                       int showCommand) {
-  RegisterFamilyClass(instance, className, procedure, 0, nullptr);
+  // The program's icon resource carries the class's name ("Pelk", "Dovn").
+  RegisterFamilyClass(instance, className, procedure, 0, className);
   const RECT place = StoredPlacement(geometryIndex, ini);
   HWND window = CreateWindowExW(0, className, WideFromSjis(title).c_str(), WS_OVERLAPPEDWINDOW,
                                 place.left, place.top, place.right - place.left,
@@ -30,7 +31,8 @@ int RunEditor(HWND (*open)(const EditorSections&, int), int showCommand) {
   EditorSections sections;
   std::string problem;
   if (!sections.Open(problem)) {
-    TellUser(nullptr, BoxKind::Error, WideFromSjis(problem));
+    // An empty problem has been told already.
+    if (!problem.empty()) TellUser(nullptr, BoxKind::Error, WideFromSjis(problem));
     return 1;
   }
   HWND window = open(sections, showCommand);

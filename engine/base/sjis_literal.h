@@ -29,7 +29,7 @@ namespace sjis_literal_detail {
 inline void CharacterNotInCodePage932() {}
 
 template <std::size_t M>
-consteval int IndexOf(const SjisPair (&table)[M], char32_t c) {
+constexpr int IndexOf(const SjisPair (&table)[M], char32_t c) {
   std::size_t low = 0;
   std::size_t high = M;
   while (low < high) {
@@ -43,7 +43,7 @@ consteval int IndexOf(const SjisPair (&table)[M], char32_t c) {
   return low < M && table[low].codePoint == c ? static_cast<int>(low) : -1;
 }
 
-consteval unsigned PairOf(char32_t c) {
+constexpr unsigned PairOf(char32_t c) {
   if (const int i = IndexOf(kSjisPairs, c); i >= 0) return kSjisPairs[i].sjis;
   if (const int i = IndexOf(kSjisVariants, c); i >= 0) return kSjisVariants[i].sjis;
   CharacterNotInCodePage932();

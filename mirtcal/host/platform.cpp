@@ -1,5 +1,5 @@
 // mirtcal's platform needs on Linux: the executable's folder from /proc; stdout already
-// passes bytes through unchanged.
+// passes bytes through unchanged; no family programs run here, so no lock and no refresh.
 #include <unistd.h>
 
 #include <climits>
@@ -18,5 +18,12 @@ std::string ProgramDirectory() {
 }
 
 void PrepareUtf8Output() {}
+
+bool RunUnderFamilyFileLock(const std::function<void()>& change) {
+  change();
+  return true;
+}
+
+void TellFamilyFilesChanged() {}
 
 }  // namespace mirtcal

@@ -1,11 +1,13 @@
-// mirtcal's platform needs on Windows: the module's folder, and stdout switched to binary
-// (no CR inserted) with the console showing UTF-8.
+// mirtcal's platform needs on Windows: the module's folder, stdout switched to binary (no
+// CR inserted) with the console showing UTF-8, the family's file mutex and its refresh.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include <cstdio>
 
+#include "family/win32/broadcast_refresh.h"
+#include "family/win32/family_mutex.h"
 #include "mirtcal/platform.h"
 
 namespace mirtcal {
@@ -24,5 +26,14 @@ void PrepareUtf8Output() {
   _setmode(_fileno(stderr), _O_BINARY);
   SetConsoleOutputCP(CP_UTF8);
 }
+
+bool RunUnderFamilyFileLock(const std::function<void()>& change) {
+  mirt::NamedMutexLock lock(mirt::kFamilyFileMutex, mirt::kFamilyFileWait);
+  if (!lock.Held()) return false;
+  change();
+  return true;
+}
+
+void TellFamilyFilesChanged() { EnumWindows(mirt::BroadcastRefreshProc, 0); }
 
 }  // namespace mirtcal

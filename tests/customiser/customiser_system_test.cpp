@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "customiser/control_ids.h"
+#include "family/folder_texts.h"
 #include "family/sections_layout.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/wide_text.h"
 #include "tests/customiser/customiser_process.h"
 #include "tests/support/absurd_settings.h"
 #include "tests/support/client_pixels.h"
@@ -505,6 +507,20 @@ TEST_F(CustomiserSystem, RefusedValueChangesNothing) {
   ASSERT_NE(box, nullptr);
   EXPECT_NE(TextOf(GetDlgItem(box, 0xFFFF)).find(L"フォルダが見つかりません"), std::wstring::npos);
   SendMessageW(box, WM_COMMAND, IDOK, 0);
+  // A folder name the code page cannot write is refused with the start-up's words: Korean
+  // on both code pages, Japanese under 1252.
+  std::vector<std::wstring> unwritable = {L"C:\\\xD3F4\xB354"};  // 폴더
+  if (GetACP() != 932) unwritable.push_back(L"C:\\\x4E88\x5B9A");  // 予定
+  for (const std::wstring& typed : unwritable) {
+    SetText(dirs, IDC_DIR_BIRTHDAY, typed.c_str());
+    c.Press(PSBTN_APPLYNOW);
+    box = WaitForBoxBeside(c.sheet);
+    ASSERT_NE(box, nullptr);
+    const std::wstring said = TextOf(GetDlgItem(box, 0xFFFF));
+    EXPECT_EQ(said.substr(0, said.find(L"\r\n")), WideFromSjis(UnwritableFolderHeading(0)));
+    EXPECT_NE(said.find(WideFromSjis(UnwritableFolderReason(0))), std::wstring::npos) << said;
+    SendMessageW(box, WM_COMMAND, IDOK, 0);
+  }
   EXPECT_TRUE(c.Finish(PSBTN_CANCEL));
   EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")), WithoutSize(base));
   EXPECT_EQ(SectionBytes(SECTION_STYLE), style);

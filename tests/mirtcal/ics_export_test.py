@@ -2,8 +2,9 @@
 """mirtcal ics read back with a real iCalendar parser (python3-icalendar) and its
 recurrences expanded with python3-dateutil: every event of a fixture folder against the
 schedule list of the same folder day by day, the holidays of whole years against
-`mirtcal days`, folding and escaping, stable UIDs, a parse-write-parse round trip, and the
-refusals. Usage: ics_export_test.py MIRTCAL"""
+`mirtcal days`, folding and escaping, UIDs that name what an entry is, repeating events
+that are the same in every range, each kind on its own, a parse-write-parse round trip, and
+the refusals. Usage: ics_export_test.py MIRTCAL"""
 
 import datetime
 import os
@@ -79,14 +80,16 @@ def day_of(value):
     return v if not isinstance(v, datetime.datetime) else v.date()
 
 
-def expand(event):
-    """The days of an event: its rule expanded, its extra dates, or its start alone."""
+def expand(event, first=FROM, last=TO):
+    """The days of an event within first..last: its rule expanded, its extra dates, or its
+    start alone."""
     start = day_of(event["DTSTART"])
     days = [start]
     if "RRULE" in event:
         rule = rrule.rrulestr(event["RRULE"].to_ical().decode(),
                               dtstart=datetime.datetime.combine(start, datetime.time()))
-        days = [d.date() for d in rule]
+        days = [d.date() for d in rule.between(
+            datetime.datetime.fromisoformat(first), datetime.datetime.fromisoformat(last), inc=True)]
     if "RDATE" in event:
         rdates = event["RDATE"] if isinstance(event["RDATE"], list) else [event["RDATE"]]
         for r in rdates:
@@ -96,26 +99,17 @@ def expand(event):
 
 def list_texts_by_day(calendar):
     """What the schedule list would show per day, composed from the export: the summary
-    with the list's suffix, or a birthday's name with the age of that year's occurrence."""
+    with the list's suffix; a birthday's summary is the list's text itself."""
     by_day = {}
-    masters, overrides = {}, {}
     for e in events(calendar):
         uid = str(e["UID"])
-        if "RECURRENCE-ID" in e:
-            overrides[(uid, day_of(e["RECURRENCE-ID"]))] = e
-        else:
-            masters[uid] = e
-    for uid, e in masters.items():
         if uid.split("-")[0] in ("holiday", "day", "dayoff"):
             continue
         summary = str(e["SUMMARY"])
         description = str(e.get("DESCRIPTION", ""))
         for d in expand(e):
             if uid.startswith("birthday-"):
-                o = overrides.get((uid, d))
                 text = summary
-                if o is not None:
-                    text = summary[:-len(" の誕生日")] + " " + str(o["DESCRIPTION"])
             else:
                 text = summary + ("(" + description + ")" if description else "")
             by_day.setdefault(d, []).append(text)
@@ -143,7 +137,7 @@ class IcsExport(unittest.TestCase):
 
     def find(self, uid_prefix, summary=None):
         found = [e for e in events(self.cal) if str(e["UID"]).startswith(uid_prefix)
-                 and "RECURRENCE-ID" not in e and (summary is None or str(e["SUMMARY"]) == summary)]
+                 and (summary is None or str(e["SUMMARY"]) == summary)]
         self.assertEqual(len(found), 1, uid_prefix + " " + str(summary))
         return found[0]
 
@@ -156,36 +150,43 @@ class IcsExport(unittest.TestCase):
             self.assertFalse(isinstance(e["DTSTART"].dt, datetime.datetime))
             self.assertEqual(day_of(e["DTEND"]) - day_of(e["DTSTART"]), datetime.timedelta(1))
             self.assertIn("DTSTAMP", e)
+            # an all-day mark never makes a day busy; nothing is an iTIP message
+            self.assertEqual(str(e["TRANSP"]), "TRANSPARENT")
+            self.assertNotIn("RECURRENCE-ID", e)
+        self.assertNotIn("METHOD", self.cal)
 
     def test_each_entry_with_its_date_recurrence_and_uid(self):
         D = datetime.date
         cases = [
-            # uid prefix, summary, first day, RRULE (None: no rule), count of days
-            ("once-20260803", ESCAPED_ENTRY, D(2026, 8, 3), None, 1),
-            ("once-20260817", "会議    第2会議室", D(2026, 8, 17), None, 1),
-            ("once-20260817", "資料を印刷する", D(2026, 8, 17), None, 1),
-            ("once-20261001", "都民の日ではない", D(2026, 10, 1), None, 1),
-            ("yearly-0815", "終戦記念日", D(2026, 8, 15),
+            # uid, summary, first day, RRULE (None: no rule), count of days in the range.
+            # A repeating entry starts on its first day on or after 1970-01-01.
+            ("once-20260803-1", ESCAPED_ENTRY, D(2026, 8, 3), None, 1),
+            ("once-20260817-1", "会議    第2会議室", D(2026, 8, 17), None, 1),
+            ("once-20260817-2", "資料を印刷する", D(2026, 8, 17), None, 1),
+            ("once-20261001-1", "都民の日ではない", D(2026, 10, 1), None, 1),
+            ("yearly-0815-1", "終戦記念日", D(1970, 8, 15),
              {"FREQ": ["YEARLY"], "BYMONTH": [8], "BYMONTHDAY": [15]}, 2),
-            ("yearly-0229", "閏日の点検", D(2028, 2, 29), None, 1),
-            ("monthly-31", "月末締め", D(2026, 7, 31),
+            ("yearly-0229-1", "閏日の点検", D(1972, 2, 29),
+             {"FREQ": ["YEARLY"], "BYMONTH": [2], "BYMONTHDAY": [29]}, 1),
+            ("monthly-31-1", "月末締め", D(1970, 1, 31),
              {"FREQ": ["MONTHLY"], "BYMONTHDAY": [31]}, 13),
-            ("monthly-10", "ゴミ出し", D(2026, 6, 10), {"FREQ": ["MONTHLY"], "BYMONTHDAY": [10]}, 22),
-            ("weekly-1", "ジム", D(2026, 6, 1), {"FREQ": ["WEEKLY"], "BYDAY": ["MO"]}, 96),
-            ("weekly-5", "週報", D(2026, 6, 5), {"FREQ": ["WEEKLY"], "BYDAY": ["FR"]}, 96),
+            ("monthly-10-1", "ゴミ出し", D(1970, 1, 10), {"FREQ": ["MONTHLY"], "BYMONTHDAY": [10]}, 22),
+            ("weekly-1-1", "ジム", D(1970, 1, 5), {"FREQ": ["WEEKLY"], "BYDAY": ["MO"]}, 96),
+            ("weekly-5-1", "週報", D(1970, 1, 2), {"FREQ": ["WEEKLY"], "BYDAY": ["FR"]}, 96),
             # 15 August 2026 is a Saturday: moved later to Monday the 17th
-            ("later-15-202608", "家賃振込", D(2026, 8, 17), None, 1),
+            ("later-15-202608-1", "家賃振込", D(2026, 8, 17), None, 1),
             # 20 September 2026 is a Sunday: moved earlier to Friday the 18th
-            ("earlier-20-202609", "カード引落し", D(2026, 9, 18), None, 1),
-            ("birthday-0817", "鈴木一郎 の誕生日", D(2026, 8, 17),
+            ("earlier-20-202609-1", "カード引落し", D(2026, 9, 18), None, 1),
+            # a year of birth known: one plain event a year with the age
+            ("birthday-0817-1-2026", "鈴木一郎 71歳の誕生日(1955年生まれ)", D(2026, 8, 17), None, 1),
+            ("birthday-0817-1-2027", "鈴木一郎 72歳の誕生日(1955年生まれ)", D(2027, 8, 17), None, 1),
+            ("birthday-0817-2", "佐藤花子 の誕生日", D(1970, 8, 17),
              {"FREQ": ["YEARLY"], "BYMONTH": [8], "BYMONTHDAY": [17]}, 2),
-            ("birthday-0817", "佐藤花子 の誕生日", D(2026, 8, 17),
-             {"FREQ": ["YEARLY"], "BYMONTH": [8], "BYMONTHDAY": [17]}, 2),
-            ("birthday-0229", "閏太郎 の誕生日", D(2028, 2, 29), None, 1),
+            ("birthday-0229-1-2028", "閏太郎 28歳の誕生日(2000年生まれ)", D(2028, 2, 29), None, 1),
         ]
         for uid, summary, first, rule, count in cases:
             with self.subTest(uid=uid, summary=summary):
-                e = self.find(uid, summary)
+                e = self.find(uid + "@", summary)
                 self.assertEqual(day_of(e["DTSTART"]), first)
                 if rule is None:
                     self.assertNotIn("RRULE", e)
@@ -194,9 +195,14 @@ class IcsExport(unittest.TestCase):
                     self.assertEqual(got, rule)
                 self.assertEqual(len(expand(e)), count)
                 self.assertTrue(str(e["UID"]).endswith("@mirt95"))
-        # the moved monthly entries are one event per month
+        # the moved monthly entries are one event per month; a birthday of a known year one
+        # a year, and none in a leap-less year for 29 February
         later = [e for e in events(self.cal) if str(e["UID"]).startswith("later-15-")]
         self.assertEqual(len(later), 22)
+        self.assertEqual(len([e for e in events(self.cal)
+                              if str(e["UID"]).startswith("birthday-0817-1-")]), 2)
+        self.assertEqual(len([e for e in events(self.cal)
+                              if str(e["UID"]).startswith("birthday-0229-")]), 1)
         # a block out of order is never read
         self.assertNotIn("読まれない", self.raw.decode("utf-8"))
 
@@ -214,12 +220,14 @@ class IcsExport(unittest.TestCase):
             d += datetime.timedelta(1)
 
     def test_birthday_ages_per_year(self):
-        master = self.find("birthday-0817", "鈴木一郎 の誕生日")
-        self.assertEqual(str(master["DESCRIPTION"]), "1955年生まれ")
-        ages = {day_of(e["RECURRENCE-ID"]): str(e["DESCRIPTION"]) for e in events(self.cal)
-                if "RECURRENCE-ID" in e and e["UID"] == master["UID"]}
-        self.assertEqual(ages, {datetime.date(2026, 8, 17): "71歳の誕生日(1955年生まれ)",
-                                datetime.date(2027, 8, 17): "72歳の誕生日(1955年生まれ)"})
+        ages = {day_of(e["DTSTART"]): str(e["SUMMARY"]) for e in events(self.cal)
+                if str(e["UID"]).startswith("birthday-0817-1-")}
+        self.assertEqual(ages, {datetime.date(2026, 8, 17): "鈴木一郎 71歳の誕生日(1955年生まれ)",
+                                datetime.date(2027, 8, 17): "鈴木一郎 72歳の誕生日(1955年生まれ)"})
+        for e in events(self.cal):
+            if str(e["UID"]).startswith("birthday-0817-1-"):
+                self.assertNotIn("RRULE", e)
+                self.assertNotIn("RDATE", e)
 
     def test_days_off_rokuyou_and_lunar(self):
         self.assertEqual(str(self.find("dayoff-20260814")["SUMMARY"]), "休日")
@@ -277,26 +285,88 @@ class IcsExport(unittest.TestCase):
             e = [e for e in events(parse(data)) if str(e["UID"]).startswith("once-")][0]
             self.assertEqual(str(e["SUMMARY"]), "first\nsecond\ufffd")
 
-    def test_uids_do_not_depend_on_the_range(self):
-        code, data, _ = run("ics", "2027-01-01", "2027-12-31", "--dir", self.dir, "--schedules",
-                            "--birthdays")
-        self.assertEqual(code, 0)
-        other = {(str(e["UID"]), str(e["SUMMARY"])) for e in events(parse(data))
-                 if "RECURRENCE-ID" not in e}
-        mine = {(str(e["UID"]), str(e["SUMMARY"])) for e in events(self.cal)
-                if "RECURRENCE-ID" not in e}
-        for uid_prefix in ("weekly-1", "monthly-31", "yearly-0815", "birthday-0817"):
-            shared = {p for p in other if p[0].startswith(uid_prefix)}
-            self.assertTrue(shared)
-            self.assertTrue(shared <= mine, uid_prefix)
-        self.assertEqual(len({str(e["UID"]) for e in events(self.cal) if "RECURRENCE-ID" not in e}),
-                         len([e for e in events(self.cal) if "RECURRENCE-ID" not in e]))
+    def test_repeating_entries_are_the_same_events_in_every_range(self):
+        def repeating(data):
+            return {str(e["UID"]): (day_of(e["DTSTART"]), e["RRULE"].to_ical(), str(e["SUMMARY"]))
+                    for e in events(parse(data)) if "RRULE" in e}
+        mine = repeating(self.raw)
+        self.assertEqual(len(mine), 7)
+        for first, last in (("2027-01-01", "2027-12-31"), ("2031-05-01", "2031-05-31"),
+                            ("1990-01-01", "1990-12-31")):
+            with self.subTest(first=first):
+                code, data, _ = run("ics", first, last, "--dir", self.dir, "--schedules",
+                                    "--birthdays")
+                self.assertEqual(code, 0)
+                other = repeating(data)
+                self.assertTrue(other)
+                self.assertTrue(other.items() <= mine.items(), first)
+                # and the client's expansion of the other range shows what the list shows
+                for e in events(parse(data)):
+                    if "RRULE" in e:
+                        self.assertTrue(expand(e, first, last), str(e["UID"]))
+        self.assertEqual(len({str(e["UID"]) for e in events(self.cal)}), len(events(self.cal)))
+
+    def test_an_edited_entry_keeps_its_uid(self):
+        with tempfile.TemporaryDirectory() as folder:
+            def export(files):
+                for name, text in files.items():
+                    with open(os.path.join(folder, name), "wb") as f:
+                        f.write(text.encode("cp932"))
+                code, data, err = run("ics", "2026-01-01", "2026-12-31", "--dir", folder,
+                                      "--schedules", "--birthdays", "--no-holidays")
+                self.assertEqual(code, 0, err)
+                return {str(e["SUMMARY"]): str(e["UID"]) for e in events(parse(data))}
+            before = export({"sch20263.cal": ":3\r\n歯医者\r\n会議\r\n",
+                             "schedulw.cal": ":2\r\nジム\r\n",
+                             "birthda5.cal": ":05 1990\r\n山田\r\n"})
+            after = export({"sch20263.cal": ":3\r\n歯医者 10時\r\n会議 本社\r\n",
+                            "schedulw.cal": ":2\r\nジム(夜)\r\n",
+                            "birthda5.cal": ":05 1991\r\n山田太郎\r\n"})
+            self.assertEqual(before["歯医者"], after["歯医者 10時"])
+            self.assertEqual(before["会議"], after["会議 本社"])
+            self.assertNotEqual(before["歯医者"], before["会議"])
+            self.assertEqual(before["ジム"], after["ジム(夜)"])
+            self.assertEqual(before["山田 36歳の誕生日(1990年生まれ)"],
+                             after["山田太郎 35歳の誕生日(1991年生まれ)"])
+
+    def test_each_kind_on_its_own(self):
+        cases = [
+            # options, UID kinds the export holds
+            ((), {"holiday"}),
+            (("--no-holidays",), set()),
+            (("--no-holidays", "--schedules"), {"once", "yearly", "monthly", "weekly", "later",
+                                               "earlier"}),
+            (("--no-holidays", "--birthdays"), {"birthday"}),
+            (("--no-holidays", "--days-off"), {"dayoff"}),
+            (("--no-holidays", "--rokuyou"), {"day"}),
+            (("--no-holidays", "--lunar"), {"day"}),
+        ]
+        for options, kinds in cases:
+            with self.subTest(options=options):
+                code, data, err = run("ics", "2026-08-01", "2026-09-30", "--dir", self.dir, *options)
+                self.assertEqual(code, 0, err)
+                got = {str(e["UID"]).split("-")[0] for e in events(parse(data))}
+                self.assertEqual(got, kinds)
+        code, data, _ = run("ics", "2026-08-01", "2026-08-01", "--no-holidays", "--rokuyou")
+        self.assertNotIn("旧", str(events(parse(data))[0]["SUMMARY"]))
+        code, data, _ = run("ics", "2026-08-01", "2026-08-01", "--no-holidays", "--lunar")
+        self.assertTrue(str(events(parse(data))[0]["SUMMARY"]).startswith("旧"))
+
+    def test_help_for_every_command(self):
+        for command in ("month", "days", "equinox", "grid", "list", "reminder", "ics"):
+            with self.subTest(command=command):
+                for spelled in ((command, "--help"), (command, "-h"), ("help", command)):
+                    code, out, err = run(*spelled)
+                    self.assertEqual(code, 0, err)
+                    text = out.decode("utf-8")
+                    self.assertTrue(text.startswith("usage: mirtcal " + command + " "), text)
+                    self.assertGreater(text.count("\n"), 1)
 
     def test_round_trip_through_the_parser(self):
         again = parse(self.cal.to_ical())
         def facts(calendar):
-            return {(str(e["UID"]), day_of(e["RECURRENCE-ID"]) if "RECURRENCE-ID" in e else None):
-                    (str(e["SUMMARY"]), str(e.get("DESCRIPTION", "")), tuple(expand(e)))
+            return {str(e["UID"]): (str(e["SUMMARY"]), str(e.get("DESCRIPTION", "")),
+                                    tuple(expand(e)))
                     for e in events(calendar)}
         first, second = facts(self.cal), facts(again)
         self.assertGreater(len(first), 700)

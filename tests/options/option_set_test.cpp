@@ -49,6 +49,7 @@ class OptionSetTest : public ::testing::Test {
     OptionCheckContext c;
     c.folderExists = [](const std::string& p) { return fs::is_directory(p); };
     c.faceInstalled = [](const std::string& f) { return f == "Arial" || f == "IPAGothic"; };
+    c.pathWritable = [](const std::string& p) { return p.find('\x81') == std::string::npos; };
     return c;
   }
   fs::path dir_;
@@ -176,6 +177,10 @@ TEST_F(OptionSetTest, RefusedValues) {
       {"font3", "yr", "0", OptionProblem::OutOfRange},
       {"dir", "schpath", (dir_ / "none").string(), OptionProblem::NoSuchFolder},
       {"dir", "schpath", (dir_ / "sch").string(), std::nullopt},
+      // A path the code page cannot write is refused before it is looked for.
+      {"dir", "schpath", (dir_ / "sch\x81").string(), OptionProblem::UnwritablePath},
+      {"dir", "path", (dir_ / "edit\x81.exe").string(), OptionProblem::UnwritablePath},
+      {"env", "bwavepath", (dir_ / "tune\x81.mid").string(), OptionProblem::UnwritablePath},
       {"dir", "schpath", longPath, OptionProblem::TooLong},
       {"dir", "path", longPath, OptionProblem::TooLong},
       {"dir", "name", std::string(80, 'n'), OptionProblem::TooLong},

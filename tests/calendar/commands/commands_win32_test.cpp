@@ -5,6 +5,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <shlobj.h>
 #include <thread>
 
 #include "calendar/base/app_globals.h"
@@ -15,9 +19,14 @@
 #include "calendar/window/calendar_wndproc.h"
 #include "command_test_support.h"
 #include "engine/mirtcore.h"
+#include "engine/base/civil.h"
+#include "ical/component.h"
 #include "family/win32/family_text.h"
 #include "resources/dialog_ids.h"
+#include "resources/resource_ids.h"
 #include "resources/version.h"
+#include "schedule/day_marks.h"
+#include "schedule/file_names.h"
 #include "tests/support/system_message.h"
 #include "family/win32/family_messages.h"
 
@@ -470,6 +479,207 @@ TEST_F(CommandsWin32, DayOffCommandTogglesTheSelectedDay) {
   SendMessageW(window_, WM_COMMAND, IDM_DAY_OFF, 0);
   EXPECT_EQ(table.At(5, 7), first);
   SendMessageW(window_, WM_COMMAND, IDM_DAY_OFF, 0);  // back as it was
+}
+
+std::string Narrow(const std::wstring& wide) {
+  const int n = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(n > 0 ? n - 1 : 0), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+// A day of the import's range (ten days after the calendar's today) and its mark.
+struct ImportDay {
+  int year, month, day;
+};
+
+ImportDay DaysAfterToday(int days) {
+  const DateRecord& today = Globals().views.day->today;
+  const mirt::CivilDate c =
+      mirt::CivilFromDays(mirt::DaysFromCivil(today.year, today.month, today.day) + days);
+  return {c.year, c.month, c.day};
+}
+
+ImportDay TenDaysAfterToday() { return DaysAfterToday(10); }
+
+bool Marked(int day) {
+  const mirt::MonthGrid& grid = mirt::Calendar().grid;
+  for (int i = 0; i < mirt::kGridCells; ++i)
+    if (grid.cellDay[i] == day) return grid.cellMark[i] != 0;
+  return false;
+}
+
+void PumpMessages() {
+  MSG msg;
+  for (int i = 0; i < 20; ++i) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(10);
+  }
+}
+
+std::string ImportCalendarText(const ImportDay& d, const char* summary, bool withBrokenEvent) {
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d%02d%02d", d.year, d.month, d.day);
+  std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:one@example.jp\r\n"
+                     "DTSTART;VALUE=DATE:" + std::string(date) + "\r\nSUMMARY:" + summary +
+                     "\r\nEND:VEVENT\r\n";
+  if (withBrokenEvent)
+    text += "BEGIN:VEVENT\r\nUID:broken@example.jp\r\nDTSTART:2026\r\nEND:VEVENT\r\n";
+  return text + "END:VCALENDAR\r\n";
+}
+
+std::string OneOffFile(const fs::path& dir, const ImportDay& d) {
+  char name[32];
+  std::snprintf(name, sizeof name, "sch%04d%c.cal", d.year, mirt::FormatMonthCharacter(d.month));
+  std::ifstream in((dir / "sch dir" / name).string(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(CommandsWin32, ImportFromTheSystemMenuAddsTheEntriesAndTheMarksFollow) {
+  const ImportDay d = TenDaysAfterToday();
+  Select(d.year, d.month, d.day);
+  RefreshDayMarks(Globals().views, mirt::Calendar().grid);
+  ASSERT_FALSE(Marked(d.day));
+  const fs::path ics = folder_->Path() / "from the phone.ics";
+  folder_->Write("from the phone.ics", ImportCalendarText(d, "Menu import", true));
+  std::wstring boxText, boxTitle;
+  WhileModal(WM_SYSCOMMAND, IDM_IMPORT, [&] {
+    HWND open = nullptr;
+    WaitUntil([&] {  // the open-file dialog: its file name field
+      open = ThreadDialog([](HWND w) {
+        return GetDlgItem(w, 0x47C) != nullptr || GetDlgItem(w, 0x480) != nullptr;
+      });
+      return open != nullptr;
+    });
+    ASSERT_NE(open, nullptr);
+    HWND name = GetDlgItem(open, 0x47C) != nullptr ? GetDlgItem(open, 0x47C) : GetDlgItem(open, 0x480);
+    SetWindowTextW(name, ics.wstring().c_str());
+    Press(open, IDOK);
+    HWND box = WaitForDialog(L"予定の取り込み");
+    ASSERT_NE(box, nullptr);
+    boxText = BoxText(box);
+    Press(box, IDOK);
+  });
+  EXPECT_NE(boxText.find(L"取り込んだ予定 1件, 既にあった予定 0件, 取り込めなかった予定 1件."),
+            std::wstring::npos) << Narrow(boxText);
+  EXPECT_NE(boxText.find(L"broken@example.jp: DTSTART"), std::wstring::npos);
+  EXPECT_NE(OneOffFile(folder_->Path(), d).find("Menu import\r\n"), std::string::npos);
+  PumpMessages();  // the reload every calendar is sent
+  EXPECT_TRUE(Marked(d.day));
+}
+
+TEST_F(CommandsWin32, ADroppedIcsFileImportsTheSameWayAndOthersAreLeftAlone) {
+  const ImportDay d = TenDaysAfterToday();
+  Select(d.year, d.month, d.day);
+  folder_->Write("dropped.ics", ImportCalendarText(d, "Dropped entry", false));
+  folder_->Write("dropped.txt", ImportCalendarText(d, "Not a calendar file", false));
+  std::wstring files;
+  for (const char* name : {"dropped.txt", "dropped.ics"}) {
+    files += (folder_->Path() / name).wstring();
+    files += L'\0';
+  }
+  files += L'\0';
+  HGLOBAL drop = GlobalAlloc(GHND, sizeof(DROPFILES) + files.size() * sizeof(wchar_t));
+  auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), files.data(),
+              files.size() * sizeof(wchar_t));
+  GlobalUnlock(drop);
+  int boxes = 0;
+  std::wstring boxText;
+  WhileModal(WM_DROPFILES, reinterpret_cast<WPARAM>(drop), [&] {
+    HWND box = WaitForDialog(L"予定の取り込み");
+    ASSERT_NE(box, nullptr);
+    ++boxes;
+    boxText = BoxText(box);
+    Press(box, IDOK);
+  });
+  EXPECT_EQ(boxes, 1);
+  EXPECT_NE(boxText.find(L"取り込んだ予定 1件, 既にあった予定 0件, 取り込めなかった予定 0件."),
+            std::wstring::npos) << Narrow(boxText);
+  const std::string file = OneOffFile(folder_->Path(), d);
+  EXPECT_NE(file.find("Dropped entry\r\n"), std::string::npos);
+  EXPECT_EQ(file.find("Not a calendar file"), std::string::npos);
+  EXPECT_TRUE(fs::exists(folder_->Path() / "dropped.txt"));
+}
+
+TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {
+  const ImportDay d = DaysAfterToday(40);  // a day no other test writes
+  char day[16];
+  std::snprintf(day, sizeof day, "%04d-%02d-%02d", d.year, d.month, d.day);
+  char name[32];
+  std::snprintf(name, sizeof name, "sch dir/sch%04d%c.cal", d.year, mirt::FormatMonthCharacter(d.month));
+  std::string entryLine = ":" + std::to_string(d.day) + "\r\nExported entry\r\n";
+  {
+    std::ofstream f((folder_->Path() / name).string(), std::ios::binary | std::ios::app);
+    f << entryLine;
+  }
+  const fs::path target = folder_->Path() / "exported.ics";
+  const DateRecord& today = Globals().views.day->today;
+  std::wstring from, to, boxText;
+  bool holidaysChecked = false, rokuyouChecked = true;
+  WhileModal(WM_SYSCOMMAND, IDM_EXPORT, [&] {
+    HWND dialog = WaitForDialog(L"予定の書き出し");
+    ASSERT_NE(dialog, nullptr);
+    from = Text(dialog, IDC_EXPORT_FROM);
+    to = Text(dialog, IDC_EXPORT_TO);
+    holidaysChecked = IsDlgButtonChecked(dialog, IDC_EXPORT_HOLIDAYS) == BST_CHECKED;
+    rokuyouChecked = IsDlgButtonChecked(dialog, IDC_EXPORT_ROKUYOU) == BST_CHECKED;
+    // only schedules, over the day itself
+    Press(dialog, IDC_EXPORT_HOLIDAYS);
+    Press(dialog, IDC_EXPORT_BIRTHDAYS);
+    const std::wstring wideDay(day, day + 10);
+    SetDlgItemTextW(dialog, IDC_EXPORT_FROM, wideDay.c_str());
+    SetDlgItemTextW(dialog, IDC_EXPORT_TO, wideDay.c_str());
+    WaitUntil([&] { return IsDlgButtonChecked(dialog, IDC_EXPORT_BIRTHDAYS) != BST_CHECKED; });
+    Press(dialog, IDOK);
+    HWND save = nullptr;
+    WaitUntil([&] {
+      save = ThreadDialog([&](HWND w) {
+        return w != dialog && (GetDlgItem(w, 0x47C) != nullptr || GetDlgItem(w, 0x480) != nullptr);
+      });
+      return save != nullptr;
+    });
+    ASSERT_NE(save, nullptr);
+    HWND field = GetDlgItem(save, 0x47C) != nullptr ? GetDlgItem(save, 0x47C) : GetDlgItem(save, 0x480);
+    SetWindowTextW(field, target.wstring().c_str());
+    Press(save, IDOK);
+    HWND box = nullptr;
+    WaitUntil([&] {
+      box = ThreadDialog([&](HWND w) {
+        wchar_t title[64];
+        GetWindowTextW(w, title, 64);
+        return w != dialog && wcscmp(title, L"予定の書き出し") == 0 && GetDlgItem(w, IDC_EXPORT_FROM) == nullptr;
+      });
+      return box != nullptr;
+    });
+    ASSERT_NE(box, nullptr);
+    boxText = BoxText(box);
+    Press(box, IDOK);
+  });
+  // the defaults: this year to two years ahead, holidays on, rokuyou off
+  wchar_t expectedFrom[16], expectedTo[16];
+  std::swprintf(expectedFrom, 16, L"%04d-01-01", today.year);
+  std::swprintf(expectedTo, 16, L"%04d-12-31", today.year + 2);
+  EXPECT_EQ(from, expectedFrom);
+  EXPECT_EQ(to, expectedTo);
+  EXPECT_TRUE(holidaysChecked);
+  EXPECT_FALSE(rokuyouChecked);
+  EXPECT_NE(boxText.find(L"書き出しました:"), std::wstring::npos) << Narrow(boxText);
+  std::ifstream in(target.string(), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  std::vector<mirt::ical::Component> calendars;
+  std::string problem;
+  ASSERT_TRUE(mirt::ical::ReadCalendars(bytes, calendars, problem)) << problem;
+  std::vector<std::string> summaries, uids;
+  for (const mirt::ical::Component& c : calendars[0].children) {
+    if (c.name != "VEVENT") continue;
+    summaries.push_back(c.Find("SUMMARY")->value);
+    uids.push_back(c.Find("UID")->value);
+  }
+  EXPECT_NE(std::find(summaries.begin(), summaries.end(), "Exported entry"), summaries.end());
+  for (const std::string& uid : uids) EXPECT_EQ(uid.rfind("holiday-", 0), std::string::npos) << uid;
 }
 
 TEST_F(CommandsWin32, IdentifiersWithoutActionAndStandardCommandsAreLeftToTheDefault) {

@@ -1,0 +1,192 @@
+// The export dialog, the save dialog and the run of the export command in process.
+#include "calendar/commands/export_schedules.h"
+
+#include <commdlg.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calendar/base/app_globals.h"
+#include "calendar/base/resource_text.h"
+#include "family/slot_text.h"
+#include "family/win32/family_text.h"
+#include "family/win32/wide_text.h"
+#include "mirtcal/arguments.h"
+#include "mirtcal/commands.h"
+#include "resources/dialog_ids.h"
+#include "resources/resource_ids.h"
+#include "resources/text_ids.h"
+
+namespace mirt {
+
+namespace {
+
+struct ExportChoice {
+  bool holidays = true, rokuyou = false, lunar = false, daysOff = false, schedules = true,
+       birthdays = true;
+  std::string from, to;  // YYYY-MM-DD
+};
+
+// Kept while the calendar runs, so a second export starts from the first one's choices.
+ExportChoice lastChoice;
+bool chosenBefore = false;
+
+struct Box {
+  int id;
+  bool ExportChoice::*flag;
+};
+constexpr Box kBoxes[] = {{IDC_EXPORT_HOLIDAYS, &ExportChoice::holidays},
+                          {IDC_EXPORT_ROKUYOU, &ExportChoice::rokuyou},
+                          {IDC_EXPORT_LUNAR, &ExportChoice::lunar},
+                          {IDC_EXPORT_DAYS_OFF, &ExportChoice::daysOff},
+                          {IDC_EXPORT_SCHEDULES, &ExportChoice::schedules},
+                          {IDC_EXPORT_BIRTHDAYS, &ExportChoice::birthdays}};
+
+std::string DateText(int year, int month, int day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+  return text;
+}
+
+std::string ItemText(HWND dialog, int id) {
+  wchar_t text[32] = L"";
+  GetDlgItemTextW(dialog, id, text, 32);
+  std::string out;
+  for (const wchar_t* p = text; *p != L'\0'; ++p) out += *p < 0x80 ? static_cast<char>(*p) : '?';
+  return out;
+}
+
+void SetItemText(HWND dialog, int id, const std::string& ascii) {
+  SetDlgItemTextW(dialog, id, std::wstring(ascii.begin(), ascii.end()).c_str());
+}
+
+INT_PTR CALLBACK ExportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* choice = reinterpret_cast<ExportChoice*>(GetWindowLongPtrW(dialog, DWLP_USER));
+  switch (message) {
+    case WM_INITDIALOG:
+      choice = reinterpret_cast<ExportChoice*>(lParam);
+      SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+      for (const Box& b : kBoxes) CheckDlgButton(dialog, b.id, choice->*b.flag ? BST_CHECKED : BST_UNCHECKED);
+      SetItemText(dialog, IDC_EXPORT_FROM, choice->from);
+      SetItemText(dialog, IDC_EXPORT_TO, choice->to);
+      return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+      }
+      if (LOWORD(wParam) == IDOK) {
+        ExportChoice read = *choice;
+        bool any = false;
+        for (const Box& b : kBoxes) any |= (read.*b.flag = IsDlgButtonChecked(dialog, b.id) == BST_CHECKED);
+        read.from = ItemText(dialog, IDC_EXPORT_FROM);
+        read.to = ItemText(dialog, IDC_EXPORT_TO);
+        mirtcal::Ymd from{}, to{};
+        std::string problem;
+        const bool dates = mirtcal::ParseDateArgument("FROM", read.from, from, problem) &&
+                           mirtcal::ParseDateArgument("TO", read.to, to, problem) &&
+                           read.from <= read.to;
+        if (!any || !dates) {
+          MessageBoxW(dialog, LoadWideString(any ? IDS_EXPORT_BAD_RANGE : IDS_EXPORT_NO_KIND).c_str(),
+                      LoadWideString(IDS_EXPORT_CAPTION).c_str(), MB_OK | MB_ICONEXCLAMATION);
+          SetFocus(GetDlgItem(dialog, any ? IDC_EXPORT_FROM : IDC_EXPORT_HOLIDAYS));
+          return TRUE;
+        }
+        *choice = read;
+        EndDialog(dialog, IDOK);
+        return TRUE;
+      }
+      break;
+    default: break;
+  }
+  return FALSE;
+}
+
+bool ChooseTarget(HWND owner, std::wstring& file) {
+  HMODULE module = GetModuleHandleW(L"comdlg32.dll");
+  if (module == nullptr) module = LoadLibraryW(L"comdlg32.dll");
+  auto save = module == nullptr ? nullptr
+                                : reinterpret_cast<BOOL(WINAPI*)(LPOPENFILENAMEW)>(
+                                      reinterpret_cast<void*>(GetProcAddress(module, "GetSaveFileNameW")));
+  if (save == nullptr) return false;
+  std::wstring filter = LoadWideString(IDS_IMPORT_FILTER);
+  for (wchar_t& c : filter)
+    if (c == L'|') c = L'\0';
+  filter += L'\0';
+  wchar_t buffer[MAX_PATH] = L"Mirt95.ics";
+  OPENFILENAMEW info{};
+  info.lStructSize = sizeof info;
+  info.hwndOwner = owner;
+  info.lpstrFilter = filter.c_str();
+  info.lpstrFile = buffer;
+  info.nMaxFile = MAX_PATH;
+  info.lpstrDefExt = L"ics";
+  info.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST;
+  if (!save(&info)) return false;
+  file = buffer;
+  return true;
+}
+
+// The path in the ANSI code page the export opens it with; false when it has characters
+// that code page lacks.
+bool AnsiPath(const std::wstring& wide, std::string& ansi) {
+  BOOL lossy = FALSE;
+  const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, nullptr, 0,
+                                    nullptr, &lossy);
+  if (n <= 0 || lossy) return false;
+  ansi.assign(static_cast<std::size_t>(n - 1), '\0');
+  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, ansi.data(), n, nullptr, nullptr);
+  return true;
+}
+
+}  // namespace
+
+void RunExportCommand(HWND owner) {
+  const AppGlobals& g = Globals();
+  if (!chosenBefore) {
+    const DateRecord& today = g.views.day->today;
+    lastChoice.from = DateText(today.year, 1, 1);
+    lastChoice.to = DateText(today.year + 2 <= 9999 ? today.year + 2 : 9999, 12, 31);
+  }
+  ExportChoice choice = lastChoice;
+  if (DialogBoxIndirectParamW(g.instance, FamilyDialog(L"EXPORTDLG", g.views.mirt->localeFlag),
+                              owner, ExportDialogProc, reinterpret_cast<LPARAM>(&choice)) != IDOK)
+    return;
+  lastChoice = choice;
+  chosenBefore = true;
+  std::wstring file;
+  if (!ChooseTarget(owner, file)) return;
+
+  std::string target;
+  std::ostringstream out, err;
+  int code = mirtcal::kExitFailed;
+  if (AnsiPath(file, target)) {
+    std::vector<std::string> args = {choice.from, choice.to, "--dir",
+                                     std::string(SlotText(g.views.path->programDir))};
+    if (!choice.holidays) args.push_back("--no-holidays");
+    if (choice.rokuyou) args.push_back("--rokuyou");
+    if (choice.lunar) args.push_back("--lunar");
+    if (choice.daysOff) args.push_back("--days-off");
+    if (choice.schedules) args.push_back("--schedules");
+    if (choice.birthdays) args.push_back("--birthdays");
+    args.insert(args.end(), {"-o", target});
+    mirtcal::CommandArgs views(args.begin(), args.end());
+    mirtcal::CommandContext context{out, err, std::string(SlotText(g.views.path->programDir))};
+    code = mirtcal::RunIcsCommand(views, context);
+  }
+  std::wstring text = LoadWideString(code == mirtcal::kExitOk ? IDS_EXPORT_DONE : IDS_EXPORT_FAILED) +
+                      L"\r\n" + file;
+  const std::string said = err.str();
+  if (!said.empty()) {
+    const int n = MultiByteToWideChar(CP_UTF8, 0, said.data(), static_cast<int>(said.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, said.data(), static_cast<int>(said.size()), wide.data(), n);
+    text += L"\r\n" + wide;
+  }
+  MessageBoxW(owner, text.c_str(), LoadWideString(IDS_EXPORT_CAPTION).c_str(),
+              MB_OK | (code == mirtcal::kExitOk ? MB_ICONINFORMATION : MB_ICONSTOP));
+}
+
+}  // namespace mirt

@@ -1,0 +1,155 @@
+// The calendar's import command: the file read by its wide name, the import of the
+// iCalendar floor under the file mutex, the outcome in a box, the refresh broadcast.
+#include "calendar/commands/import_schedules.h"
+
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cwchar>
+
+#include "calendar/base/app_globals.h"
+#include "calendar/base/resource_text.h"
+#include "engine/base/civil.h"
+#include "family/win32/broadcast_refresh.h"
+#include "family/win32/family_mutex.h"
+#include "family/win32/wide_text.h"
+#include "ical/import_run.h"
+#include "resources/resource_ids.h"
+#include "resources/text_ids.h"
+#include "schedule/block_save.h"
+
+namespace mirt {
+
+namespace {
+
+// The box shows this many refusals; the rest are counted.
+constexpr std::size_t kRefusalsShown = 5;
+
+FARPROC ShellFunction(const wchar_t* library, const char* name) {
+  HMODULE module = GetModuleHandleW(library);
+  if (module == nullptr) module = LoadLibraryW(library);
+  return module != nullptr ? GetProcAddress(module, name) : nullptr;
+}
+
+template <typename F>
+F Bind(const wchar_t* library, const char* name) {
+  return reinterpret_cast<F>(reinterpret_cast<void*>(ShellFunction(library, name)));
+}
+
+bool ReadWholeFile(const std::wstring& file, std::string& bytes) {
+  HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  char buffer[1 << 16];
+  DWORD got = 0;
+  bool ok = true;
+  while ((ok = ReadFile(h, buffer, sizeof buffer, &got, nullptr) != FALSE) && got > 0)
+    bytes.append(buffer, got);
+  CloseHandle(h);
+  return ok;
+}
+
+std::int64_t YearsFrom(std::int64_t day, int years) {
+  const CivilDate c = CivilFromDays(day);
+  const int y = c.year + years;
+  return DaysFromCivil(y, c.month, std::min(c.day, DaysInMonth(y, c.month)));
+}
+
+std::wstring Utf8ToWide(const std::string& utf8) {
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring out(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+  return out;
+}
+
+std::wstring Formatted(int stringId, int a, int b, int c) {
+  wchar_t text[256];
+  std::swprintf(text, 256, LoadWideString(stringId).c_str(), a, b, c);
+  return text;
+}
+
+void ShowOutcome(HWND owner, const std::wstring& file, const ical::ImportSummary& s) {
+  std::wstring text = file + L"\r\n\r\n";
+  UINT icon = MB_ICONINFORMATION;
+  if (!s.parsed) {
+    text += LoadWideString(IDS_IMPORT_UNREADABLE) + L"\r\n" + Utf8ToWide(s.problem);
+    icon = MB_ICONSTOP;
+  } else {
+    text += Formatted(IDS_IMPORT_SUMMARY, s.imported, s.alreadyThere, s.refused);
+    for (std::size_t i = 0; i < s.refusals.size() && i < kRefusalsShown; ++i)
+      text += L"\r\n" + Utf8ToWide(s.refusals[i].first) + L": " + Utf8ToWide(s.refusals[i].second);
+    if (s.refusals.size() > kRefusalsShown)
+      text += L"\r\n" + Formatted(IDS_IMPORT_MORE_REFUSED,
+                                  static_cast<int>(s.refusals.size() - kRefusalsShown), 0, 0);
+    for (const ical::FileFailure& f : s.failures)
+      text += L"\r\n" + LoadWideString(IDS_IMPORT_NOT_WRITTEN) + L" " + WideFromSjis(f.path) +
+              L": " + Utf8ToWide(f.reason);
+    if (s.refused > 0 || !s.failures.empty()) icon = MB_ICONEXCLAMATION;
+  }
+  MessageBoxW(owner, text.c_str(), LoadWideString(IDS_IMPORT_CAPTION).c_str(), MB_OK | icon);
+}
+
+}  // namespace
+
+void ImportSchedulesFrom(HWND owner, const std::wstring& file) {
+  const AppGlobals& g = Globals();
+  std::string bytes;
+  ical::ImportSummary summary;
+  if (!ReadWholeFile(file, bytes)) {
+    summary.problem = "the file cannot be read";
+    ShowOutcome(owner, file, summary);
+    return;
+  }
+  const DateRecord& today = g.views.day->today;
+  const std::int64_t now = DaysFromCivil(today.year, today.month, today.day);
+  const auto underLock = [](const std::function<void()>& change) {
+    NamedMutexLock lock(kFamilyFileMutex, kFamilyFileWait);
+    if (!lock.Held()) return false;
+    change();
+    return true;
+  };
+  summary = ical::ImportCalendar(bytes, *g.views.path, std::max(YearsFrom(now, -1), kFirstDay),
+                                 std::min(YearsFrom(now, 2), kLastDay), FileBlockStore(), underLock);
+  // Every calendar and the list rebuild from the files, whatever came of it.
+  if (summary.parsed) EnumWindows(BroadcastRefreshProc, 0);
+  ShowOutcome(owner, file, summary);
+}
+
+void ChooseAndImportSchedules(HWND owner) {
+  auto open = Bind<BOOL(WINAPI*)(LPOPENFILENAMEW)>(L"comdlg32.dll", "GetOpenFileNameW");
+  if (!open) return;
+  std::wstring filter = LoadWideString(IDS_IMPORT_FILTER);  // "|" between the parts
+  for (wchar_t& c : filter)
+    if (c == L'|') c = L'\0';
+  filter += L'\0';
+  wchar_t buffer[MAX_PATH] = L"";
+  OPENFILENAMEW info{};
+  info.lStructSize = sizeof info;
+  info.hwndOwner = owner;
+  info.lpstrFilter = filter.c_str();
+  info.lpstrFile = buffer;
+  info.nMaxFile = MAX_PATH;
+  info.lpstrDefExt = L"ics";
+  info.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST;
+  if (!open(&info)) return;
+  ImportSchedulesFrom(owner, buffer);
+}
+
+void ImportDroppedFiles(HWND owner, HDROP drop) {
+  auto query = Bind<UINT(WINAPI*)(HDROP, UINT, LPWSTR, UINT)>(L"shell32.dll", "DragQueryFileW");
+  auto finish = Bind<void(WINAPI*)(HDROP)>(L"shell32.dll", "DragFinish");
+  if (!query || !finish) return;
+  const UINT count = query(drop, 0xFFFFFFFF, nullptr, 0);
+  std::vector<std::wstring> files;
+  for (UINT i = 0; i < count; ++i) {
+    wchar_t name[MAX_PATH] = L"";
+    if (query(drop, i, name, MAX_PATH) == 0) continue;
+    const std::size_t n = std::wcslen(name);
+    if (n > 4 && _wcsicmp(name + n - 4, L".ics") == 0) files.emplace_back(name);
+  }
+  finish(drop);  // before the boxes: the dropping program waits for it
+  for (const std::wstring& f : files) ImportSchedulesFrom(owner, f);
+}
+
+}  // namespace mirt

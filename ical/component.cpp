@@ -1,0 +1,82 @@
+// Building the component tree of an iCalendar file.
+#include "ical/component.h"
+
+namespace mirt::ical {
+
+namespace {
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+// Components nest no deeper than this in any real file (VCALENDAR, VEVENT, VALARM).
+constexpr std::size_t kMaxDepth = 16;
+
+}  // namespace
+
+const Property* Component::Find(std::string_view wanted) const {
+  for (const Property& p : properties)
+    if (p.name == wanted) return &p;
+  return nullptr;
+}
+
+std::vector<const Property*> Component::All(std::string_view wanted) const {
+  std::vector<const Property*> found;
+  for (const Property& p : properties)
+    if (p.name == wanted) found.push_back(&p);
+  return found;
+}
+
+bool ReadCalendars(std::string_view bytes, std::vector<Component>& calendars,
+                   std::string& problem) {
+  calendars.clear();
+  std::vector<Component> open;  // the components being read, innermost last
+  for (Property& p : ReadContentLines(bytes)) {
+    const std::string where = "line " + std::to_string(p.line);
+    if (!p.broken && p.name == "BEGIN") {
+      if (open.size() >= kMaxDepth) {
+        problem = where + ": components nested too deep";
+        return false;
+      }
+      Component c;
+      c.name = Upper(p.value);
+      if (open.empty() && c.name != "VCALENDAR") {
+        problem = where + ": " + c.name + " outside a VCALENDAR";
+        return false;
+      }
+      open.push_back(std::move(c));
+      continue;
+    }
+    if (!p.broken && p.name == "END") {
+      if (open.empty() || open.back().name != Upper(p.value)) {
+        problem = where + ": END:" + p.value + " does not close " +
+                  (open.empty() ? std::string("anything") : open.back().name);
+        return false;
+      }
+      Component done = std::move(open.back());
+      open.pop_back();
+      if (open.empty())
+        calendars.push_back(std::move(done));
+      else
+        open.back().children.push_back(std::move(done));
+      continue;
+    }
+    if (open.empty()) continue;  // text between calendars
+    if (p.broken && open.back().brokenLine == 0) open.back().brokenLine = p.line;
+    if (!p.broken) open.back().properties.push_back(std::move(p));
+  }
+  if (!open.empty()) {
+    problem = open.back().name + " is not closed";
+    return false;
+  }
+  if (calendars.empty()) {
+    problem = "no VCALENDAR";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace mirt::ical

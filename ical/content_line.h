@@ -1,0 +1,36 @@
+// iCalendar content lines as real files hold them: a UTF-8 BOM, CR LF, CR-only or LF-only
+// line ends, folded lines (also across blank lines), each line split into its name, its
+// parameters and its value.
+#ifndef MIRT_ICAL_CONTENT_LINE_H
+#define MIRT_ICAL_CONTENT_LINE_H
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace mirt::ical {
+
+struct Property {
+  std::string name;  // upper case
+  std::vector<std::pair<std::string, std::string>> params;  // names upper case, unquoted
+  std::string value;
+  bool broken = false;  // no ':' after the name, or a bad parameter
+  int line = 0;         // 1-based line of the file where it starts
+
+  // The parameter's value, "" when it is missing.
+  std::string Param(std::string_view name) const;
+};
+
+// The unfolded lines of the bytes, each parsed; empty lines are dropped.
+std::vector<Property> ReadContentLines(std::string_view bytes);
+
+// A TEXT value unescaped: "\n" and "\N" a line feed, "\\", "\;", "\," the character.
+std::string UnescapeText(std::string_view value);
+
+// A value split at the commas that are not escaped.
+std::vector<std::string_view> SplitList(std::string_view value);
+
+}  // namespace mirt::ical
+
+#endif

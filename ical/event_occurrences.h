@@ -1,0 +1,40 @@
+// The events of a file's calendars as the days and times they fall on in Japan Standard
+// Time within a range: recurrence (RRULE, RDATE, EXDATE), overrides by RECURRENCE-ID,
+// times read in UTC, floating (taken as JST), a zone the file defines, or a well-known
+// zone. An event that cannot be read is refused with a reason; the others stay.
+#ifndef MIRT_ICAL_EVENT_OCCURRENCES_H
+#define MIRT_ICAL_EVENT_OCCURRENCES_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ical/component.h"
+#include "ical/recurrence_rule.h"
+
+namespace mirt::ical {
+
+struct Occurrence {
+  std::int64_t day = 0;  // the JST day (each covered day of an all-day event)
+  bool timed = false;
+  int minutes = 0;       // JST time of the start, timed events only
+  std::string summary;   // UTF-8, unescaped
+  std::string location;
+};
+
+struct EventDays {
+  std::string uid;
+  std::string refusal;  // why it was refused; "" when it was read
+  bool repeats = false;  // the master has an RRULE ...
+  Frequency frequency = FREQ_DAILY;  // ... of this FREQ
+  int interval = 1;
+  std::vector<Occurrence> occurrences;  // within the range, by day
+};
+
+// Every event of the calendars, in file order (overrides joined to their master).
+std::vector<EventDays> EventsInRange(const std::vector<Component>& calendars,
+                                     std::int64_t firstDay, std::int64_t lastDay);
+
+}  // namespace mirt::ical
+
+#endif

@@ -1,0 +1,125 @@
+// mirtcal import in process on both trees: an import exported again, and on Windows the
+// family's file mutex held by another program's save, which makes the import wait and
+// then refuse the files without touching them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "mirtcal/commands.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <thread>
+
+#include "family/win32/family_mutex.h"
+#endif
+
+namespace {
+
+struct Result {
+  int code;
+  std::string out, err;
+};
+
+Result RunTool(mirtcal::CommandFunction command, std::vector<std::string> args) {
+  std::ostringstream out, err;
+  mirtcal::CommandContext context{out, err, ""};
+  mirtcal::CommandArgs views(args.begin(), args.end());
+  const int code = command(views, context);
+  return {code, out.str(), err.str()};
+}
+
+class Folder {
+ public:
+  Folder() {
+    path_ = std::filesystem::temp_directory_path() /
+            ("mirtcal import " + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_ / "data");
+  }
+  ~Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  std::string Data() const { return (path_ / "data").string(); }
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    const std::string file = (path_ / name).string();
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+  }
+  bool Has(const std::string& name) const { return std::filesystem::exists(path_ / "data" / name); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+const char kCalendar[] =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+    "BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20260105T013000Z\r\nSUMMARY:standup\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:20260107\r\nRRULE:FREQ=WEEKLY\r\n"
+    "SUMMARY:swim\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+
+TEST(MirtcalImport, WhatIsImportedIsExportedAgain) {
+  Folder folder;
+  const std::string ics = folder.Write("in.ics", kCalendar);
+  Result r = RunTool(mirtcal::RunImportCommand,
+                 {ics, "--dir", folder.Data(), "--from", "2025-06-01", "--to", "2026-03-31"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0\n");
+  EXPECT_TRUE(folder.Has("sch20261.cal"));
+  EXPECT_FALSE(folder.Has("schedulw.cal"));  // it starts inside the range: one-offs
+  r = RunTool(mirtcal::RunIcsCommand,
+          {"2026-01-01", "2026-01-31", "--dir", folder.Data(), "--schedules", "--no-holidays"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("SUMMARY:10:30 standup\r\n"), std::string::npos);  // 01:30 UTC in JST
+  std::size_t swims = 0;
+  for (std::size_t at = 0; (at = r.out.find("SUMMARY:swim\r\n", at)) != std::string::npos; ++at) ++swims;
+  EXPECT_EQ(swims, 4u);  // the Wednesdays of January from the 7th
+  r = RunTool(mirtcal::RunImportCommand,
+          {ics, "--dir", folder.Data(), "--from", "2025-06-01", "--to", "2026-03-31"});
+  EXPECT_EQ(r.out, "imported 0, already there 2, refused 0\n");
+}
+
+#ifdef _WIN32
+TEST(MirtcalImport, WaitsForTheFamilysFileMutexThenRefusesTheFiles) {
+  Folder folder;
+  const std::string ics = folder.Write("in.ics", kCalendar);
+  HANDLE held = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  std::thread other([&] {  // another program's save, holding the mutex throughout
+    HANDLE mutex = CreateMutexA(nullptr, TRUE, mirt::kFamilyFileMutex);
+    SetEvent(held);
+    WaitForSingleObject(release, INFINITE);
+    ReleaseMutex(mutex);
+    CloseHandle(mutex);
+  });
+  WaitForSingleObject(held, INFINITE);
+  const DWORD before = GetTickCount();
+  Result r = RunTool(mirtcal::RunImportCommand,
+                 {ics, "--dir", folder.Data(), "--from", "2026-01-01", "--to", "2026-01-31"});
+  const DWORD waited = GetTickCount() - before;
+  SetEvent(release);
+  other.join();
+  CloseHandle(held);
+  CloseHandle(release);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, "imported 0, already there 0, refused 2\n");
+  EXPECT_NE(r.err.find("another program of the family is writing its files"), std::string::npos);
+  EXPECT_NE(r.err.find("refused a: "), std::string::npos);
+  EXPECT_GE(waited, mirt::kFamilyFileWait / 2);  // it waited as the editors wait
+  EXPECT_FALSE(folder.Has("sch20261.cal"));
+  // once the mutex is free, the same import goes in
+  r = RunTool(mirtcal::RunImportCommand,
+          {ics, "--dir", folder.Data(), "--from", "2026-01-01", "--to", "2026-01-31"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0\n");
+}
+#endif
+
+}  // namespace
