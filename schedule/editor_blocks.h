@@ -21,7 +21,7 @@ std::string SelectedDayLine(std::string_view bytes, const BlockSpans& spans,
                             const BlockSelection& selection, int number);
 
 struct BirthdayPerson {
-  std::string name;      // Shift-JIS
+  std::string name;      // Shift-JIS: the first entry line as the file holds it
   int birthYear = 0;     // 0 = unknown
   std::string original;  // the block as it was read; "" once changed or for a new person
 };
@@ -29,9 +29,10 @@ struct BirthdayPerson {
 // The persons of the selected blocks: the first entry line is the name.
 std::vector<BirthdayPerson> ReadBirthdayPersons(std::string_view bytes, const BlockSpans& spans,
                                                 const BlockSelection& selection);
-// ":dd yyyy" (":dd" for an unknown year) and the name, for each person in order; a person
-// still as read keeps its bytes.
-std::string BirthdayBlocksText(int day, const std::vector<BirthdayPerson>& persons);
+// ":dd yyyy" (":dd" for an unknown year) and the name, each line ending in `lineEnd`, for
+// each person in order; a person still as read keeps its bytes.
+std::string BirthdayBlocksText(int day, const std::vector<BirthdayPerson>& persons,
+                               std::string_view lineEnd = "\r\n");
 
 }  // namespace mirt
 

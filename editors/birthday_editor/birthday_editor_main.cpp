@@ -15,5 +15,6 @@ HWND Open(const mirt::editors::EditorSections& sections, int showCommand) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
-  return mirt::editors::RunEditor(L"Dovn", Open, showCommand);
+  return mirt::editors::RunEditor(L"Dovn", Open, showCommand,
+                                  mirt::editors::BirthdayEditorKey);
 }

@@ -13,6 +13,7 @@
 #include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"
 #include "editors/common/save_flow.h"
+#include "editors/common/shown_wide.h"
 #include "family/win32/wide_text.h"
 #include "schedule/entry_text.h"
 
@@ -58,7 +59,10 @@ class BirthdayEditor : public EditorActions {
     auto& persons = document->Persons();
     persons.push_back(std::move(person));
     document->MarkChanged();
-    ShowList(static_cast<int>(persons.size()) - 1);
+    // The fields are free for the next person.
+    ShowList(-1);
+    SendMessageW(list, LVM_ENSUREVISIBLE, persons.size() - 1, FALSE);
+    SetFocus(name);
   }
 
   void ChangePerson() {
@@ -81,6 +85,19 @@ class BirthdayEditor : public EditorActions {
   }
 
   HWND FocusTarget() const override { return name; }
+
+  // Enter in the name or the year changes the selected person, or adds one.
+  bool FilterKey(const MSG& msg) override {
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_RETURN) return false;
+    if (msg.hwnd != name && msg.hwnd != year) return false;
+    Guarded([this] {
+      if (SelectedPerson(list) >= 0)
+        ChangePerson();
+      else
+        AddPerson();
+    });
+    return true;
+  }
   const char* PlacementFile() const override { return sections->Views().path->birthdayEditorIni; }
 
   void OnCreate() override {
@@ -107,6 +124,7 @@ class BirthdayEditor : public EditorActions {
                          WS_TABSTOP | BS_PUSHBUTTON, kChangeId, frame.font);
     remove = CreateChild(window, L"BUTTON", WideFromSjis(kDeleteLabel.In(locale)),
                          WS_TABSTOP | BS_PUSHBUTTON, kDeleteId, frame.font);
+    frame.PutButtonsLast();
     ShowDay();
   }
 
@@ -168,7 +186,7 @@ class BirthdayEditor : public EditorActions {
   void FillFields(int row) {
     const auto& persons = document->Persons();
     if (row >= 0 && row < static_cast<int>(persons.size())) {
-      SetSjisText(name, persons[static_cast<std::size_t>(row)].name);
+      SetWindowTextW(name, ShownWide(persons[static_cast<std::size_t>(row)].name).c_str());
       SetWindowTextW(year, YearText(persons[static_cast<std::size_t>(row)].birthYear).c_str());
     } else {
       SetWindowTextW(name, L"");
@@ -224,6 +242,8 @@ LRESULT CALLBACK BirthdayWndProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 }  // namespace
+
+bool BirthdayEditorKey(const MSG& msg) { return g_editor.FilterKey(msg); }
 
 HWND CreateBirthdayWindow(HINSTANCE instance, const EditorSections& sections,
                           const DateRecord& date, int showCommand) {

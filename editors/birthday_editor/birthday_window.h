@@ -19,6 +19,9 @@ enum BirthdayControl {
   kDeleteId = 105
 };
 
+// The window's own keys (Enter in the name or year adds or changes), for the editor's loop.
+bool BirthdayEditorKey(const MSG& msg);
+
 HWND CreateBirthdayWindow(HINSTANCE instance, const EditorSections& sections,
                           const DateRecord& date, int showCommand);
 

@@ -63,7 +63,18 @@ LRESULT EditorActions::Handle(HWND target, UINT message, WPARAM wParam, LPARAM l
       OnCreate();
       return 0;
     case WM_SIZE: OnSize(LOWORD(lParam), HIWORD(lParam)); return 0;
-    case WM_SETFOCUS: SetFocus(FocusTarget()); return 0;
+    case WM_ACTIVATE:
+      // Back to the control that had the focus, as a dialog does.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window, focus)) lastFocus_ = focus;
+      }
+      return DefWindowProcW(target, message, wParam, lParam);
+    case WM_SETFOCUS:
+      SetFocus(lastFocus_ != nullptr && IsWindow(lastFocus_) && IsWindowEnabled(lastFocus_)
+                   ? lastFocus_
+                   : FocusTarget());
+      return 0;
     case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
     case WM_NOTIFY: OnNotify(reinterpret_cast<const NMHDR*>(lParam)); return 0;
     case WM_CLOSE: OnClose(); return 0;

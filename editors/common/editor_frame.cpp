@@ -22,12 +22,18 @@ void EditorFrame::Create(HWND owner, int localeFlag) {
   ReleaseDC(owner, dc);
   lineHeight = std::max<int>(metrics.tmHeight, 12);
   header = CreateChild(owner, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, kHeaderId, font);
-  previous = CreateChild(owner, L"BUTTON", L"<", BS_PUSHBUTTON, CMD_PREVIOUS, font);
-  next = CreateChild(owner, L"BUTTON", L">", BS_PUSHBUTTON, CMD_NEXT, font);
-  save = CreateChild(owner, L"BUTTON", WideFromSjis(kSaveLabel.In(localeFlag)), BS_PUSHBUTTON,
-                     CMD_SAVE, font);
-  close = CreateChild(owner, L"BUTTON", WideFromSjis(kCloseLabel.In(localeFlag)), BS_PUSHBUTTON,
-                      CMD_CLOSE, font);
+  previous = CreateChild(owner, L"BUTTON", L"<", WS_TABSTOP | BS_PUSHBUTTON, CMD_PREVIOUS, font);
+  next = CreateChild(owner, L"BUTTON", L">", WS_TABSTOP | BS_PUSHBUTTON, CMD_NEXT, font);
+  save = CreateChild(owner, L"BUTTON", WideFromSjis(kSaveLabel.In(localeFlag)),
+                     WS_TABSTOP | BS_PUSHBUTTON, CMD_SAVE, font);
+  close = CreateChild(owner, L"BUTTON", WideFromSjis(kCloseLabel.In(localeFlag)),
+                      WS_TABSTOP | BS_PUSHBUTTON, CMD_CLOSE, font);
+}
+
+void EditorFrame::PutButtonsLast() const {
+  // The tab order is the children's Z order: each goes to the bottom after the one before.
+  for (HWND button : {previous, next, save, close})
+    SetWindowPos(button, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void EditorFrame::Destroy() {

@@ -17,6 +17,9 @@ struct EditorFrame {
   int lineHeight = 16;
 
   void Create(HWND owner, int localeFlag);
+  // Puts the bottom row last in the tab order, after the controls made since, so that
+  // Tab goes through the window in reading order.
+  void PutButtonsLast() const;
   void Destroy();
   // Places the header and the buttons in a client area of that size; returns the room
   // left between them.

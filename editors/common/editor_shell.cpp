@@ -25,7 +25,7 @@ HWND OpenEditorWindow(HINSTANCE instance, const wchar_t* className, WNDPROC proc
 }
 
 int RunEditor(const wchar_t* programName, HWND (*open)(const EditorSections&, int),
-              int showCommand) {
+              int showCommand, EditorKeyFilter filter) {
   EditorSections sections;
   std::string problem;
   if (!sections.Open(problem)) {
@@ -38,6 +38,9 @@ int RunEditor(const wchar_t* programName, HWND (*open)(const EditorSections&, in
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     if (TranslateAcceleratorW(window, keys, &msg)) continue;
+    if (filter != nullptr && filter(msg)) continue;
+    // A box or question of the editor runs its own loop; this one serves the window.
+    if (IsDialogMessageW(window, &msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }

@@ -20,5 +20,6 @@ HWND Open(const mirt::editors::EditorSections& sections, int showCommand) {
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int showCommand) {
   g_kind = mirt::ParseEditorKind(commandLine != nullptr ? commandLine : "");
-  return mirt::editors::RunEditor(L"Pelk", Open, showCommand);
+  return mirt::editors::RunEditor(L"Pelk", Open, showCommand,
+                                  mirt::editors::ScheduleEditorKey);
 }

@@ -8,6 +8,7 @@
 #include "editors/common/editor_actions.h"
 #include "editors/common/editor_ui.h"
 #include "editors/common/save_flow.h"
+#include "editors/common/shown_wide.h"
 #include "editors/schedule_editor/schedule_document.h"
 #include "family/win32/wide_text.h"
 #include "schedule/editor_target.h"
@@ -17,15 +18,6 @@ namespace mirt::editors {
 namespace {
 
 constexpr int kEditorGeometry = 1;  // the engine's window index of the schedule editor
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += "\r\n";
-    text += lines[i];
-  }
-  return text;
-}
 
 class ScheduleEditor : public EditorActions {
  public:
@@ -39,26 +31,27 @@ class ScheduleEditor : public EditorActions {
 
   bool Save() override {
     const std::wstring typed = WindowTextOf(entries);
-    const std::u16string text(reinterpret_cast<const char16_t*>(typed.data()), typed.size());
-    std::vector<std::string> lines;
-    EntryRefusal refusal = EncodeEntryLines(text, false, lines);
+    const std::u16string text = U16Of(typed);
+    const ScheduleDayText& day = document->Day();
+    std::vector<PlannedLine> plan;
+    EntryRefusal refusal = PlanEntryLines(day.lines, day.shown, text, false, plan);
     if (refusal.problem == ENTRY_COLON) {
       if (ShowBox(window, Message(refusal), MB_YESNO | MB_ICONQUESTION) != IDYES) {
         SelectLine(refusal.line);
         return false;
       }
-      refusal = EncodeEntryLines(text, true, lines);
+      refusal = PlanEntryLines(day.lines, day.shown, text, true, plan);
     }
     if (refusal.problem != ENTRY_OK) {
       ShowBox(window, Message(refusal), MB_OK | MB_ICONEXCLAMATION);
       SelectLine(refusal.line);
       return false;
     }
-    SaveFlow flow = RunSave(window, Locale(), document->SaveRequest(lines));
+    SaveFlow flow = RunSave(window, Locale(), document->SaveRequest(plan));
     if (flow.result == FLOW_SAVED) {
-      document->Saved(lines, std::move(flow.selected));
+      document->Saved(flow.selected);
       // Show what the file holds (a leading space added, trailing empty lines gone).
-      const std::wstring stored = WideFromSjis(JoinLines(lines));
+      const std::wstring stored = WideOf(document->Day().Joined());
       if (stored != typed) SetWindowTextW(entries, stored.c_str());
       SendMessageW(entries, EM_SETMODIFY, FALSE, 0);
       return true;
@@ -73,6 +66,18 @@ class ScheduleEditor : public EditorActions {
   int StepDays() const override { return document->Kind() == kWeeklyKind ? 7 : 1; }
 
   HWND FocusTarget() const override { return entries; }
+
+  // Tab leaves the text as in a dialog; Ctrl+Tab types a tab character.
+  bool FilterKey(const MSG& msg) override {
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB || msg.hwnd != entries) return false;
+    if (GetKeyState(VK_CONTROL) < 0) {
+      SendMessageW(entries, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\t"));
+      return true;
+    }
+    HWND next = GetNextDlgTabItem(window, entries, GetKeyState(VK_SHIFT) < 0);
+    if (next != nullptr) SetFocus(next);
+    return true;
+  }
   const char* PlacementFile() const override { return sections->Views().path->scheduleEditorIni; }
 
   void OnCreate() override {
@@ -82,6 +87,7 @@ class ScheduleEditor : public EditorActions {
                               ES_AUTOHSCROLL | ES_WANTRETURN | ES_NOHIDESEL,
                           kEntriesId, frame.font, WS_EX_CLIENTEDGE);
     SendMessageW(entries, EM_SETLIMITTEXT, 0, 0);
+    frame.PutButtonsLast();
     ShowDay();
   }
 
@@ -97,7 +103,7 @@ class ScheduleEditor : public EditorActions {
   }
 
   void ShowEntries() {
-    SetSjisText(entries, JoinLines(document->Entries()));
+    SetWindowTextW(entries, WideOf(document->Day().Joined()).c_str());
     SendMessageW(entries, EM_SETMODIFY, FALSE, 0);
   }
 
@@ -116,6 +122,8 @@ LRESULT CALLBACK ScheduleWndProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 }  // namespace
+
+bool ScheduleEditorKey(const MSG& msg) { return g_editor.FilterKey(msg); }
 
 HWND CreateScheduleWindow(HINSTANCE instance, const EditorSections& sections, int kind,
                           const DateRecord& date, int showCommand) {

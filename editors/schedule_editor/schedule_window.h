@@ -11,6 +11,9 @@ namespace mirt::editors {
 
 constexpr int kEntriesId = 100;
 
+// The window's own keys (Tab out of the text, Ctrl+Tab in it), for the editor's loop.
+bool ScheduleEditorKey(const MSG& msg);
+
 // Registers the class and opens the window on the date for the kind; null on failure.
 HWND CreateScheduleWindow(HINSTANCE instance, const EditorSections& sections, int kind,
                           const DateRecord& date, int showCommand);
