@@ -14,10 +14,19 @@ namespace {
 
 WNDPROC sheetProc = nullptr;
 
+constexpr int kApplyButton = 0x3021;  // the sheet's 適用 button
+
 // A cancel sent from another process ends the sheet's loop only when a message wakes it.
+// After 適用 the button greys out with the focus on it, which leaves the keyboard nowhere:
+// the focus goes to OK, as after a dialog's default action.
 LRESULT CALLBACK SheetSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const LRESULT result = CallWindowProcW(sheetProc, window, message, wParam, lParam);
   if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) PostMessageW(window, WM_NULL, 0, 0);
+  if (message == WM_COMMAND && LOWORD(wParam) == kApplyButton && IsWindow(window)) {
+    HWND focus = GetFocus();
+    if (focus == nullptr || !IsWindowEnabled(focus))
+      SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(window, IDOK)), TRUE);
+  }
   return result;
 }
 

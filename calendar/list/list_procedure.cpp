@@ -135,6 +135,11 @@ void OnActivate(HWND window, WPARAM state, HWND other) {
   if (Globals().views.env->con == 0 || LOWORD(state) == WA_INACTIVE) return;
   HWND calendar = FindWindowA(kCalendarClass, nullptr);
   if (calendar == nullptr || calendar == other) return;
+  // A topmost calendar behind a list that is not would lose its topmost state (top=1); it
+  // stands in front of every ordinary window already, which is what the rule is for.
+  const bool calendarTopmost = (GetWindowLongW(calendar, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  const bool listTopmost = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  if (calendarTopmost && !listTopmost) return;
   // Asynchronous: the calendar may be another thread or process and must not be waited on.
   SetWindowPos(calendar, window, 0, 0, 0, 0,
                SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_ASYNCWINDOWPOS);

@@ -73,6 +73,9 @@ void RebuildTextsAndStatus(HWND window, HWND statusBar) {
 void RecreateStatusBar(HWND window) {
   if (Globals().statusBar) DestroyWindow(Globals().statusBar);
   HWND statusBar = CreateStatusBar(window);
+  // A status bar takes its height at its first WM_SIZE: before the sizing rule reads it,
+  // or the rule counts a bar of height 0 and the footer loses that much.
+  SendMessageW(statusBar, WM_SIZE, 0, 0);
   UpdateWindow(statusBar);
 }
 
@@ -317,6 +320,7 @@ void OnReload(HWND window, unsigned flags) {
   RebuildTextsAndStatus(window, g.statusBar);
   RefreshMarks();
   InvalidateRect(window, nullptr, FALSE);
+  if (flags & RELOAD_LAYOUT) OnSettingsChanged(window);
 }
 
 void OnTodayChanged(HWND window) {

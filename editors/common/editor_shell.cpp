@@ -12,7 +12,7 @@ HWND OpenEditorWindow(HINSTANCE instance, const wchar_t* className, WNDPROC proc
                       const std::string& title, int geometryIndex, const char* ini,
                       int showCommand) {
   RegisterFamilyClass(instance, className, procedure, 0, nullptr);
-  const RECT place = StoredPlacement(geometryIndex, ini);
+  const RECT place = EditorPlacement(geometryIndex, ini);
   HWND window = CreateWindowExW(0, className, WideFromSjis(title).c_str(), WS_OVERLAPPEDWINDOW,
                                 place.left, place.top, place.right - place.left,
                                 place.bottom - place.top, nullptr, nullptr, instance, nullptr);

@@ -364,7 +364,71 @@ TEST_F(CustomiserSystem, BandHeightReachesTheRunningCalendar) {
   const auto* view = reinterpret_cast<const StyleSection*>(style.data());
   EXPECT_EQ(view->hdt, 40);
   EXPECT_EQ(view->headerHeight, 40 + view->hwk);
+  // The layout a start with that setting gets: whole cell rows between the bands, so the
+  // footer keeps its height above the status bar.
+  auto rowsFit = [&] {
+    RECT client{}, bar{};
+    GetClientRect(cal.window, &client);
+    HWND status = FindWindowExW(cal.window, nullptr, STATUSCLASSNAMEW, nullptr);
+    if (status == nullptr || !GetWindowRect(status, &bar)) return false;
+    const int base = view->hbt + view->headerHeight + (bar.bottom - bar.top) - 1;
+    return client.bottom > base && (client.bottom - base) % 6 == 0;
+  };
+  EXPECT_TRUE(WaitUntil(rowsFit, 3000));
   EXPECT_EQ(cal.Close(), 0u);
+}
+
+// Keys through the system's input to the window brought to the front.
+void PressKeys(HWND window, std::initializer_list<WORD> modifiers, WORD key) {
+  SetForegroundWindow(window);
+  WaitUntil([&] { return GetForegroundWindow() == window; }, 2000);
+  std::vector<INPUT> inputs;
+  auto add = [&](WORD vk, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    inputs.push_back(input);
+  };
+  for (WORD m : modifiers) add(m, false);
+  add(key, false);
+  add(key, true);
+  for (auto m = std::rbegin(modifiers); m != std::rend(modifiers); ++m) add(*m, true);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+TEST_F(CustomiserSystem, TheKeyboardKeepsWorkingAfterApply) {
+  ProgramFolder folder = CustomiserFolder("cust-keys");
+  folder.Write("Mirt.ini", kMirtIni);
+  customisers.reserve(1);
+  CustomiserRun& c = Customiser(folder, 0);
+  ASSERT_NE(c.sheet, nullptr);
+  SetText(c.Page(PAGE_DISPLAY), IDC_STYLE_HDT, L"30");
+  HWND apply = GetDlgItem(c.sheet, 0x3021);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(apply) != FALSE; }, 3000));
+  PressKeys(c.sheet, {VK_MENU}, 'A');  // 適用(&A)
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowEnabled(apply); }, 5000));
+  EXPECT_NE(folder.Read("Mirt.ini").find("hdt=30"), std::string::npos);
+  // The focus is on a control that takes keys, and Tab and Ctrl+Tab go on from there.
+  auto usableFocus = [&] {
+    HWND focus = FocusOf(c.sheet);
+    return focus != nullptr && IsWindowEnabled(focus) && IsWindowVisible(focus);
+  };
+  ASSERT_TRUE(WaitUntil(usableFocus, 3000));
+  const HWND focused = FocusOf(c.sheet);
+  PressKeys(c.sheet, {}, VK_TAB);
+  EXPECT_TRUE(WaitUntil([&] { return usableFocus() && FocusOf(c.sheet) != focused; }, 3000));
+  const HWND page = PropSheet_GetCurrentPageHwnd(c.sheet);
+  PressKeys(c.sheet, {VK_CONTROL}, VK_TAB);
+  EXPECT_TRUE(WaitUntil([&] { return PropSheet_GetCurrentPageHwnd(c.sheet) != page; }, 3000));
+  EXPECT_TRUE(c.Finish(PSBTN_CANCEL));
 }
 
 TEST_F(CustomiserSystem, RefusedValueChangesNothing) {
