@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "customiser/pages.h"
+#include "customiser/sheet_place.h"
 
 namespace mirt {
 namespace {
@@ -116,12 +117,15 @@ void RunSheet(Session& s, HINSTANCE instance) {
   header.pfnCallback = SheetCallback;
   HWND sheet = reinterpret_cast<HWND>(PropertySheetW(&header));
   if (sheet == nullptr) return;
+  // Once the sheet has its size: it lays itself out while it is made.
+  PlaceSheet(sheet, SheetIni(s.CalendarIni()));
   MSG message;
   while (PropSheet_GetCurrentPageHwnd(sheet) != nullptr && GetMessageW(&message, nullptr, 0, 0)) {
     if (PropSheet_IsDialogMessage(sheet, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  StoreSheetPlace(sheet, SheetIni(s.CalendarIni()));
   // The ended sheet is left to the system, which takes a program's windows when it ends:
   // hiding or destroying a captioned window can wait for a window manager (two seconds
   // under Wine without one), and the calendar waits for this program at its close.

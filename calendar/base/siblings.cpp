@@ -84,6 +84,24 @@ void StartScheduleEditor(int kind) {
       ScheduleEditorCommandLine(SlotText(Globals().views.path->scheduleEditorExe), kind));
 }
 
+void OpenEditorAtEntry(int kind, const DateRecord& date, int entry) {
+  AppGlobals& g = Globals();
+  char title[kTitleBuffer] = "";
+  if (kind == 0)
+    BuildBirthdayEditorTitle(&date, title, sizeof title, g.views.mirt->localeFlag, ListFormats());
+  else
+    BuildScheduleEditorTitle(&date, title, sizeof title, kind, g.views.mirt->localeFlag,
+                             ListFormats());
+  if (HWND editor = FindFamilyWindow(kind == 0 ? L"Dovn" : L"Pelk", title)) {
+    SetForegroundWindow(editor);
+    return;
+  }
+  const std::string_view program = SlotText(kind == 0 ? g.views.path->birthdayEditorExe
+                                                 : g.views.path->scheduleEditorExe);
+  StartFamilyProgram(
+      EditorAtEntryCommandLine(program, kind, date.year, date.month, date.day, entry));
+}
+
 void StartBirthdayEditor() {
   StartFamilyProgram(QuotedPath(SlotText(Globals().views.path->birthdayEditorExe)));
 }

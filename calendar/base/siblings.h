@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "engine/mirtcore.h"
+
 namespace mirt {
 
 void OpenScheduleEditor(int kind);  // kind 1..6
@@ -13,6 +15,9 @@ void StartCalendarForMonth(int direction);  // 1 forward, anything else back
 // The customiser's process handle (null when it could not start).
 HANDLE StartCustomizer(int page);
 void StartScheduleEditor(int kind);
+// The editor of `kind` (0 the birthday editor) on `date` with its entry `entry` chosen:
+// brought forward when it is open on that date already, otherwise started.
+void OpenEditorAtEntry(int kind, const DateRecord& date, int entry);
 void StartBirthdayEditor();
 
 }  // namespace mirt

@@ -10,6 +10,7 @@
 #include "calendar/base/resource_text.h"
 #include "calendar/base/siblings.h"
 #include "calendar/list/list_colors.h"
+#include "calendar/list/list_entry_open.h"
 #include "calendar/list/list_lifetime.h"
 #include "calendar/list/list_paint.h"
 #include "calendar/list/list_probe.h"
@@ -208,6 +209,9 @@ LRESULT CALLBACK ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_KEYDOWN:
       if (OnListKeyDown(window, wParam)) return 0;
       break;
+    case WM_LBUTTONDBLCLK:
+      OpenEntryAt(ListState(), static_cast<short>(HIWORD(lParam)));
+      return 0;
     case WM_ACTIVATE:
       OnActivate(window, wParam, reinterpret_cast<HWND>(lParam));
       break;

@@ -27,6 +27,7 @@ class BirthdayEditor : public EditorActions {
   std::unique_ptr<BirthdayDocument> document;
   HWND list = nullptr, nameLabel = nullptr, name = nullptr, yearLabel = nullptr, year = nullptr;
   HWND add = nullptr, change = nullptr, remove = nullptr;
+  int startPerson = -1;  // the person to start on
 
   DayDocument& Document() override { return *document; }
 
@@ -126,6 +127,8 @@ class BirthdayEditor : public EditorActions {
                          WS_TABSTOP | BS_PUSHBUTTON, kDeleteId, frame.font);
     frame.PutButtonsLast();
     ShowDay();
+    if (startPerson >= 0 && startPerson < static_cast<int>(document->Persons().size()))
+      ShowList(startPerson);
   }
 
   void OnSize(int width, int height) override {
@@ -246,7 +249,8 @@ LRESULT CALLBACK BirthdayWndProc(HWND window, UINT message, WPARAM wParam, LPARA
 bool BirthdayEditorKey(const MSG& msg) { return g_editor.FilterKey(msg); }
 
 HWND CreateBirthdayWindow(HINSTANCE instance, const EditorSections& sections,
-                          const DateRecord& date, int showCommand) {
+                          const DateRecord& date, int person, int showCommand) {
+  g_editor.startPerson = person;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
   g_editor.sections = &sections;

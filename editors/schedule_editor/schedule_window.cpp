@@ -23,6 +23,7 @@ class ScheduleEditor : public EditorActions {
  public:
   std::unique_ptr<ScheduleDocument> document;
   HWND entries = nullptr;
+  int startEntry = -1;  // the entry line to start on
 
   DayDocument& Document() override { return *document; }
   bool Unsaved() const override { return SendMessageW(entries, EM_GETMODIFY, 0, 0) != 0; }
@@ -89,6 +90,10 @@ class ScheduleEditor : public EditorActions {
     SendMessageW(entries, EM_SETLIMITTEXT, 0, 0);
     frame.PutButtonsLast();
     ShowDay();
+    if (startEntry >= 0 && startEntry < static_cast<int>(document->Day().shown.size())) {
+      SelectLine(startEntry + 1);
+      SendMessageW(entries, EM_SCROLLCARET, 0, 0);
+    }
   }
 
   void OnSize(int width, int height) override {
@@ -126,7 +131,8 @@ LRESULT CALLBACK ScheduleWndProc(HWND window, UINT message, WPARAM wParam, LPARA
 bool ScheduleEditorKey(const MSG& msg) { return g_editor.FilterKey(msg); }
 
 HWND CreateScheduleWindow(HINSTANCE instance, const EditorSections& sections, int kind,
-                          const DateRecord& date, int showCommand) {
+                          const DateRecord& date, int entry, int showCommand) {
+  g_editor.startEntry = entry;
   g_editor.sections = &sections;
   g_editor.document = std::make_unique<ScheduleDocument>(sections.Views(), kind, date);
   return OpenEditorWindow(instance, L"Pelk", ScheduleWndProc, g_editor.document->Title(),

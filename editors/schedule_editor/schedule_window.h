@@ -15,8 +15,9 @@ constexpr int kEntriesId = 100;
 bool ScheduleEditorKey(const MSG& msg);
 
 // Registers the class and opens the window on the date for the kind; null on failure.
+// `entry`: the entry line (0-based) to put the caret on, or -1.
 HWND CreateScheduleWindow(HINSTANCE instance, const EditorSections& sections, int kind,
-                          const DateRecord& date, int showCommand);
+                          const DateRecord& date, int entry, int showCommand);
 
 }  // namespace mirt::editors
 

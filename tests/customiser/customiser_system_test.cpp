@@ -404,6 +404,45 @@ HWND FocusOf(HWND window) {
   return info.hwndFocus;
 }
 
+TEST_F(CustomiserSystem, TheSheetOpensBesideTheCalendarAndWhereItWasLeft) {
+  ProgramFolder folder = CustomiserFolder("cust-place");
+  folder.Write("Mirt.ini", kMirtIni);
+  calendars.reserve(1);
+  customisers.reserve(2);
+  CalendarRun& cal = Calendar(folder);
+  ASSERT_NE(cal.window, nullptr);
+  RECT grid{}, sheet{}, overlap{}, work{};
+  GetClientRect(cal.window, &grid);
+  MapWindowPoints(cal.window, nullptr, reinterpret_cast<POINT*>(&grid), 2);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  customisers.push_back(StartCustomiser(folder, 0, false));
+  CustomiserRun& first = customisers.back();
+  ASSERT_NE(first.sheet, nullptr);
+  EXPECT_TRUE(WaitUntil([&] {
+    GetWindowRect(first.sheet, &sheet);
+    return !IntersectRect(&overlap, &sheet, &grid);
+  }, 3000));
+  EXPECT_GE(sheet.left, work.left);
+  EXPECT_GE(sheet.top, work.top);
+  EXPECT_LE(sheet.right, work.right);
+  EXPECT_LE(sheet.bottom, work.bottom);
+  // Moved by the user, it opens there the next time; Mirt.ini is not touched for it.
+  SetWindowPos(first.sheet, nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(first.Finish(PSBTN_CANCEL));
+  EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")), kMirtIni);
+  const std::string own = folder.Read("MirtCust.ini");
+  EXPECT_NE(own.find("left=30"), std::string::npos) << own;
+  customisers.push_back(StartCustomiser(folder, 0, false));
+  CustomiserRun& second = customisers.back();
+  ASSERT_NE(second.sheet, nullptr);
+  EXPECT_TRUE(WaitUntil([&] {
+    GetWindowRect(second.sheet, &sheet);
+    return sheet.left == std::max<LONG>(30, work.left) && sheet.top == std::max<LONG>(40, work.top);
+  }, 3000)) << sheet.left << "," << sheet.top;
+  EXPECT_TRUE(second.Finish(PSBTN_CANCEL));
+  EXPECT_EQ(cal.Close(), 0u);
+}
+
 TEST_F(CustomiserSystem, TheKeyboardKeepsWorkingAfterApply) {
   ProgramFolder folder = CustomiserFolder("cust-keys");
   folder.Write("Mirt.ini", kMirtIni);

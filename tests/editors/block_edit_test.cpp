@@ -144,6 +144,32 @@ TEST(EditorTarget, KindsFilesAndBlockNumbers) {
                {"x", 1}, {"-3", 1}, {"5 extra", 5}};
   for (const auto& k : kinds) EXPECT_EQ(ParseEditorKind(k.line), k.kind) << k.line;
 
+  struct Start {
+    const char* line;
+    bool afterKind;
+    bool hasDate;
+    int year, month, day, entry;
+  } starts[] = {
+      {"5 2026/08/15 3", true, true, 2026, 8, 15, 3},
+      {"2026/8/4 0", false, true, 2026, 8, 4, 0},
+      {"1 2026/08/15", true, true, 2026, 8, 15, -1},
+      {"1", true, false, 0, 0, 0, -1},
+      {"1 2026-08-15 2", true, false, 0, 0, 0, -1},
+      {"1 20260/08/15 2", true, false, 0, 0, 0, -1},
+      {"1 2026/08/15 x", true, true, 2026, 8, 15, -1},
+      {"", false, false, 0, 0, 0, -1},
+  };
+  for (const Start& s : starts) {
+    SCOPED_TRACE(s.line);
+    const EditorStart start = ParseEditorStart(s.line, s.afterKind);
+    EXPECT_EQ(start.hasDate, s.hasDate);
+    EXPECT_EQ(start.entry, s.entry);
+    if (!s.hasDate) continue;
+    EXPECT_EQ(start.year, s.year);
+    EXPECT_EQ(start.month, s.month);
+    EXPECT_EQ(start.day, s.day);
+  }
+
   PathSection path{};
   std::snprintf(path.scheduleDir, sizeof path.scheduleDir, "d");
   const DateRecord date{14, 10, 2026, 3, 0, 0};  // a Wednesday

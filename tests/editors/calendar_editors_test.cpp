@@ -172,6 +172,54 @@ TEST_F(EditorsWithCalendar, ADayWithALongLineSavesAndTheListShowsItsEntriesAndTh
   EnableListProbe(false);
 }
 
+TEST_F(EditorsWithCalendar, ADoubleClickInTheListOpensTheEntrysEditorOnIt) {
+  // Saturday 15 August 2026: a moved-later entry of the 15th falls on Monday the 17th.
+  calendar_->folder().Write("schedulf.cal", ":15\r\nrent\r\nsecond\r\n");
+  calendar_->folder().Write("birthda8.cal", ":17\r\nTaro\r\n:17\r\nHanako\r\n");
+  InProcessCalendar::Select(2026, 8, 17);
+  EnableListProbe(true);
+  ShowListWindow(1);
+  HWND list = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (list = FindWindowW(L"Quib", nullptr)) != nullptr; }));
+  ListProbe probe;
+  ASSERT_TRUE(PumpUntil([&] {
+    probe = ListProbe{};
+    SendMessageW(list, WM_LIST_PROBE, 0, reinterpret_cast<LPARAM>(&probe));
+    return probe.lines.size() == 5;  // the heading, two entries, two persons
+  })) << probe.lines.size() << " " << (probe.lines.size() > 1 ? probe.lines[1] : "") << " "
+      << (probe.lines.size() > 2 ? probe.lines[2] : "");
+  ASSERT_EQ(probe.topLine, 0);
+  auto lineTop = [&](int line) { return 1 + probe.headingHeight + (line - 1) * probe.entryHeight; };
+  auto doubleClick = [&](int line) {
+    PostMessageW(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, lineTop(line) + 1));
+  };
+  // "second": the editor of the moved-later file on its stored day, the caret on line 2.
+  doubleClick(2);
+  HWND editor = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    editor = FindWindowW(L"Pelk", EditorTitle(5, 2026, 8, 15).c_str());
+    return editor != nullptr && IsWindowVisible(editor);
+  }, 20000));
+  HWND entries = GetDlgItem(editor, 100);
+  EXPECT_EQ(TextOf(entries), L"rent\r\nsecond");
+  DWORD start = 0;
+  SendMessageW(entries, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+  EXPECT_EQ(SendMessageW(entries, EM_LINEFROMCHAR, start, 0), 1);
+  // Hanako, the second person of the 17th, chosen in the birthday editor.
+  doubleClick(4);
+  HWND birthdays = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    birthdays = FindWindowW(L"Dovn", EditorTitle(0, 2026, 8, 17).c_str());
+    return birthdays != nullptr && IsWindowVisible(birthdays);
+  }, 20000));
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(GetDlgItem(birthdays, 101)) == L"Hanako"; }));
+  // The heading opens nothing.
+  PostMessageW(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 2));
+  PumpUntil([] { return false; }, 500);
+  EXPECT_EQ(Windows(L"Pelk", EditorTitle(1, 2026, 8, 17)).size(), 0u);
+  EnableListProbe(false);
+}
+
 TEST_F(EditorsWithCalendar, ASaveShowsInTheMarksAndTheListAtOnce) {
   InProcessCalendar::Select(2026, 8, 17);
   EnableListProbe(true);
