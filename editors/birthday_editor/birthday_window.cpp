@@ -87,6 +87,16 @@ class BirthdayEditor : public EditorActions {
 
   HWND FocusTarget() const override { return name; }
 
+  SIZE MinimumClientSize() const override {
+    const int row = frame.ButtonHeight();
+    const int label = frame.lineHeight * 3, yearWidth = frame.lineHeight * 4;
+    const int fields = 2 * label + 40 + 8 + yearWidth;
+    const int buttons = 3 * (frame.lineHeight * 5 + 4);
+    const int width = std::max({frame.MinimumWidth(), fields + 12, buttons + 12});
+    // The list keeps room for its header and two rows above the fields and buttons.
+    return SIZE{width, frame.FixedHeight() + 3 * row + 2 * row + 18};
+  }
+
   // Enter in the name or the year changes the selected person, or adds one.
   bool FilterKey(const MSG& msg) override {
     if (msg.message != WM_KEYDOWN || msg.wParam != VK_RETURN) return false;

@@ -32,6 +32,8 @@ class EditorActions {
   virtual bool FilterKey(const MSG&) { return false; }
   // The settings file that keeps the window's place.
   virtual const char* PlacementFile() const = 0;
+  // The smallest client area at which the window's controls do not overlap.
+  virtual SIZE MinimumClientSize() const = 0;
   // Days that "<" and ">" move: a day, or a week where the block is a weekday's.
   virtual int StepDays() const { return 1; }
 

@@ -41,13 +41,31 @@ void EditorFrame::Destroy() {
   font = nullptr;
 }
 
+namespace {
+
+int SmallButton(int buttonHeight) { return buttonHeight + 8; }
+int WideButton(int buttonHeight, int lineHeight) {
+  return std::max(SmallButton(buttonHeight), lineHeight * 5);
+}
+
+}  // namespace
+
+int EditorFrame::MinimumWidth() const {
+  const int small = SmallButton(ButtonHeight()), wide = WideButton(ButtonHeight(), lineHeight);
+  return 2 * kMargin + 2 * small + 4 + 2 * wide + 4 + 8;
+}
+
+int EditorFrame::FixedHeight() const {
+  return kMargin + lineHeight + 4 + 4 + 6 + ButtonHeight() + kMargin;
+}
+
 RECT EditorFrame::Layout(int width, int height) const {
   const int headerHeight = lineHeight + 4;
   MoveWindow(header, kMargin, kMargin, std::max(0, width - 2 * kMargin), headerHeight, TRUE);
   const int buttonHeight = ButtonHeight();
   const int y = std::max(0, height - kMargin - buttonHeight);
-  const int small = buttonHeight + 8;
-  const int wide = std::max(small, lineHeight * 5);
+  const int small = SmallButton(buttonHeight);
+  const int wide = WideButton(buttonHeight, lineHeight);
   MoveWindow(previous, kMargin, y, small, buttonHeight, TRUE);
   MoveWindow(next, kMargin + small + 4, y, small, buttonHeight, TRUE);
   MoveWindow(close, std::max(0, width - kMargin - wide), y, wide, buttonHeight, TRUE);

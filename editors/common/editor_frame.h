@@ -25,6 +25,10 @@ struct EditorFrame {
   // left between them.
   RECT Layout(int width, int height) const;
   int ButtonHeight() const { return lineHeight + 10; }
+  // The width of the bottom row, margins included, and the height of the header and the
+  // row with their margins: the least a window needs around its body.
+  int MinimumWidth() const;
+  int FixedHeight() const;
 };
 
 }  // namespace mirt::editors

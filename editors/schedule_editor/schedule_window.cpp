@@ -64,6 +64,11 @@ class ScheduleEditor : public EditorActions {
     return false;
   }
 
+  SIZE MinimumClientSize() const override {
+    // Room for three lines of text between the header and the buttons.
+    return SIZE{frame.MinimumWidth(), frame.FixedHeight() + 3 * frame.lineHeight + 8};
+  }
+
   int StepDays() const override { return document->Kind() == kWeeklyKind ? 7 : 1; }
 
   HWND FocusTarget() const override { return entries; }

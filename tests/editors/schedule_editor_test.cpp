@@ -377,6 +377,40 @@ TEST_F(ScheduleEditor, TheKeyboardLeavesTheTextWithTabAndSavesWithAltS) {
   EXPECT_EQ(CloseEditor(run), 0u);
 }
 
+TEST_F(ScheduleEditor, MadeAsSmallAsTheyGoTheEditorsControlsDoNotOverlap) {
+  EditorFolder folder("smallest", "2026-08-17");
+  for (const char* exe : {"Pelk.EXE", "Dovn.EXE"}) {
+    SCOPED_TRACE(exe);
+    EditorRun& run = Start(folder, "1", exe);
+    ASSERT_NE(run.window, nullptr);
+    SetWindowPos(run.window, nullptr, 0, 0, 40, 40, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    std::vector<std::pair<int, RECT>> controls;
+    for (HWND c = GetWindow(run.window, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+      RECT r{};
+      GetWindowRect(c, &r);
+      if (IsWindowVisible(c)) controls.push_back({GetDlgCtrlID(c), r});
+    }
+    ASSERT_GE(controls.size(), 6u);
+    RECT client{};
+    GetClientRect(run.window, &client);
+    MapWindowPoints(run.window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      const RECT& a = controls[i].second;
+      EXPECT_GT(a.right - a.left, 0) << controls[i].first;
+      EXPECT_GT(a.bottom - a.top, 0) << controls[i].first;
+      RECT inside{};
+      IntersectRect(&inside, &a, &client);
+      EXPECT_TRUE(EqualRect(&inside, &a)) << controls[i].first << " leaves the window";
+      for (std::size_t j = i + 1; j < controls.size(); ++j) {
+        RECT overlap{};
+        EXPECT_FALSE(IntersectRect(&overlap, &a, &controls[j].second))
+            << controls[i].first << " and " << controls[j].first;
+      }
+    }
+    EXPECT_EQ(CloseEditor(run), 0u);
+  }
+}
+
 TEST_F(ScheduleEditor, StepsMoveTitleBlockAndHeaderAndAskAboutUnsavedText) {
   EditorFolder folder("steps", "2026-08-17");
   folder.Write("sch20268.cal", ":16\r\nsixteen\r\n:17\r\nseventeen\r\n");
