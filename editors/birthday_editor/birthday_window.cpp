@@ -237,6 +237,15 @@ class BirthdayEditor : public EditorActions {
       SetFocus(year);
       return false;
     }
+    // A year still to come is asked about once; the list shows the birthday from then on.
+    if (person.birthYear > sections->Views().day->today.year) {
+      const std::string question = std::string(kFutureYear1.In(Locale())) +
+                                   std::to_string(person.birthYear) + kFutureYear2.In(Locale());
+      if (ShowBox(window, WideFromSjis(question), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        SetFocus(year);
+        return false;
+      }
+    }
     person.original.clear();
     return true;
   }

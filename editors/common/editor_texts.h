@@ -3,6 +3,8 @@
 #ifndef MIRT_EDITORS_COMMON_EDITOR_TEXTS_H
 #define MIRT_EDITORS_COMMON_EDITOR_TEXTS_H
 
+#include "engine/base/sjis_literal.h"
+
 namespace mirt::editors {
 
 struct EditorText {
@@ -46,6 +48,12 @@ inline constexpr EditorText kBusy = {
 inline constexpr EditorText kNoSelection = {
     "\x88\xEA\x97\x97\x82\xA9\x82\xE7\x90l\x82\xF0\x91I\x82\xF1\x82\xC5\x82\xAD\x82\xBE\x82\xB3\x82\xA2.",
     "Choose a person in the list."};
+// 生年(YEAR)が今年より後です.このまま入れますか? — before and after the year.
+inline constexpr auto kFutureYearJa1 = Sjis(u8"生年(");
+inline constexpr auto kFutureYearJa2 = Sjis(u8")が今年より後です.このまま入れますか?");
+inline constexpr EditorText kFutureYear1 = {kFutureYearJa1.c_str(), "The year of birth ("};
+inline constexpr EditorText kFutureYear2 = {kFutureYearJa2.c_str(),
+                                            ") is after this year. Enter it as it is?"};
 // 計算範囲外です.
 inline constexpr EditorText kOutOfRange = {"\x8Cv\x8EZ\x94\xCD\x88\xCD\x8AO\x82\xC5\x82\xB7.",
                                            "The date is out of range."};

@@ -188,6 +188,23 @@ TEST_F(BirthdayEditor, NamesAndYearsTheFileCannotHoldAreRefused) {
     Answer(box, IDOK);
     EXPECT_TRUE(Rows(run_).empty());
   }
+  // A year of birth after this year (2026 on the test clock) is asked about once.
+  SetField(run_.Control(kName), L"F");
+  SetField(run_.Control(kYear), L"\xFF12\xFF10\xFF13\xFF10");  // ２０３０, full-width
+  PostMessageW(run_.Control(kAdd), BM_CLICK, 0, 0);
+  Box future = WaitBox(run_.Pid());
+  ASSERT_NE(future.window, nullptr);
+  EXPECT_NE(future.text.find(L"2030"), std::wstring::npos) << future.text;
+  Answer(future, IDNO);
+  EXPECT_TRUE(Rows(run_).empty());
+  PostMessageW(run_.Control(kAdd), BM_CLICK, 0, 0);
+  future = WaitBox(run_.Pid());
+  ASSERT_NE(future.window, nullptr);
+  Answer(future, IDYES);
+  EXPECT_TRUE(WaitUntil([&] { return Rows(run_) == std::vector<std::wstring>{L"F|2030"}; }));
+  SelectRow(run_, 0);
+  SendMessageW(run_.Control(kDelete), BM_CLICK, 0, 0);
+  EXPECT_TRUE(Rows(run_).empty());
   // A name beginning with ':' is stored with a leading space when the user agrees.
   SetField(run_.Control(kName), L":x");
   SetField(run_.Control(kYear), L"");
