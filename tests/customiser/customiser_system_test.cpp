@@ -443,6 +443,28 @@ TEST_F(CustomiserSystem, TheSheetOpensBesideTheCalendarAndWhereItWasLeft) {
   EXPECT_EQ(cal.Close(), 0u);
 }
 
+TEST_F(CustomiserSystem, AFaceIsTakenByItsNameInEitherLanguage) {
+  customisers.reserve(2);
+  int n = 0;
+  for (const std::wstring face : {L"IPAPMincho", L"IPA P\x660E\x671D"}) {  // IPA P明朝
+    SCOPED_TRACE(Utf8(face));
+    ProgramFolder folder = CustomiserFolder("cust-face-" + std::to_string(n++));
+    folder.Write("Mirt.ini", kMirtIni);
+    CustomiserRun& c = Customiser(folder, 0);
+    ASSERT_NE(c.sheet, nullptr);
+    HWND fonts = c.Page(PAGE_FONTS);
+    SetComboText(fonts, IDC_FONT_FACE, face);
+    // As the combo box tells its page of typing.
+    SendMessageW(fonts, WM_COMMAND, MAKEWPARAM(IDC_FONT_FACE, CBN_EDITCHANGE),
+                 reinterpret_cast<LPARAM>(GetDlgItem(fonts, IDC_FONT_FACE)));
+    // A refused face keeps the sheet open behind its message.
+    EXPECT_TRUE(c.Finish(PSBTN_OK));
+    char sjis[64] = "";
+    WideCharToMultiByte(932, 0, face.c_str(), -1, sjis, sizeof sjis, nullptr, nullptr);
+    EXPECT_NE(folder.Read("Mirt.ini").find(std::string("type=") + sjis), std::string::npos);
+  }
+}
+
 TEST_F(CustomiserSystem, TheKeyboardKeepsWorkingAfterApply) {
   ProgramFolder folder = CustomiserFolder("cust-keys");
   folder.Write("Mirt.ini", kMirtIni);
