@@ -7,10 +7,13 @@
 
 namespace mirt {
 
+// Only the colours show at once (the colour page's preview); the rest waits for 適用 or OK.
 std::wstring RunningNote(const Session& s) {
-  return s.calendarsRunning
-             ? L"変更は実行中のカレンダーにすぐ反映されます."
-             : L"実行中のカレンダーはありません. 変更は設定ファイルに書かれ, 次の起動で読まれます.";
+  if (!s.calendarsRunning)
+    return L"実行中のカレンダーはありません. 変更は設定ファイルに書かれ, 次の起動で読まれます.";
+  return s.page == 1 ? L"色の変更はすぐ一覧に映ります. ほかの変更は [適用] か [OK] で反映されます."
+                     : L"色の変更はすぐカレンダーに映ります. ほかの変更は [適用] か [OK] で反映されます"
+                       L" (ウィンドウの枠は次の起動から).";
 }
 
 namespace {

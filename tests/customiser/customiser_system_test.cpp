@@ -356,6 +356,10 @@ TEST_F(CustomiserSystem, BandHeightReachesTheRunningCalendar) {
   EXPECT_TRUE(WaitUntil([&] { return CountInRow(cal.window, 30, band) > 10; }, 3000));
   CustomiserRun& c = Customiser(folder, 0);
   ASSERT_NE(c.sheet, nullptr);
+  // The note says what shows at once (the colours) and what waits for 適用 or OK.
+  const std::wstring note = TextOf(GetDlgItem(c.Page(PAGE_DISPLAY), IDC_NOTE));
+  EXPECT_EQ(note.rfind(L"色の変更はすぐ", 0), 0u) << Utf8(note);
+  EXPECT_NE(note.find(L"[適用]"), std::wstring::npos) << Utf8(note);
   SetText(c.Page(PAGE_DISPLAY), IDC_STYLE_HDT, L"40");
   EXPECT_TRUE(c.Finish(PSBTN_OK));
   EXPECT_NE(folder.Read("Mirt.ini").find("[style]\r\nhdt=40\r\n"), std::string::npos);
