@@ -211,6 +211,22 @@ TEST_F(CustomiserSystem, ColourPreviewShowsAtOnceCancelRestoresEveryByte) {
   EXPECT_EQ(cal.Close(), 0u);
 }
 
+TEST_F(CustomiserSystem, ThePreviewShowsTheMonthsCaption) {
+  ProgramFolder folder = CustomiserFolder("cust-caption");
+  folder.Write("Mirt.ini", kMirtIni);
+  customisers.reserve(1);
+  CustomiserRun& c = Customiser(folder, 0);
+  ASSERT_NE(c.sheet, nullptr);
+  HWND page = c.Page(PAGE_COLORS);
+  Select(page, IDC_COLOR_ITEM, 0);  // 年月, the caption
+  SetText(page, IDC_COLOR_FORE + 0, L"#FE01FE");
+  HWND preview = GetDlgItem(page, IDC_COLOR_PREVIEW);
+  InvalidateRect(preview, nullptr, FALSE);
+  // The caption's text in its colour, in the default date formats.
+  EXPECT_TRUE(WaitUntil([&] { return CountColour(preview, RGB(0xFE, 0x01, 0xFE)) > 10; }, 3000));
+  EXPECT_TRUE(c.Finish(PSBTN_CANCEL));
+}
+
 TEST_F(CustomiserSystem, EachPagesChangeReachesTheFileTheSectionsAndTheRunningCalendar) {
   ProgramFolder folder = CustomiserFolder("cust-apply");
   folder.Write("Mirt.ini", kMirtIni);
