@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "schedule/editor_blocks.h"
 #include "schedule/line_reader.h"
 
 namespace mirt {
@@ -25,6 +24,8 @@ void SplitEnd(std::string_view raw, FileLine& line) {
 }
 
 }  // namespace
+
+std::string NewScheduleDayLine(int number) { return ":" + std::to_string(number); }
 
 std::vector<FileLine> ReadFileLines(std::string_view bytes, std::size_t begin, std::size_t end) {
   std::vector<FileLine> lines;

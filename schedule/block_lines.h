@@ -23,6 +23,9 @@ struct FileLine {
   bool cut = false;
 };
 
+// ":" and the number, the day line of a new schedule block.
+std::string NewScheduleDayLine(int number);
+
 // The lines of bytes[begin, end).
 std::vector<FileLine> ReadFileLines(std::string_view bytes, std::size_t begin, std::size_t end);
 // The entry lines of a block.

@@ -3,11 +3,7 @@
 
 #include <cstdio>
 
-#include "schedule/block_lines.h"
-
 namespace mirt {
-
-std::string NewScheduleDayLine(int number) { return ":" + std::to_string(number); }
 
 std::string ScheduleBlockText(std::string_view dayLine, const std::vector<std::string>& lines) {
   if (lines.empty()) return {};

@@ -7,12 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "schedule/block_lines.h"
 #include "schedule/block_spans.h"
 
 namespace mirt {
 
-// ":" and the number, the day line of a new schedule block.
-std::string NewScheduleDayLine(int number);
 // The day line (without its line end) and the entry lines, each ending in CR LF; "" when
 // there are no entry lines, so that saving an empty block removes it.
 std::string ScheduleBlockText(std::string_view dayLine, const std::vector<std::string>& lines);
