@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/sjis_literal.h"
 #include "engine/base/sjis_text.h"
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
@@ -74,7 +75,7 @@ class BenchData {
       else
         std::snprintf(line, sizeof line, ":%d\r\n", number);
       bytes += line;
-      bytes += "\x89\xEF\x8B\x63\tentry ";  // 会議
+      bytes += Sjis(u8"会議\tentry ");
       bytes += std::to_string(i);
       bytes += "\r\n";
     }

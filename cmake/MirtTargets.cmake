@@ -1,29 +1,32 @@
-# Helpers shared by the folders: a core library from a folder's portable sources (plus
-# its win32/ sources in the Windows tree), and test executables.
+# Helpers shared by the folders: a floor's library, and test executables.
 include(GoogleTest)
 
-function(mirt_core_library name)
-  file(GLOB portable CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  set(sources ${portable})
-  if(MIRT_WIN32)
-    file(GLOB platform CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/win32/*.cpp)
-    list(APPEND sources ${platform})
+# mirt_floor_library(name [FOLDER folder] [WITH_PLATFORM] LINKS lib ...): a floor's static
+# library from the *.cpp of its folder (this folder, or FOLDER below it); WITH_PLATFORM
+# adds the folder's win32/ sources in the Windows tree and its host/ sources in the host
+# tree. A folder without sources gives an interface library, so the floors above link it
+# all the same. Every floor's library is made by this one helper; only the engine itself,
+# MIRTCORE.dll, is made by its own folder.
+function(mirt_floor_library name)
+  cmake_parse_arguments(L "WITH_PLATFORM" "FOLDER" "LINKS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  if(L_FOLDER)
+    set(dir ${dir}/${L_FOLDER})
   endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(L_WITH_PLATFORM AND MIRT_WIN32)
+    file(GLOB platform CONFIGURE_DEPENDS ${dir}/win32/*.cpp)
+  elseif(L_WITH_PLATFORM)
+    file(GLOB platform CONFIGURE_DEPENDS ${dir}/host/*.cpp)
+  endif()
+  list(APPEND sources ${platform})
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${L_LINKS})
   else()
     add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${L_LINKS})
   endif()
-endfunction()
-
-# A core library from a folder's portable sources only: its win32/ sources belong to the
-# program's shell (calendar/).
-function(mirt_portable_library name)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${sources})
-  target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
 # mirt_test(NAME name SOURCES ... LIBS ...): a GoogleTest executable. Host tests are

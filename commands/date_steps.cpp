@@ -18,15 +18,15 @@ struct StepRule {
 };
 
 constexpr StepRule kRules[] = {
-    {StepPrevDay, CheckPrevDayLeavesMonth, MovePrevDay, nullptr, IDS_RANGE_BEFORE_GREGORIAN, 1, true},
-    {StepNextDay, CheckNextDayLeavesMonth, MoveNextDay, nullptr, IDS_RANGE_AFTER_9999, -1, true},
-    {StepPrevMonth, nullptr, nullptr, MovePrevMonth, IDS_RANGE_BEFORE_GREGORIAN, 0, false},
-    {StepNextMonth, nullptr, nullptr, MoveNextMonth, IDS_RANGE_AFTER_9999, 0, false},
+    {StepPrevDay, CheckPrevDayLeavesMonth, MovePrevDay, nullptr, IDS_BEFORE_GREGORIAN, 1, true},
+    {StepNextDay, CheckNextDayLeavesMonth, MoveNextDay, nullptr, IDS_AFTER_9999, -1, true},
+    {StepPrevMonth, nullptr, nullptr, MovePrevMonth, IDS_BEFORE_GREGORIAN, 0, false},
+    {StepNextMonth, nullptr, nullptr, MoveNextMonth, IDS_AFTER_9999, 0, false},
     {StepToday, nullptr, nullptr, nullptr, 0, 0, false},
-    {StepPrevWeek, CheckPrevWeekLeavesMonth, MovePrevWeek, nullptr, IDS_RANGE_BEFORE_GREGORIAN, 7, false},
-    {StepNextWeek, CheckNextWeekLeavesMonth, MoveNextWeek, nullptr, IDS_RANGE_AFTER_9999, -7, false},
-    {StepPrevYear, nullptr, nullptr, MovePrevYear, IDS_RANGE_BEFORE_GREGORIAN, 0, false},
-    {StepNextYear, nullptr, nullptr, MoveNextYear, IDS_RANGE_AFTER_9999, 0, false},
+    {StepPrevWeek, CheckPrevWeekLeavesMonth, MovePrevWeek, nullptr, IDS_BEFORE_GREGORIAN, 7, false},
+    {StepNextWeek, CheckNextWeekLeavesMonth, MoveNextWeek, nullptr, IDS_AFTER_9999, -7, false},
+    {StepPrevYear, nullptr, nullptr, MovePrevYear, IDS_BEFORE_GREGORIAN, 0, false},
+    {StepNextYear, nullptr, nullptr, MoveNextYear, IDS_AFTER_9999, 0, false},
 };
 
 const StepRule* RuleOf(int code) {

@@ -3,6 +3,8 @@
 #ifndef MIRT_COMMANDS_DATE_STEPS_H
 #define MIRT_COMMANDS_DATE_STEPS_H
 
+#include "resources/resource_ids.h"
+
 namespace mirt {
 
 // Step codes; only the low 16 bits count, and codes 4, 5, 7, 8 and above 12 do nothing.
@@ -17,14 +19,6 @@ enum StepCode {
   StepPrevYear = 11,
   StepNextYear = 12
 };
-
-// Range texts of the string table.
-constexpr int IDS_RANGE_BEFORE_GREGORIAN = 930;
-constexpr int IDS_RANGE_AFTER_9999 = 931;
-constexpr int IDS_RANGE_OFFSET_BEFORE = 932;
-// The Today step's question and its caption.
-constexpr int IDS_TODAY_CHANGED = 928;
-constexpr int IDS_TODAY_CHANGED_CAPTION = 929;
 
 enum StepOutcomeKind {
   STEP_IGNORED,        // not a step code: nothing at all happens

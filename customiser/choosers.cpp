@@ -6,6 +6,8 @@
 
 #include <cwchar>
 
+#include "family/win32/family_text.h"
+
 namespace mirt {
 namespace {
 
@@ -40,7 +42,14 @@ bool ChooseFolder(HWND owner, const std::wstring& title, std::wstring& folder) {
   return ok;
 }
 
-bool ChooseFile(HWND owner, const wchar_t* filter, std::wstring& file) {
+std::wstring FileFilter(int textId) {
+  std::wstring filter = LoadText(textId);
+  for (wchar_t& c : filter)
+    if (c == L'|') c = L'\0';
+  return filter + L'\0';
+}
+
+bool ChooseFile(HWND owner, const std::wstring& filter, std::wstring& file) {
   auto open = Bind<BOOL(WINAPI*)(LPOPENFILENAMEW)>(L"comdlg32.dll", "GetOpenFileNameW");
   if (!open) return false;
   wchar_t buffer[MAX_PATH] = L"";
@@ -48,7 +57,7 @@ bool ChooseFile(HWND owner, const wchar_t* filter, std::wstring& file) {
   OPENFILENAMEW info{};
   info.lStructSize = sizeof info;
   info.hwndOwner = owner;
-  info.lpstrFilter = filter;
+  info.lpstrFilter = filter.c_str();
   info.lpstrFile = buffer;
   info.nMaxFile = MAX_PATH;
   info.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;

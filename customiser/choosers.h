@@ -12,7 +12,10 @@ namespace mirt {
 // Each returns false when the user cancels (or the chooser is missing); the value is
 // changed only on true.
 bool ChooseFolder(HWND owner, const std::wstring& title, std::wstring& folder);
-bool ChooseFile(HWND owner, const wchar_t* filter, std::wstring& file);
+bool ChooseFile(HWND owner, const std::wstring& filter, std::wstring& file);
+// The filter of an open-file dialog from a text whose '|' separate its parts (the string
+// table cannot hold the NULs between them).
+std::wstring FileFilter(int textId);
 bool ChooseColorValue(HWND owner, int& colorref);
 // Face, height, width and the four styles.
 struct FontChoice {

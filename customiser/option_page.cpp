@@ -238,65 +238,78 @@ void OptionPage::Store(const Binding& b, int code) {
 
 void OptionPage::Changed() { PropSheet_Changed(GetParent(dialog_), dialog_); }
 
-INT_PTR CALLBACK OptionPage::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* page = reinterpret_cast<OptionPage*>(GetWindowLongPtrW(dialog, DWLP_USER));
-  switch (message) {
-    case WM_INITDIALOG: {
-      page = reinterpret_cast<OptionPage*>(reinterpret_cast<PROPSHEETPAGEW*>(lParam)->lParam);
-      SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(page));
-      page->dialog_ = dialog;
-      page->Build();
-      page->LoadAll();
-      return TRUE;
+OptionPage* OptionPage::PageOf(HWND dialog) {
+  return reinterpret_cast<OptionPage*>(GetWindowLongPtrW(dialog, DWLP_USER));
+}
+
+// The sheet hands the page over in its PROPSHEETPAGE; the dialog keeps it from then on.
+bool OptionPage::OnInitDialog(HWND dialog, const PROPSHEETPAGEW& sheetPage) {
+  auto* page = reinterpret_cast<OptionPage*>(sheetPage.lParam);
+  SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(page));
+  page->dialog_ = dialog;
+  page->Build();
+  page->LoadAll();
+  return true;  // the system sets the focus
+}
+
+bool OptionPage::OnCommand(int id, int code) {
+  if (loading_) return false;
+  for (const Binding& b : bindings_) {
+    if (b.id != id) continue;
+    const bool change = (b.kind == Kind::Check && code == BN_CLICKED) ||
+                        ((b.kind == Kind::Edit || b.kind == Kind::Color) && code == EN_CHANGE) ||
+                        (b.kind == Kind::Choice && code == CBN_SELCHANGE) ||
+                        (b.kind == Kind::ComboText &&
+                         (code == CBN_SELCHANGE || code == CBN_EDITCHANGE));
+    if (change) {
+      Store(b, code);
+      Changed();
     }
-    case WM_COMMAND: {
-      if (page == nullptr || page->loading_) return FALSE;
-      const int id = LOWORD(wParam);
-      const int code = HIWORD(wParam);
-      for (const Binding& b : page->bindings_) {
-        if (b.id != id) continue;
-        const bool change = (b.kind == Kind::Check && code == BN_CLICKED) ||
-                            ((b.kind == Kind::Edit || b.kind == Kind::Color) && code == EN_CHANGE) ||
-                            (b.kind == Kind::Choice && code == CBN_SELCHANGE) ||
-                            (b.kind == Kind::ComboText &&
-                             (code == CBN_SELCHANGE || code == CBN_EDITCHANGE));
-        if (change) {
-          page->Store(b, code);
-          page->Changed();
-        }
-        return TRUE;
-      }
-      if (code == BN_CLICKED) page->OnButton(id);
-      if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) page->OnSelector(id);
-      return TRUE;
-    }
-    case WM_NOTIFY: {
-      if (page == nullptr) return FALSE;
-      const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-      switch (header->code) {
-        case PSN_SETACTIVE:
-          page->LoadAll();
-          SetWindowLongPtrW(dialog, DWLP_MSGRESULT, 0);
-          return TRUE;
-        case PSN_KILLACTIVE:
-          SetWindowLongPtrW(dialog, DWLP_MSGRESULT, FALSE);
-          return TRUE;
-        case PSN_APPLY: {
-          const ApplyResult r = ApplySession(page->s_, GetParent(dialog));
-          const bool refused = r == ApplyResult::Refused || r == ApplyResult::WriteFailed;
-          SetWindowLongPtrW(dialog, DWLP_MSGRESULT,
-                            refused ? PSNRET_INVALID_NOCHANGEPAGE : PSNRET_NOERROR);
-          if (!refused) page->LoadAll();
-          return TRUE;
-        }
-        case PSN_RESET:
-          CancelSession(page->s_);
-          return TRUE;
-      }
-      return FALSE;
-    }
+    return true;
   }
-  return FALSE;
+  if (code == BN_CLICKED) OnButton(id);
+  if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) OnSelector(id);
+  return true;
+}
+
+bool OptionPage::OnNotify(const NMHDR& header) {
+  switch (header.code) {
+    case PSN_SETACTIVE: return OnSetActive();
+    case PSN_KILLACTIVE: return Answer(FALSE);  // the page's values may be left as they are
+    case PSN_APPLY: return OnApply();
+    case PSN_RESET: CancelSession(s_); return true;
+  }
+  return false;
+}
+
+bool OptionPage::OnSetActive() {
+  LoadAll();
+  return Answer(0);
+}
+
+bool OptionPage::OnApply() {
+  const ApplyResult r = ApplySession(s_, GetParent(dialog_));
+  const bool refused = r == ApplyResult::Refused || r == ApplyResult::WriteFailed;
+  if (!refused) LoadAll();
+  return Answer(refused ? PSNRET_INVALID_NOCHANGEPAGE : PSNRET_NOERROR);
+}
+
+bool OptionPage::Answer(LONG_PTR result) {
+  SetWindowLongPtrW(dialog_, DWLP_MSGRESULT, result);
+  return true;
+}
+
+INT_PTR CALLBACK OptionPage::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG)
+    return OnInitDialog(dialog, *reinterpret_cast<const PROPSHEETPAGEW*>(lParam));
+  OptionPage* page = PageOf(dialog);
+  if (page == nullptr) return FALSE;
+  bool handled = false;
+  switch (message) {
+    case WM_COMMAND: handled = page->OnCommand(LOWORD(wParam), HIWORD(wParam)); break;
+    case WM_NOTIFY: handled = page->OnNotify(*reinterpret_cast<const NMHDR*>(lParam)); break;
+  }
+  return handled ? TRUE : FALSE;
 }
 
 }  // namespace mirt

@@ -5,6 +5,7 @@
 #define MIRT_CUSTOMISER_OPTION_PAGE_H
 
 #include <windows.h>
+#include <prsht.h>
 
 #include <functional>
 #include <string>
@@ -78,6 +79,16 @@ class OptionPage {
             int w, int h, DWORD exStyle = 0);
   void Load(const Binding& b);
   void Store(const Binding& b, int code);
+
+  // The dialog procedure's handlers; each says whether it handled its message.
+  static OptionPage* PageOf(HWND dialog);
+  static bool OnInitDialog(HWND dialog, const PROPSHEETPAGEW& sheetPage);
+  bool OnCommand(int id, int code);
+  bool OnNotify(const NMHDR& header);
+  bool OnSetActive();
+  bool OnApply();
+  // The result of a notification for the sheet.
+  bool Answer(LONG_PTR result);
   std::wstring title_;
   std::vector<Binding> bindings_;
   bool loading_ = false;

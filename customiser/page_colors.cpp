@@ -8,25 +8,31 @@
 #include "customiser/preview.h"
 #include "engine/base/paths.h"
 #include "engine/base/profile.h"
+#include "family/win32/family_text.h"
+#include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
 #include "options/date_codes.h"
 #include "options/scheme_files.h"
+#include "resources/text_ids.h"
 #include "view/color_scheme.h"
 
 namespace mirt {
 namespace {
 
-const wchar_t* const kCalendarItems[kCalendarColorItems] = {
-    L"年月", L"曜日", L"曜日 (選択日)", L"前月・次月の日", L"日 (予定なし)", L"日 (予定あり)",
-    L"選択日 (予定なし)", L"選択日 (予定あり)", L"六曜"};
-const wchar_t* const kListItems[kListColorItems] = {
-    L"背景", L"日付 (選択日以外)", L"日付 (選択日)", L"予定 (選択日以外)", L"予定 (選択日)"};
-const wchar_t* const kColumns[kColorColumns] = {L"平日", L"日曜・休日", L"土曜", L"祝日",
-                                                L"振替休日"};
+const int kCalendarItems[kCalendarColorItems] = {
+    IDS_CUST_ITEM_MONTH,    IDS_CUST_ITEM_WEEKDAY,  IDS_CUST_ITEM_WEEKDAY_SELECTED,
+    IDS_CUST_ITEM_OTHER_MONTH, IDS_CUST_ITEM_DAY,   IDS_CUST_ITEM_DAY_MARKED,
+    IDS_CUST_ITEM_SELECTED, IDS_CUST_ITEM_SELECTED_MARKED, IDS_CUST_ROKUYOU};
+const int kListItems[kListColorItems] = {IDS_CUST_ITEM_BACKGROUND, IDS_CUST_ITEM_LIST_DATE,
+                                         IDS_CUST_ITEM_LIST_DATE_SELECTED, IDS_CUST_ITEM_LIST_DATA,
+                                         IDS_CUST_ITEM_LIST_DATA_SELECTED};
+const int kColumns[kColorColumns] = {IDS_CUST_COLUMN_WEEKDAY, IDS_CUST_COLUMN_SUNDAY,
+                                     IDS_CUST_COLUMN_SATURDAY, IDS_CUST_COLUMN_HOLIDAY,
+                                     IDS_CUST_COLUMN_SUBSTITUTE};
 
 class ColorPage : public OptionPage {
  public:
-  ColorPage(Session& s, int group) : OptionPage(s, L"色"), group_(group) {}
+  ColorPage(Session& s, int group) : OptionPage(s, LoadText(IDS_PAGE_COLORS)), group_(group) {}
 
  private:
   int Item() const {
@@ -34,46 +40,49 @@ class ColorPage : public OptionPage {
     return i < 0 ? 0 : i;
   }
   int Row(const char* section) const { return Option(section, ColorItemName(group_, Item())); }
-  const wchar_t* ItemLabel(int i) const { return group_ == 0 ? kCalendarItems[i] : kListItems[i]; }
+  std::wstring ItemLabel(int i) const { return LoadText(group_ == 0 ? kCalendarItems[i] : kListItems[i]); }
 
   void Build() override {
     const int items = ColorItemCount(group_);
     for (int i = 0; i < items; ++i) {
-      Name(Option("colorf", ColorItemName(group_, i)), std::wstring(ItemLabel(i)) + L" の文字色");
-      Name(Option("colorb", ColorItemName(group_, i)), std::wstring(ItemLabel(i)) + L" の背景色");
-      if (group_ == 0) Name(Option("shadow", ColorItemName(group_, i)), std::wstring(ItemLabel(i)) + L" の立体");
+      const std::wstring label = ItemLabel(i);
+      const char* item = ColorItemName(group_, i);
+      Name(Option("colorf", item), FormatText(IDS_CUST_NAME_FOREGROUND, label.c_str()));
+      Name(Option("colorb", item), FormatText(IDS_CUST_NAME_BACKGROUND, label.c_str()));
+      if (group_ == 0) Name(Option("shadow", item), FormatText(IDS_CUST_NAME_RELIEF, label.c_str()));
     }
-    Text(7, 4, 30, L"項目");
-    std::vector<std::wstring> names(group_ == 0 ? kCalendarItems : kListItems,
-                                    (group_ == 0 ? kCalendarItems : kListItems) + items);
+    Text(7, 4, 30, LoadText(IDS_CUST_ITEM));
+    std::vector<std::wstring> names;
+    for (int i = 0; i < items; ++i) names.push_back(ItemLabel(i));
     Combo(IDC_COLOR_ITEM, 38, 2, 110, names);
     SendDlgItemMessageW(dialog_, IDC_COLOR_ITEM, CB_SETCURSEL, 0, 0);
     if (group_ == 0) {
-      Text(154, 4, 30, L"立体");
-      Choice(IDC_COLOR_RELIEF, 184, 2, 89, {L"平ら", L"くぼみ", L"浮き出し"},
+      Text(154, 4, 30, LoadText(IDS_CUST_RELIEF));
+      Choice(IDC_COLOR_RELIEF, 184, 2, 89,
+             {LoadText(IDS_CUST_RELIEF_FLAT), LoadText(IDS_CUST_RELIEF_SUNKEN),
+              LoadText(IDS_CUST_RELIEF_RAISED)},
              [this] { return Row("shadow"); }, L"", EffectiveRelief);
     }
-    Text(60, 20, 60, L"文字色");
-    Text(124, 20, 60, L"背景色");
+    Text(60, 20, 60, LoadText(IDS_CUST_FOREGROUND));
+    Text(124, 20, 60, LoadText(IDS_CUST_BACKGROUND));
     for (int j = 0; j < kColorColumns; ++j) {
       const int y = 32 + 15 * j;
-      Text(7, y, 52, kColumns[j]);
+      Text(7, y, 52, LoadText(kColumns[j]));
       ColorFor(IDC_COLOR_FORE + j, 60, y, 40, [this] { return Row("colorf"); }, j);
-      Button(IDC_COLOR_FORE_CHOOSE + j, 101, y, 14, L"…");
+      Button(IDC_COLOR_FORE_CHOOSE + j, 101, y, 14, LoadText(IDS_CUST_CHOOSE));
       ColorFor(IDC_COLOR_BACK + j, 124, y, 40, [this] { return Row("colorb"); }, j);
-      Button(IDC_COLOR_BACK_CHOOSE + j, 165, y, 14, L"…");
+      Button(IDC_COLOR_BACK_CHOOSE + j, 165, y, 14, LoadText(IDS_CUST_CHOOSE));
     }
     preview_ = CreatePreview(dialog_, IDC_COLOR_PREVIEW, 184, 20, 89, 168, s_, group_);
-    Group(7, 110, 174, 78, L"配色");
-    Text(12, 122, 52, L"配色の名前");
-    Edit(IDC_COLOR_SCHEME_NAME, 66, 120, 110, Option("colorname", "colorname"), L"配色の名前");
-    Text(12, 138, 52, L"配色ファイル");
+    Group(7, 110, 174, 78, LoadText(IDS_CUST_SCHEME));
+    Text(12, 122, 52, LoadText(IDS_CUST_SCHEME_NAME_LABEL));
+    Edit(IDC_COLOR_SCHEME_NAME, 66, 120, 110, Option("colorname", "colorname"),
+         LoadText(IDS_CUST_SCHEME_NAME_LABEL));
+    Text(12, 138, 52, LoadText(IDS_CUST_SCHEME_FILE));
     Combo(IDC_COLOR_SCHEME_FILE, 66, 136, 110, SchemeFiles(), true);
-    Button(IDC_COLOR_LOAD, 66, 152, 34, L"読込");
-    Button(IDC_COLOR_SAVE, 104, 152, 34, L"保存");
-    wchar_t note[96];
-    swprintf(note, 96, L"(プログラムのフォルダの *%hs. 色はすぐに見えます)", SchemeExtension(group_));
-    Text(12, 170, 166, note);
+    Button(IDC_COLOR_LOAD, 66, 152, 34, LoadText(IDS_CUST_LOAD));
+    Button(IDC_COLOR_SAVE, 104, 152, 34, LoadText(IDS_CUST_SAVE));
+    Text(12, 170, 166, FormatText(IDS_CUST_SCHEME_NOTE, SchemeExtension(group_)));
   }
 
   // The scheme files of the program folder, without their extension.
@@ -100,8 +109,8 @@ class ColorPage : public OptionPage {
                                          SchemeExtension(group_));
   }
 
-  void Message(const std::wstring& text) {
-    MessageBoxW(dialog_, text.c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
+  void Message(int text) {
+    TellUser(dialog_, BoxKind::Warning, text);
   }
 
   void OnSelector(int id) override {
@@ -120,12 +129,12 @@ class ColorPage : public OptionPage {
     } else if (id == IDC_COLOR_LOAD || id == IDC_COLOR_SAVE) {
       const std::string name = SjisFromWide(ControlText(IDC_COLOR_SCHEME_FILE));
       if (!IsSchemeFileName(name)) {
-        Message(L"配色ファイルの名前は英数字と空白, - _ ( ) . の 64 文字までにしてください.");
+        Message(IDS_CUST_SCHEME_NAME);
         return;
       }
       if (id == IDC_COLOR_LOAD) {
         if (GetFileAttributesW(WideFromSjis(SchemePath()).c_str()) == INVALID_FILE_ATTRIBUTES) {
-          Message(L"その配色ファイルはありません.");
+          Message(IDS_CUST_NO_SCHEME_FILE);
           return;
         }
         LoadSchemeIntoOptions(FileProfileStore(), SchemePath(), group_, s_.options);
@@ -136,7 +145,7 @@ class ColorPage : public OptionPage {
         Changed();
         InvalidateRect(preview_, nullptr, FALSE);
       } else if (SaveScheme(SchemePath(), s_.options) == IniWriteResult::Failed) {
-        Message(L"配色ファイルに書き込めません.");
+        Message(IDS_CUST_SCHEME_WRITE_FAILED);
       } else {
         HWND combo = GetDlgItem(dialog_, IDC_COLOR_SCHEME_FILE);
         const std::wstring text = ControlText(IDC_COLOR_SCHEME_FILE);

@@ -5,32 +5,42 @@
 #include "engine/base/sjis_text.h"
 #include "engine/mirtcore.h"
 #include "family/sections_layout.h"
+#include "family/win32/family_text.h"
 #include "family/win32/wide_text.h"
 #include "options/date_codes.h"
+#include "resources/text_ids.h"
 
 namespace mirt {
 namespace {
 
-const std::vector<std::wstring> kCodeLabels[kFormatColumns] = {
-    {L"年と月", L"年月日と曜日", L"数字の年月日", L"月日と曜日"},
-    {L"和暦(西暦)", L"元号の頭文字", L"西暦(和暦)", L"西暦", L"和暦"},
-    {L"括弧の中も略さない", L"括弧の中は略す"},
-    {L"数字", L"2けたの数字", L"和風の月名", L"数字 (英語は月の名前)"},
-    {L"数字", L"数字 (英語は序数)", L"2けたの数字"},
-    {L"土", L"土曜", L"土曜日", L"Sat", L"曜日なし", L"空白と土曜日"},
-    {L"なし", L"六曜", L"旧暦", L"六曜と旧暦"}};
-const wchar_t* const kColumnLabels[kFormatColumns] = {L"日付の形", L"年", L"括弧の年", L"月",
-                                                      L"日", L"曜日", L"暦注"};
-const wchar_t* const kCalendarRows[kFormatRows] = {L"0: 年月の帯", L"1: 曜日の帯",
-                                                   L"2: ステータスバー", L"3: ウィンドウのタイトル",
-                                                   L"4: 最小化したときのタイトル"};
-const wchar_t* const kListRows[kFormatRows] = {L"0: 一覧の見出し", L"1: 一覧と編集のタイトル",
-                                               L"2: (使われません)", L"3: (使われません)",
-                                               L"4: (使われません)"};
+// The entries of each code, in the order of their values.
+const std::vector<int> kCodeLabels[kFormatColumns] = {
+    {IDS_CUST_FORM_MONTH, IDS_CUST_FORM_FULL, IDS_CUST_FORM_NUMBERS, IDS_CUST_FORM_DAY},
+    {IDS_CUST_YEAR_ERA_WESTERN, IDS_CUST_YEAR_ERA_LETTER, IDS_CUST_YEAR_WESTERN_ERA,
+     IDS_CUST_YEAR_WESTERN, IDS_CUST_YEAR_ERA},
+    {IDS_CUST_BRACKET_FULL, IDS_CUST_BRACKET_SHORT},
+    {IDS_CUST_NUMBER, IDS_CUST_TWO_DIGITS, IDS_CUST_MONTH_JAPANESE, IDS_CUST_MONTH_NAME},
+    {IDS_CUST_NUMBER, IDS_CUST_DAY_ORDINAL, IDS_CUST_TWO_DIGITS},
+    {IDS_CUST_WEEK_SHORT, IDS_CUST_COLUMN_SATURDAY, IDS_CUST_WEEK_LONG, IDS_CUST_WEEK_ENGLISH,
+     IDS_CUST_WEEK_NONE, IDS_CUST_WEEK_SPACED},
+    {IDS_CUST_NOTE_NONE, IDS_CUST_ROKUYOU, IDS_CUST_NOTE_LUNAR, IDS_CUST_NOTE_BOTH,
+     IDS_CUST_NOTE_KOYOMI, IDS_CUST_NOTE_ROKUYOU_KOYOMI, IDS_CUST_NOTE_LUNAR_KOYOMI, IDS_CUST_NOTE_ROKUYOU_LUNAR_KOYOMI,
+     IDS_CUST_NOTE_ETO, IDS_CUST_NOTE_ROKUYOU_ETO, IDS_CUST_NOTE_LUNAR_ETO, IDS_CUST_NOTE_ROKUYOU_LUNAR_ETO,
+     IDS_CUST_NOTE_KOYOMI_ETO, IDS_CUST_NOTE_ROKUYOU_KOYOMI_ETO, IDS_CUST_NOTE_LUNAR_KOYOMI_ETO, IDS_CUST_NOTE_ALL}};
+const int kColumnLabels[kFormatColumns] = {IDS_CUST_COLUMN_FORM,  IDS_CUST_COLUMN_YEAR,
+                                           IDS_CUST_COLUMN_BRACKET, IDS_CUST_COLUMN_MONTH,
+                                           IDS_CUST_COLUMN_DAY,   IDS_CUST_ITEM_WEEKDAY,
+                                           IDS_CUST_COLUMN_NOTE};
+const std::vector<int> kCalendarRows = {IDS_CUST_ROW_CAPTION, IDS_CUST_ROW_WEEKDAYS,
+                                        IDS_CUST_ROW_STATUS, IDS_CUST_ROW_TITLE,
+                                        IDS_CUST_ROW_MIN_TITLE};
+const std::vector<int> kListRows = {IDS_CUST_ROW_LIST_HEADING, IDS_CUST_ROW_LIST_TITLE,
+                                    IDS_CUST_ROW_UNUSED2, IDS_CUST_ROW_UNUSED3,
+                                    IDS_CUST_ROW_UNUSED4};
 
 class DatePage : public OptionPage {
  public:
-  DatePage(Session& s, int group) : OptionPage(s, L"日付"), group_(group) {}
+  DatePage(Session& s, int group) : OptionPage(s, LoadText(IDS_PAGE_DATES)), group_(group) {}
 
  private:
   int Row() const {
@@ -42,23 +52,25 @@ class DatePage : public OptionPage {
   }
 
   void Build() override {
-    const wchar_t* const* rows = group_ == 0 ? kCalendarRows : kListRows;
+    const std::vector<std::wstring> rows = LoadTexts(group_ == 0 ? kCalendarRows : kListRows);
     for (int r = 0; r < kFormatRows; ++r)
       for (int c = 0; c < kFormatColumns; ++c)
-        Name(Code(r, c), std::wstring(rows[r]) + L" の" + kColumnLabels[c]);
-    Text(7, 4, 30, L"行");
-    Combo(IDC_DATE_ROW, 40, 2, 150, std::vector<std::wstring>(rows, rows + kFormatRows));
+        Name(Code(r, c), FormatText(IDS_CUST_NAME_ROW_COLUMN, rows[r].c_str(),
+                                    LoadText(kColumnLabels[c]).c_str()));
+    Text(7, 4, 30, LoadText(IDS_CUST_ROW));
+    Combo(IDC_DATE_ROW, 40, 2, 150, rows);
     SendDlgItemMessageW(dialog_, IDC_DATE_ROW, CB_SETCURSEL, 0, 0);
     for (int c = 0; c < kFormatColumns; ++c) {
       const int y = 22 + 16 * c;
-      Text(14, y, 50, kColumnLabels[c]);
-      Choice(IDC_DATE_CODE + c, 66, y, 130, kCodeLabels[c], [this, c] { return Code(Row(), c); },
+      Text(14, y, 50, LoadText(kColumnLabels[c]));
+      Choice(IDC_DATE_CODE + c, 66, y, 130, LoadTexts(kCodeLabels[c]),
+             [this, c] { return Code(Row(), c); },
              L"", [c](int v) { return EffectiveDateCode(c, v); });
     }
-    Group(7, 140, 266, 34, L"今日の日付で");
+    Group(7, 140, 266, 34, LoadText(IDS_CUST_SAMPLE));
     Text(14, 154, 254, L"", IDC_DATE_SAMPLE, 12);
-    Text(7, 178, 266, group_ == 0 ? L"(カレンダーの文字はすぐに作り直されます)"
-                                  : L"(一覧はすぐに作り直されます. 編集のタイトルは次に開いたときから)");
+    Text(7, 178, 266, group_ == 0 ? LoadText(IDS_CUST_DATE_NOTE)
+                                  : LoadText(IDS_CUST_LIST_DATE_NOTE));
   }
 
   void LoadSample() {

@@ -2,45 +2,50 @@
 #include "customiser/choosers.h"
 #include "customiser/control_ids.h"
 #include "customiser/pages.h"
+#include "family/win32/family_text.h"
+#include "resources/text_ids.h"
 
 namespace mirt {
 namespace {
 
 class FolderPage : public OptionPage {
  public:
-  explicit FolderPage(Session& s) : OptionPage(s, L"フォルダ") {}
+  explicit FolderPage(Session& s) : OptionPage(s, LoadText(IDS_PAGE_FOLDERS)) {}
 
  private:
   void Build() override {
-    const wchar_t* labels[3] = {L"予定のフォルダ", L"誕生日のフォルダ", L"日記・日誌のフォルダ"};
+    const std::vector<std::wstring> labels =
+        LoadTexts({IDS_CUST_DIR_SCHEDULE, IDS_CUST_DIR_BIRTHDAY, IDS_CUST_DIR_DIARY});
     const char* keys[3] = {"schpath", "birpath", "nikpath"};
     for (int i = 0; i < 3; ++i) {
       const int y = 4 + 26 * i;
-      Text(7, y, 200, labels[i]);
-      Edit(IDC_DIR_SCHEDULE + i, 7, y + 11, 220, Option("dir", keys[i]), labels[i]);
-      Button(IDC_DIR_SCHEDULE_BROWSE + i, 231, y + 10, 42, L"参照...");
+      const std::wstring& label = labels[static_cast<std::size_t>(i)];
+      Text(7, y, 200, label);
+      Edit(IDC_DIR_SCHEDULE + i, 7, y + 11, 220, Option("dir", keys[i]), label);
+      Button(IDC_DIR_SCHEDULE_BROWSE + i, 231, y + 10, 42, LoadText(IDS_CUST_BROWSE));
     }
-    Text(7, 84, 266, L"(すぐに使われます. あるフォルダを 259 バイトまでで指定します)");
-    Group(7, 100, 266, 86, L"エディタ");
-    Text(14, 114, 60, L"メニューの名前");
-    Edit(IDC_DIR_NAME, 76, 112, 120, Option("dir", "name"), L"エディタのメニューの名前");
-    Text(14, 132, 60, L"プログラム");
-    Edit(IDC_DIR_PROGRAM, 76, 130, 150, Option("dir", "path"), L"エディタのプログラム");
-    Button(IDC_DIR_PROGRAM_BROWSE, 228, 129, 40, L"参照...");
-    Text(14, 150, 60, L"開くファイル");
+    Text(7, 84, 266, LoadText(IDS_CUST_DIR_NOTE));
+    Group(7, 100, 266, 86, LoadText(IDS_CUST_EDITOR));
+    Text(14, 114, 60, LoadText(IDS_CUST_MENU_NAME));
+    Edit(IDC_DIR_NAME, 76, 112, 120, Option("dir", "name"), LoadText(IDS_CUST_EDITOR_MENU_NAME));
+    Text(14, 132, 60, LoadText(IDS_CUST_PROGRAM));
+    Edit(IDC_DIR_PROGRAM, 76, 130, 150, Option("dir", "path"), LoadText(IDS_CUST_EDITOR_PROGRAM));
+    Button(IDC_DIR_PROGRAM_BROWSE, 228, 129, 40, LoadText(IDS_CUST_BROWSE));
+    Text(14, 150, 60, LoadText(IDS_CUST_OPEN_FILE));
     Choice(IDC_DIR_OPT, 76, 148, 150,
-           {L"その月の予定", L"その月の誕生日", L"その日の日記", L"その日の日誌"},
-           [this] { return Option("dir", "opt"); }, L"エディタで開くファイル");
+           LoadTexts({IDS_CUST_OPEN_SCHEDULE, IDS_CUST_OPEN_BIRTHDAYS, IDS_CUST_OPEN_DIARY,
+                      IDS_CUST_OPEN_JOURNAL}),
+           [this] { return Option("dir", "opt"); }, LoadText(IDS_CUST_EDITOR_FILE));
   }
   void OnButton(int id) override {
     if (id >= IDC_DIR_SCHEDULE_BROWSE && id <= IDC_DIR_DIARY_BROWSE) {
       const int edit = IDC_DIR_SCHEDULE + (id - IDC_DIR_SCHEDULE_BROWSE);
       std::wstring folder = ControlText(edit);
-      if (ChooseFolder(dialog_, L"フォルダを選んでください", folder))
+      if (ChooseFolder(dialog_, LoadText(IDS_CUST_CHOOSE_FOLDER), folder))
         SetDlgItemTextW(dialog_, edit, folder.c_str());
     } else if (id == IDC_DIR_PROGRAM_BROWSE) {
       std::wstring file = ControlText(IDC_DIR_PROGRAM);
-      if (ChooseFile(dialog_, L"プログラム (*.exe)\0*.exe\0すべて (*.*)\0*.*\0", file))
+      if (ChooseFile(dialog_, FileFilter(IDS_CUST_PROGRAM_FILTER), file))
         SetDlgItemTextW(dialog_, IDC_DIR_PROGRAM, file.c_str());
     }
   }
@@ -48,22 +53,19 @@ class FolderPage : public OptionPage {
 
 class MenuPage : public OptionPage {
  public:
-  explicit MenuPage(Session& s) : OptionPage(s, L"メニュー") {}
+  explicit MenuPage(Session& s) : OptionPage(s, LoadText(IDS_PAGE_MENU)) {}
 
  private:
   void Build() override {
-    Text(7, 4, 266, L"日のメニューに出す項目 (すぐに反映されます)");
-    const wchar_t* items[9] = {L"予定",
-                               L"指定日の予定 (下の五つをまとめたメニュー)",
-                               L"誕生日",
-                               L"休日",
-                               L"毎年の予定",
-                               L"毎月の予定",
-                               L"毎月の予定(土日祝日は後にｼﾌﾄ)",
-                               L"毎月の予定(土日祝日は前にｼﾌﾄ)",
-                               L"毎週の予定"};
+    Text(7, 4, 266, LoadText(IDS_CUST_MENU_NOTE));
+    const std::vector<std::wstring> items =
+        LoadTexts({IDS_CUST_MENU_SCHEDULE, IDS_CUST_MENU_DAY_SCHEDULES, IDS_CUST_BIRTHDAYS,
+                   IDS_CUST_MENU_DAY_OFF, IDS_CUST_YEARLY, IDS_CUST_MONTHLY,
+                   IDS_CUST_MENU_MONTHLY_LATER, IDS_CUST_MENU_MONTHLY_EARLIER,
+                   IDS_CUST_WEEKLY});
     for (int i = 0; i < 9; ++i)
-      Check(IDC_MENU_SCH + i, i >= 4 ? 24 : 14, 20 + 14 * i, 240, items[i],
+      Check(IDC_MENU_SCH + i, i >= 4 ? 24 : 14, 20 + 14 * i, 240,
+            items[static_cast<std::size_t>(i)],
             Option("menu", "sch" + std::to_string(i)));
   }
 };

@@ -2,19 +2,22 @@
 #include "customiser/choosers.h"
 #include "customiser/control_ids.h"
 #include "customiser/pages.h"
+#include "family/win32/family_text.h"
 #include "family/win32/wide_text.h"
+#include "resources/text_ids.h"
 #include "view/font_settings.h"
 
 namespace mirt {
 namespace {
 
-const wchar_t* const kCalendarFonts[5] = {L"1: 年月", L"2: 曜日", L"3: 日 (予定なし)",
-                                          L"4: 日 (予定あり)", L"5: 六曜"};
-const wchar_t* const kListFonts[2] = {L"1: 日付の見出し", L"2: 予定"};
+const std::vector<int> kCalendarFonts = {IDS_CUST_FONT_CAPTION, IDS_CUST_FONT_WEEKDAYS,
+                                         IDS_CUST_FONT_DAY, IDS_CUST_FONT_DAY_MARKED,
+                                         IDS_CUST_FONT_ROKUYOU};
+const std::vector<int> kListFonts = {IDS_CUST_FONT_LIST_HEADING, IDS_CUST_FONT_LIST_DATA};
 
 class FontPage : public OptionPage {
  public:
-  FontPage(Session& s, int group) : OptionPage(s, L"フォント"), group_(group) {}
+  FontPage(Session& s, int group) : OptionPage(s, LoadText(IDS_PAGE_FONTS)), group_(group) {}
 
  private:
   int Which() const {
@@ -29,7 +32,8 @@ class FontPage : public OptionPage {
 
   void Build() override {
     const int count = FontCount(group_);
-    const wchar_t* const* names = group_ == 0 ? kCalendarFonts : kListFonts;
+    std::vector<std::wstring> names = LoadTexts(group_ == 0 ? kCalendarFonts : kListFonts);
+    names.resize(static_cast<std::size_t>(count));
     // A face the system does not have shows as the face the calendar takes instead.
     const std::set<std::string>& faces = InstalledFaces(s_);
     for (int i = 0; i < count; ++i) {
@@ -38,43 +42,43 @@ class FontPage : public OptionPage {
       if (face >= 0 && faces.count(s_.options.Original(face)) == 0 &&
           s_.options.Current(face) == s_.options.Original(face))
         s_.options.Reset(face, faces.count(DefaultFontFace()) ? DefaultFontFace() : "System");
-      const std::wstring n = names[i];
-      Name(face, n + L" の書体");
-      Name(Option(section, "x"), n + L" の幅");
-      Name(Option(section, "y"), n + L" の高さ");
-      Name(Option(section, "xr"), n + L" の幅 (%)");
-      Name(Option(section, "yr"), n + L" の高さ (%)");
-      Name(Option(section, "yLine"), n + L" の行の高さ");
+      const wchar_t* n = names[static_cast<std::size_t>(i)].c_str();
+      Name(face, FormatText(IDS_CUST_NAME_FACE, n));
+      Name(Option(section, "x"), FormatText(IDS_CUST_NAME_WIDTH, n));
+      Name(Option(section, "y"), FormatText(IDS_CUST_NAME_HEIGHT, n));
+      Name(Option(section, "xr"), FormatText(IDS_CUST_NAME_WIDTH_PERCENT, n));
+      Name(Option(section, "yr"), FormatText(IDS_CUST_NAME_HEIGHT_PERCENT, n));
+      Name(Option(section, "yLine"), FormatText(IDS_CUST_NAME_LINE_HEIGHT, n));
     }
-    Text(7, 4, 40, L"フォント");
-    Combo(IDC_FONT_WHICH, 50, 2, 120, std::vector<std::wstring>(names, names + count));
+    Text(7, 4, 40, LoadText(IDS_CUST_FONT));
+    Combo(IDC_FONT_WHICH, 50, 2, 120, names);
     SendDlgItemMessageW(dialog_, IDC_FONT_WHICH, CB_SETCURSEL, 0, 0);
-    Text(7, 24, 40, L"書体");
+    Text(7, 24, 40, LoadText(IDS_CUST_FACE));
     std::vector<std::wstring> faceNames;
     for (const std::string& f : faces) faceNames.push_back(WideFromSjis(f));
     ComboTextFor(IDC_FONT_FACE, 50, 22, 160, faceNames, For("type"));
-    Button(IDC_FONT_CHOOSE, 214, 22, 59, L"フォント...");
-    Text(7, 44, 40, L"高さ");
+    Button(IDC_FONT_CHOOSE, 214, 22, 59, LoadText(IDS_CUST_FONT_CHOOSE));
+    Text(7, 44, 40, LoadText(IDS_CUST_HEIGHT));
     EditFor(IDC_FONT_Y, 50, 42, 30, For("y"), ES_NUMBER);
-    Text(86, 44, 30, L"幅");
+    Text(86, 44, 30, LoadText(IDS_CUST_WIDTH));
     EditFor(IDC_FONT_X, 110, 42, 30, For("x"), ES_NUMBER);
-    Text(146, 44, 126, L"高さ 0～200, 幅 0～100 (0 は既定)");
-    CheckFor(IDC_FONT_BOLD, 50, 62, 60, L"太字", For("bold"));
-    CheckFor(IDC_FONT_ITALIC, 110, 62, 60, L"斜体", For("ital"));
-    CheckFor(IDC_FONT_UNDERLINE, 50, 76, 60, L"下線", For("under"));
-    CheckFor(IDC_FONT_STRIKE, 110, 76, 60, L"取り消し線", For("center"));
+    Text(146, 44, 126, LoadText(IDS_CUST_FONT_SIZE_NOTE));
+    CheckFor(IDC_FONT_BOLD, 50, 62, 60, LoadText(IDS_CUST_BOLD), For("bold"));
+    CheckFor(IDC_FONT_ITALIC, 110, 62, 60, LoadText(IDS_CUST_ITALIC), For("ital"));
+    CheckFor(IDC_FONT_UNDERLINE, 50, 76, 60, LoadText(IDS_CUST_UNDERLINE), For("under"));
+    CheckFor(IDC_FONT_STRIKE, 110, 76, 60, LoadText(IDS_CUST_STRIKE), For("center"));
     if (group_ == 0) {
-      Group(7, 96, 266, 60, L"日と六曜のフォント (3～5)");
-      Check(IDC_FONT_SIZEFLG, 14, 108, 250, L"セルの大きさに合わせる", Option("font", "sizeflg"));
-      Text(14, 124, 80, L"セルの高さの %");
+      Group(7, 96, 266, 60, LoadText(IDS_CUST_CELL_FONTS));
+      Check(IDC_FONT_SIZEFLG, 14, 108, 250, LoadText(IDS_CUST_SIZEFLG), Option("font", "sizeflg"));
+      Text(14, 124, 80, LoadText(IDS_CUST_YR));
       EditFor(IDC_FONT_YR, 96, 122, 30, For("yr"), ES_NUMBER);
-      Text(132, 124, 80, L"セルの幅の半分の %");
+      Text(132, 124, 80, LoadText(IDS_CUST_XR));
       EditFor(IDC_FONT_XR, 214, 122, 30, For("xr"), ES_NUMBER);
-      Text(14, 140, 250, L"(1～100 %. フォントはすぐに作り直されます)");
+      Text(14, 140, 250, LoadText(IDS_CUST_CELL_FONTS_NOTE));
     } else {
-      Text(7, 98, 60, L"行の高さ");
+      Text(7, 98, 60, LoadText(IDS_CUST_LINE_HEIGHT));
       EditFor(IDC_FONT_LINE, 50, 96, 30, For("yLine"), ES_NUMBER);
-      Text(86, 98, 180, L"ピクセル, 0～200 (フォントより低いときはフォントの高さ)");
+      Text(86, 98, 180, LoadText(IDS_CUST_LINE_NOTE));
     }
   }
 

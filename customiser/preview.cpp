@@ -9,6 +9,8 @@
 #include "engine/base/local_clock.h"
 #include "engine/base/profile.h"
 #include "engine/mirtcore.h"
+#include "family/win32/family_text.h"
+#include "resources/text_ids.h"
 #include "schedule/day_marks.h"
 #include "schedule/month_grid.h"
 #include "view/color_scheme.h"
@@ -110,43 +112,51 @@ void PaintCalendar(HWND window, HDC dc, PreviewData& data) {
 void PaintList(HDC dc, const RECT& area, const Session& s) {
   const int h = (area.bottom - area.top) / 6;
   struct Line {
-    const wchar_t* text;
+    int text;
     int item;
     int column;
-  } const lines[5] = {{L"5月3日(日)", 1, 3}, {L"  憲法記念日", 3, 3}, {L"5月4日(月)", 2, 3},
-                      {L"  会議", 4, 3},       {L"5月9日(土)", 1, 2}};
+  } const lines[5] = {{IDS_CUST_SAMPLE_DATE1, 1, 3},   {IDS_CUST_SAMPLE_HOLIDAY, 3, 3},
+                      {IDS_CUST_SAMPLE_DATE2, 2, 3},   {IDS_CUST_SAMPLE_MEETING, 4, 3},
+                      {IDS_CUST_SAMPLE_DATE3, 1, 2}};
   for (int i = 0; i < 5; ++i) {
     RECT r = {area.left, area.top + i * h, area.right, area.top + (i + 1) * h};
     Fill(dc, r, Colour(s, 1, lines[i].item, lines[i].column, true));
     SetTextColor(dc, Colour(s, 1, lines[i].item, lines[i].column, false));
     r.left += 2;
-    DrawTextW(dc, lines[i].text, -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    DrawTextW(dc, LoadText(lines[i].text).c_str(), -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   }
   RECT rest = {area.left, area.top + 5 * h, area.right, area.bottom};
   Fill(dc, rest, Colour(s, 1, 0, 0, true));
 }
 
-LRESULT CALLBACK PreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT) {
-    auto* data = reinterpret_cast<PreviewData*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
-    RECT area;
-    GetClientRect(window, &area);
-    if (data) {
-      SetBkMode(dc, TRANSPARENT);
-      HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(GetParent(window), WM_GETFONT, 0, 0)));
-      const int saved = SaveDC(dc);
-      if (data->group == 0) PaintCalendar(window, dc, *data);
-      else PaintList(dc, area, *data->session);
-      RestoreDC(dc, saved);
-      SelectObject(dc, old);
-    }
-    EndPaint(window, &ps);
-    return 0;
+PreviewData* DataOf(HWND window) {
+  return reinterpret_cast<PreviewData*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void OnPaint(HWND window) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window, &ps);
+  RECT area;
+  GetClientRect(window, &area);
+  if (PreviewData* data = DataOf(window)) {
+    SetBkMode(dc, TRANSPARENT);
+    HGDIOBJ old = SelectObject(
+        dc, reinterpret_cast<HFONT>(SendMessageW(GetParent(window), WM_GETFONT, 0, 0)));
+    const int saved = SaveDC(dc);
+    if (data->group == 0) PaintCalendar(window, dc, *data);
+    else PaintList(dc, area, *data->session);
+    RestoreDC(dc, saved);
+    SelectObject(dc, old);
   }
-  if (message == WM_NCDESTROY) {
-    delete reinterpret_cast<PreviewData*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  EndPaint(window, &ps);
+}
+
+void OnNcDestroy(HWND window) { delete DataOf(window); }
+
+LRESULT CALLBACK PreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: OnPaint(window); return 0;
+    case WM_NCDESTROY: OnNcDestroy(window); break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -154,7 +164,7 @@ LRESULT CALLBACK PreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 }  // namespace
 
 void RemakePreviewFonts(HWND preview) {
-  if (auto* data = reinterpret_cast<PreviewData*>(GetWindowLongPtrW(preview, GWLP_USERDATA))) {
+  if (PreviewData* data = DataOf(preview)) {
     if (data->fontsMade) DeleteFonts(FONT_GROUP_CALENDAR);
     data->fontsMade = false;
   }

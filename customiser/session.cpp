@@ -7,11 +7,14 @@
 #include "customiser/notify_family.h"
 #include "engine/base/profile.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/family_text.h"
 #include "family/win32/shared_sections.h"
+#include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
 #include "family/win32/window_class.h"
 #include "options/reload_plan.h"
 #include "options/settings_snapshot.h"
+#include "resources/text_ids.h"
 #include "view/font_settings.h"
 
 namespace mirt {
@@ -61,29 +64,17 @@ std::wstring Label(const Session& s, int option) {
 std::wstring RefusalText(const Session& s, const OptionRefusal& r) {
   const OptionEntry& entry = s.options.Entry(r.option);
   const std::wstring label = Label(s, r.option);
-  wchar_t text[512];
   switch (r.problem) {
-    case OptionProblem::NotANumber:
-      swprintf(text, 512, L"「%ls」には数を入れてください.", label.c_str());
-      break;
+    case OptionProblem::NotANumber: return FormatText(IDS_CUST_NOT_A_NUMBER, label.c_str());
     case OptionProblem::OutOfRange:
-      swprintf(text, 512, L"「%ls」は %d から %d までの数にしてください.", label.c_str(), entry.min,
-               entry.max);
-      break;
-    case OptionProblem::TooLong:
-      swprintf(text, 512, L"「%ls」が長すぎます.(%d バイトまで)", label.c_str(), entry.max);
-      break;
-    case OptionProblem::NoSuchFolder:
-      swprintf(text, 512, L"「%ls」のフォルダが見つかりません.", label.c_str());
-      break;
+      return FormatText(IDS_CUST_OUT_OF_RANGE, label.c_str(), entry.min, entry.max);
+    case OptionProblem::TooLong: return FormatText(IDS_CUST_TOO_LONG, label.c_str(), entry.max);
+    case OptionProblem::NoSuchFolder: return FormatText(IDS_CUST_NO_SUCH_FOLDER, label.c_str());
     case OptionProblem::FaceNotInstalled:
-      swprintf(text, 512, L"「%ls」のフォントはこのシステムにありません.", label.c_str());
-      break;
-    case OptionProblem::BadColorRow:
-      swprintf(text, 512, L"「%ls」の色は #RRGGBB の形で入れてください.", label.c_str());
-      break;
+      return FormatText(IDS_CUST_FACE_NOT_INSTALLED, label.c_str());
+    case OptionProblem::BadColorRow: return FormatText(IDS_CUST_BAD_COLOR_ROW, label.c_str());
   }
-  return text;
+  return label;
 }
 
 }  // namespace
@@ -152,15 +143,14 @@ ApplyResult ApplySession(Session& s, HWND owner) {
   context.folderExists = FolderExists;
   context.faceInstalled = [&s](const std::string& face) { return InstalledFaces(s).count(face) > 0; };
   if (auto refusal = s.options.Check(context)) {
-    MessageBeep(MB_ICONEXCLAMATION);
-    MessageBoxW(owner, RefusalText(s, *refusal).c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
+    TellUser(owner, BoxKind::Warning, RefusalText(s, *refusal));
     return ApplyResult::Refused;
   }
   for (IniFileId file : {IniFileId::Calendar, IniFileId::List}) {
     const std::string path = file == IniFileId::Calendar ? s.CalendarIni() : s.ListIni();
     if (WriteIniEdits(path, s.options.Edits(file)) == IniWriteResult::Failed) {
-      const std::wstring text = L"設定ファイルに書き込めません.\n" + WideFromSjis(path);
-      MessageBoxW(owner, text.c_str(), nullptr, MB_OK | MB_ICONSTOP);
+      TellUser(owner, BoxKind::Error,
+               LoadText(IDS_CUST_INI_WRITE_FAILED) + L"\n" + WideFromSjis(path));
       return ApplyResult::WriteFailed;
     }
   }

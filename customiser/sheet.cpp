@@ -5,10 +5,12 @@
 #include <prsht.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "customiser/pages.h"
 #include "customiser/sheet_place.h"
+#include "family/win32/customiser_link.h"
 
 namespace mirt {
 namespace {
@@ -84,10 +86,6 @@ std::vector<std::unique_ptr<OptionPage>> Pages(Session& s) {
 
 }  // namespace
 
-const wchar_t* SheetTitle(int page) {
-  return page == 1 ? L"ｵﾌﾟｼｮﾝ(一覧)" : L"ｵﾌﾟｼｮﾝ(ｶﾚﾝﾀﾞｰ)";
-}
-
 void RunSheet(Session& s, HINSTANCE instance) {
   const std::vector<WORD> dialog = PageTemplate();
   // The pages outlive the loop: the sheet's window is not destroyed before the end.
@@ -111,7 +109,10 @@ void RunSheet(Session& s, HINSTANCE instance) {
   // GetMessage, and the posted WM_NULL makes the loop look at once whether the sheet ended.
   header.dwFlags = PSH_PROPSHEETPAGE | PSH_USECALLBACK | PSH_NOCONTEXTHELP | PSH_MODELESS;
   header.hInstance = instance;
-  header.pszCaption = SheetTitle(s.page);
+  // The title by which the calendar and the list window find the sheet.
+  static std::wstring title;
+  title = CustomiserTitle(static_cast<CustomiserPage>(s.page), s.localeFlag);
+  header.pszCaption = title.c_str();
   header.nPages = static_cast<UINT>(sheets.size());
   header.ppsp = sheets.data();
   header.pfnCallback = SheetCallback;

@@ -54,11 +54,10 @@ void DrawFooterButton(HDC dc, int x, int y, int w, int h, int glyph) {
   DeleteObject(face);
 }
 
-void DrawFooterBar(HDC dc, int statusHeight) {
-  const MonthScene& scene = DrawnScene();
+void DrawFooterBar(HDC dc, const MonthScene& scene) {
   const StyleSection& style = *scene.style;
   const ViewMetrics m = scene.metrics;
-  const Box bar = FooterBand(m, style, statusHeight);
+  const Box bar = FooterBand(m, style, scene.statusHeight);
   FooterButton buttons[5];
   const int count = FooterButtons(m.clientWidth, m.cellWidth, style.mbt, style.ybt, buttons);
   for (int i = 0; i < count; ++i)

@@ -5,10 +5,12 @@
 
 #include <windows.h>
 
+#include "drawing/month_scene.h"
+
 namespace mirt {
 
-// The bar of the drawn scene (month_scene.h), above a status bar statusHeight high.
-void DrawFooterBar(HDC dc, int statusHeight);
+// The scene's bar, above its status bar (statusHeight high).
+void DrawFooterBar(HDC dc, const MonthScene& scene);
 // One button at (x, y), w x h, with a glyph code of view/layout.h.
 void DrawFooterButton(HDC dc, int x, int y, int w, int h, int glyph);
 

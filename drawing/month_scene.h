@@ -1,7 +1,7 @@
 // What a month is drawn from: the sections that style and colour it, the month grid, the
 // client and cell sizes, the caption and weekday labels, and the footer's status height.
 // The program that owns these (the calendar, the customiser's preview) fills one scene
-// per paint; the drawing reads nothing else of it.
+// per paint and DrawMonth hands it to every phase; the drawing reads nothing else of it.
 #ifndef MIRT_DRAWING_MONTH_SCENE_H
 #define MIRT_DRAWING_MONTH_SCENE_H
 
@@ -22,21 +22,6 @@ struct MonthScene {
   int captionSize = 0;
   const char (*weekdayLabels)[16] = nullptr;
   int statusHeight = 0;
-};
-
-// The scene of the drawing that runs, for the phases of one DrawMonth.
-const MonthScene& DrawnScene();
-
-// Makes `scene` the drawn one for its lifetime.
-class SceneInUse {
- public:
-  explicit SceneInUse(const MonthScene& scene);
-  ~SceneInUse();
-  SceneInUse(const SceneInUse&) = delete;
-  SceneInUse& operator=(const SceneInUse&) = delete;
-
- private:
-  const MonthScene* previous_;
 };
 
 }  // namespace mirt

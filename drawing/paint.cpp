@@ -15,11 +15,13 @@
 namespace mirt {
 namespace {
 
-const StyleSection& Style() { return *DrawnScene().style; }
-int ReliefStyleOf(int item) { return DrawnScene().color->calendar.relief[item]; }
-ViewMetrics Metrics() { return DrawnScene().metrics; }
-Box Cell(int column, int row) { return DayCellBox(Metrics(), Style(), column, row); }
-Box Header(int column) { return HeaderCellBox(Metrics(), Style(), column); }
+int ReliefStyleOf(const MonthScene& scene, int item) { return scene.color->calendar.relief[item]; }
+Box Cell(const MonthScene& scene, int column, int row) {
+  return DayCellBox(scene.metrics, *scene.style, column, row);
+}
+Box Header(const MonthScene& scene, int column) {
+  return HeaderCellBox(scene.metrics, *scene.style, column);
+}
 
 int HeaderItem(int weekday) {
   return weekday == GetSelectedWeekday() ? ITEM_WEEKDAY_SELECTED : ITEM_WEEKDAY;
@@ -38,8 +40,9 @@ void FillBox(HDC dc, const Box& b, int item, int colorColumn) {
   FillItemRect(dc, b.left, b.top, b.width, b.height, item, colorColumn);
 }
 
-void DrawReliefFigure(HDC dc, int k, int item, int x, int y, int w, int h) {
-  const ReliefFigure f = ReliefFigureOf(ReliefStyleOf(item), k, x, y, w, h);
+void DrawReliefFigure(HDC dc, const MonthScene& scene, int k, int item, int x, int y, int w,
+                      int h) {
+  const ReliefFigure f = ReliefFigureOf(ReliefStyleOf(scene, item), k, x, y, w, h);
   for (int i = 0; i < f.count; ++i) {
     POINT p[3];
     for (int j = 0; j < 3; ++j) p[j] = {f.lines[i].p[j].x, f.lines[i].p[j].y};
@@ -47,75 +50,75 @@ void DrawReliefFigure(HDC dc, int k, int item, int x, int y, int w, int h) {
   }
 }
 
-void DrawFigureOnBox(HDC dc, int k, int item, const Box& b) {
-  DrawReliefFigure(dc, k, item, b.left, b.top, b.width, b.height);
+void DrawFigureOnBox(HDC dc, const MonthScene& scene, int k, int item, const Box& b) {
+  DrawReliefFigure(dc, scene, k, item, b.left, b.top, b.width, b.height);
 }
 
-void DrawRelief(HDC dc, int item, int column, int row, int colorColumn) {
-  const Box b = Cell(column, row);
+void DrawRelief(HDC dc, const MonthScene& scene, int item, int column, int row, int colorColumn) {
+  const Box b = Cell(scene, column, row);
   for (int k = 0; k < 3; ++k) {
     SelectReliefPen(dc, item, colorColumn, k);
-    DrawFigureOnBox(dc, k, item, b);
+    DrawFigureOnBox(dc, scene, k, item, b);
   }
 }
 
 template <class Visit>
-void ForEachCell(Visit visit) {
+void ForEachCell(const PaintCells& cells, Visit visit) {
   for (int c = 0; c < kGridColumns; ++c)
-    for (int r = 0; r < kGridRows; ++r) visit(c, r, DescribeCell(PaintGrid(), c, r, PaintSelectedCell()));
+    for (int r = 0; r < kGridRows; ++r) visit(c, r, DescribeCell(cells, c, r));
 }
 
 // Returns the pen the device context had before; the null pen stays selected for the
 // relief phase, which restores it.
-HGDIOBJ FillPhase(HDC dc) {
-  const ViewMetrics g = Metrics();
-  const StyleSection& style = Style();
+HGDIOBJ FillPhase(HDC dc, const MonthScene& scene, const PaintCells& cells) {
+  const ViewMetrics g = scene.metrics;
+  const StyleSection& style = *scene.style;
   HGDIOBJ startPen = SelectObject(dc, PaintNullPen());
   HBRUSH startBrush = SelectItemBrush(dc, ITEM_DATE, 0);
   Rectangle(dc, 0, 0, g.clientWidth + 1, style.hdt + 1);
   for (int c = 0; c < kGridColumns; ++c) {
     const int w = ColumnWeekday(c, style.sps);
-    FillBox(dc, Header(c), HeaderItem(w), WeekdayColorColumn(w));
+    FillBox(dc, Header(scene, c), HeaderItem(w), WeekdayColorColumn(w));
   }
   CellBlock blocks[3];
-  const int count = OtherMonthBlocks(*DrawnScene().grid, blocks);
+  const int count = OtherMonthBlocks(*scene.grid, blocks);
   for (int i = 0; i < count; ++i) {
-    const Box from = Cell(blocks[i].column, blocks[i].row);
+    const Box from = Cell(scene, blocks[i].column, blocks[i].row);
     FillItemRect(dc, from.left, from.top, blocks[i].columns * g.cellWidth, blocks[i].rows * g.cellHeight,
                  ITEM_BACKGROUND, 0);
   }
-  FindSelectedCell();
-  if (PaintSelectedCell().found)
-    FillBox(dc, Cell(PaintSelectedCell().column, PaintSelectedCell().row), PaintSelectedCell().item, PaintSelectedCell().colorColumn);
+  const SelectedCell& selected = cells.selected;
+  if (selected.found)
+    FillBox(dc, Cell(scene, selected.column, selected.row), selected.item, selected.colorColumn);
   // A vertical run of ordinary cells in one column is one rectangle.
   for (int c = 0; c < kGridColumns; ++c) {
     const int colorColumn = WeekdayColorColumn(ColumnWeekday(c, style.sps));
     for (int r = 0; r < kGridRows;) {
-      if (!IsOrdinaryCell(c, r)) {
+      if (!IsOrdinaryCell(cells, c, r)) {
         ++r;
         continue;
       }
       int end = r + 1;
-      while (end < kGridRows && IsOrdinaryCell(c, end)) ++end;
-      const Box top = Cell(c, r);
+      while (end < kGridRows && IsOrdinaryCell(cells, c, end)) ++end;
+      const Box top = Cell(scene, c, r);
       FillItemRect(dc, top.left, top.top, top.width, (end - r) * g.cellHeight, ITEM_DAY, colorColumn);
       r = end;
     }
   }
-  ForEachCell([&](int c, int r, const CellLook& look) {
-    if (look.kind == CELL_SPECIAL) FillBox(dc, Cell(c, r), look.item, look.colorColumn);
+  ForEachCell(cells, [&](int c, int r, const CellLook& look) {
+    if (look.kind == CELL_SPECIAL) FillBox(dc, Cell(scene, c, r), look.item, look.colorColumn);
   });
   SelectObject(dc, startBrush);
   return startPen;
 }
 
-void ReliefPhase(HDC dc, HGDIOBJ startPen) {
-  const ViewMetrics g = Metrics();
-  const StyleSection& style = Style();
+void ReliefPhase(HDC dc, const MonthScene& scene, const PaintCells& cells, HGDIOBJ startPen) {
+  const ViewMetrics g = scene.metrics;
+  const StyleSection& style = *scene.style;
   HPEN remembered = SelectReliefPen(dc, ITEM_DATE, 0, 0);
-  DrawReliefFigure(dc, 1, ITEM_DATE, 0, 0, g.clientWidth, style.hdt);
+  DrawReliefFigure(dc, scene, 1, ITEM_DATE, 0, 0, g.clientWidth, style.hdt);
   SelectReliefPen(dc, ITEM_DATE, 0, 2);
-  DrawReliefFigure(dc, 2, ITEM_DATE, 0, 0, g.clientWidth, style.hdt);
+  DrawReliefFigure(dc, scene, 2, ITEM_DATE, 0, 0, g.clientWidth, style.hdt);
 
   int weekdays[7];
   const int headers = HeaderOrder(weekdays);
@@ -123,33 +126,35 @@ void ReliefPhase(HDC dc, HGDIOBJ startPen) {
     for (int i = 0; i < headers; ++i) {
       const int w = weekdays[i];
       SelectReliefPen(dc, HeaderItem(w), WeekdayColorColumn(w), k);
-      DrawFigureOnBox(dc, k, HeaderItem(w), Header(WeekdayColumn(w, style.sps)));
+      DrawFigureOnBox(dc, scene, k, HeaderItem(w), Header(scene, WeekdayColumn(w, style.sps)));
     }
   for (int k = 0; k < 3; ++k) {
     SelectReliefPen(dc, ITEM_BACKGROUND, 0, k);
-    ForEachCell([&](int c, int r, const CellLook& look) {
-      if (look.kind == CELL_OTHER_MONTH) DrawFigureOnBox(dc, k, ITEM_BACKGROUND, Cell(c, r));
+    ForEachCell(cells, [&](int c, int r, const CellLook& look) {
+      if (look.kind == CELL_OTHER_MONTH) DrawFigureOnBox(dc, scene, k, ITEM_BACKGROUND, Cell(scene, c, r));
     });
   }
-  if (PaintSelectedCell().found)
-    DrawRelief(dc, PaintSelectedCell().item, PaintSelectedCell().column, PaintSelectedCell().row, PaintSelectedCell().colorColumn);
+  const SelectedCell& selected = cells.selected;
+  if (selected.found)
+    DrawRelief(dc, scene, selected.item, selected.column, selected.row, selected.colorColumn);
   for (int k = 0; k < 3; ++k)
     for (int c = 0; c < kGridColumns; ++c) {
       SelectReliefPen(dc, ITEM_DAY, WeekdayColorColumn(ColumnWeekday(c, style.sps)), k);
       for (int r = 0; r < kGridRows; ++r)
-        if (IsOrdinaryCell(c, r)) DrawFigureOnBox(dc, k, ITEM_DAY, Cell(c, r));
+        if (IsOrdinaryCell(cells, c, r)) DrawFigureOnBox(dc, scene, k, ITEM_DAY, Cell(scene, c, r));
     }
-  ForEachCell([&](int c, int r, const CellLook& look) {
-    if (look.kind == CELL_SPECIAL) DrawRelief(dc, look.item, c, r, look.colorColumn);
+  ForEachCell(cells, [&](int c, int r, const CellLook& look) {
+    if (look.kind == CELL_SPECIAL) DrawRelief(dc, scene, look.item, c, r, look.colorColumn);
   });
   SelectObject(dc, remembered);
   SelectObject(dc, startPen);
 }
 
-void DrawMonthView(HDC dc) {
-  HGDIOBJ startPen = FillPhase(dc);
-  ReliefPhase(dc, startPen);
-  DrawMonthTexts(dc);
+void DrawMonthView(HDC dc, const MonthScene& scene) {
+  const PaintCells cells = FindPaintCells(scene);
+  HGDIOBJ startPen = FillPhase(dc, scene, cells);
+  ReliefPhase(dc, scene, cells, startPen);
+  DrawMonthTexts(dc, scene, cells);
 }
 
 }  // namespace
@@ -159,12 +164,11 @@ void DrawMonth(HDC dc, const MonthScene& scene) {
       scene.weekdayLabels == nullptr) {
     return;
   }
-  const SceneInUse inUse(scene);
   const int oldMode = SetBkMode(dc, TRANSPARENT);
   CreatePaintObjects();
   CreateColorObjects(COLOR_GROUP_CALENDAR, scene.color);
-  DrawFooterBar(dc, scene.statusHeight);
-  DrawMonthView(dc);
+  DrawFooterBar(dc, scene);
+  DrawMonthView(dc, scene);
   DeleteColorObjects(COLOR_GROUP_CALENDAR);
   DeletePaintObjects();
   SetBkMode(dc, oldMode);

@@ -1,24 +1,22 @@
-// The grid view of the drawn scene and the paint's selected cell.
+// The grid view of a paint's scene and its selected cell.
 #include "drawing/paint_cells.h"
 
-#include "drawing/month_scene.h"
 #include "engine/mirtcore.h"
 
 namespace mirt {
-namespace {
 
-const MonthGrid kNoGrid{};
-SelectedCell selectedCell;
-
-}  // namespace
-
-GridView PaintGrid() {
-  const MonthScene& scene = DrawnScene();
-  return {scene.grid != nullptr ? *scene.grid : kNoGrid, GetSelectedMonth(),
-          scene.style != nullptr ? scene.style->sps : 0};
+PaintCells FindPaintCells(const MonthScene& scene) {
+  PaintCells cells{{*scene.grid, GetSelectedMonth(), scene.style->sps}, {}};
+  cells.selected = FindSelectedCell(cells.view, IsSelectedDay);
+  return cells;
 }
-const SelectedCell& PaintSelectedCell() { return selectedCell; }
-void FindSelectedCell() { selectedCell = FindSelectedCell(PaintGrid(), IsSelectedDay); }
-bool IsOrdinaryCell(int column, int row) { return IsOrdinaryCell(PaintGrid(), column, row, selectedCell); }
+
+bool IsOrdinaryCell(const PaintCells& cells, int column, int row) {
+  return IsOrdinaryCell(cells.view, column, row, cells.selected);
+}
+
+CellLook DescribeCell(const PaintCells& cells, int column, int row) {
+  return DescribeCell(cells.view, column, row, cells.selected);
+}
 
 }  // namespace mirt

@@ -43,6 +43,24 @@ enum {
   DATE_DAY_BEFORE = 6        /* October 1582, day before the 15th */
 };
 
+/* Schedule kinds: the schedule editor's command line and title, and the file stems */
+enum {
+  SCHEDULE_ONE_OFF = 1,         /* one day of one year */
+  SCHEDULE_YEARLY = 2,          /* the same day every year */
+  SCHEDULE_MONTHLY = 3,         /* the same day every month */
+  SCHEDULE_WEEKLY = 4,          /* the same weekday every week */
+  SCHEDULE_MONTHLY_LATER = 5,   /* monthly, off non-working days to the next working day */
+  SCHEDULE_MONTHLY_EARLIER = 6  /* monthly, off non-working days to the previous one */
+};
+
+/* Window indices of the engine's window geometry */
+enum {
+  WINDOW_CALENDAR = 0,
+  WINDOW_SCHEDULE_EDITOR = 1,
+  WINDOW_BIRTHDAY_EDITOR = 2,
+  WINDOW_LIST = 3
+};
+
 /* ---- Selected date (one per process) ---------------------------------------------- */
 MIRTCORE_API void GetSelectedDate(DateRecord* out);
 MIRTCORE_API int GetSelectedDay(void);
@@ -136,6 +154,47 @@ MIRTCORE_API const char* GetRokuyouName(int year, int month, int day);
 MIRTCORE_API int GetLunarDate(int year, int month, int day, int* leapOut, int* monthOut,
                               int* dayOut);
 
+/* ---- Koyomi: the day's 二十四節気, 雑節, moon and 干支 -------------------------------- */
+/* A day's facts. The astronomical ones (term, 雑節, phase, age) are given for 1873..2100,
+   the years with rokuyou, and are empty (-1, or 0 for zassetsu) on other days; 干支 for
+   every day of the calendar's range. */
+typedef struct DayKoyomi {
+  int32_t solarTerm;     /* 0..23, the term of longitude 15 * solarTerm (0 春分, 21 立春) */
+  int32_t zassetsu;      /* KOYOMI_* bits of the day's 雑節 */
+  int32_t moonPhase;     /* on the day it falls: 0 新月, 1 上弦, 2 満月, 3 下弦 */
+  int32_t moonAgeTenths; /* days since the last new moon at noon JST, in tenths */
+  int32_t sexagenary;    /* 0 甲子 .. 59 癸亥 */
+} DayKoyomi;
+
+/* 雑節 bits, in the order their names are joined */
+enum {
+  KOYOMI_SETSUBUN = 1 << 0,     /* 節分: the day before 立春 */
+  KOYOMI_HIGAN_IRI = 1 << 1,    /* 彼岸入り: three days before an equinox day */
+  KOYOMI_SHANICHI = 1 << 2,     /* 社日: the 戊 day nearest an equinox day */
+  KOYOMI_HIGAN_AKE = 1 << 3,    /* 彼岸明け: three days after an equinox day */
+  KOYOMI_HACHIJUHACHIYA = 1 << 4, /* 八十八夜: the 88th day from 立春 */
+  KOYOMI_NYUBAI = 1 << 5,       /* 入梅: 80 degrees */
+  KOYOMI_HANGESHO = 1 << 6,     /* 半夏生: 100 degrees */
+  KOYOMI_DOYO_IRI = 1 << 7,     /* 土用入り: 27, 117, 207, 297 degrees */
+  KOYOMI_DOYO_USHI = 1 << 8,    /* 土用の丑の日: a 丑 day of a 土用 */
+  KOYOMI_NIHYAKUTOKA = 1 << 9,  /* 二百十日: the 210th day from 立春 */
+  KOYOMI_NIHYAKUHATSUKA = 1 << 10, /* 二百二十日: the 220th day from 立春 */
+  KOYOMI_ZASSETSU_COUNT = 11
+};
+
+/* Fills *out with the facts of a day. Returns 1 for a day of the calendar's range, 0 (and
+   every fact empty) for another date. */
+MIRTCORE_API int GetDayKoyomi(int year, int month, int day, DayKoyomi* out);
+/* The facts of every day of a month into out[0..days-1]; returns the number of days
+   written (0 for a month outside the range or a capacity below the month's days). */
+MIRTCORE_API int GetMonthKoyomi(int year, int month, DayKoyomi* out, int capacity);
+/* Shift-JIS names; "" for a value outside the table */
+MIRTCORE_API const char* GetSolarTermName(int solarTerm);
+MIRTCORE_API const char* GetMoonPhaseName(int moonPhase);
+MIRTCORE_API const char* GetSexagenaryName(int sexagenary);
+/* The names of the 雑節 bits joined by "・", cut to the buffer; returns the length. */
+MIRTCORE_API int FormatZassetsu(int zassetsu, char* out, int size);
+
 /* ---- Texts: formats is a row-major int32[5][7] group of the date-format section, columns
    date, year1, year2, mon, day, week, cal. Each returns the length written. ----------- */
 MIRTCORE_API int FormatDate(const DateRecord* date, char* out, int size, int localeFlag,
@@ -152,14 +211,14 @@ MIRTCORE_API int BuildScheduleEditorTitle(const DateRecord* date, char* out, int
                                           const int32_t* listFormats);
 MIRTCORE_API int BuildBirthdayEditorTitle(const DateRecord* date, char* out, int size,
                                           int localeFlag, const int32_t* listFormats);
-/* dir + "\" + stem ending with "." for schedule kind 1 one-off (year, month), 2 yearly
-   (month), 3 monthly, 4 weekly, 5 monthly moved later, 6 monthly moved earlier; the
+/* dir + "\" + stem ending with "." for the schedule kinds SCHEDULE_ONE_OFF (year, month),
+   SCHEDULE_YEARLY (month), SCHEDULE_MONTHLY .. SCHEDULE_MONTHLY_EARLIER; the
    caller appends "cal". Returns the length, or 0 (and "") for an unknown kind or a name
    that does not fit. */
 MIRTCORE_API int BuildScheduleFileStem(char* out, int size, const char* dir, int kind,
                                        int year, int month);
 
-/* ---- Window geometry (index 0 the calendar, 3 the list window) --------------------- */
+/* ---- Window geometry (index WINDOW_CALENDAR .. WINDOW_LIST) ------------------------ */
 MIRTCORE_API void LoadWindowGeometry(int index, const char* iniPath, int sizable);
 MIRTCORE_API void InitWindowGeometry(int index);
 MIRTCORE_API int GetWindowLeft(int index);

@@ -80,11 +80,11 @@ struct PathSection {
   char customizerExe[kPathSlot];
   char scheduleEditorExe[kPathSlot];
   char birthdayEditorExe[kPathSlot];
-  char editorProgram[kPathSlot];
-  char editorCaption[kPathSlot];
-  char colPattern[kPathSlot];
-  char sclPattern[kPathSlot];
-  std::int32_t editorFileChoice;
+  char editorProgram[kPathSlot];  // [dir] "path": opens journal and schedule files
+  char editorCaption[kPathSlot];  // [dir] "name": its system-menu item
+  char colPattern[kPathSlot];     // programDir\*.col: the calendar's colour schemes
+  char sclPattern[kPathSlot];     // programDir\*.scl: the list's colour schemes
+  std::int32_t editorFileChoice;  // [dir] "opt": which file the editor command opens, 0..3
 };
 static_assert(offsetof(PathSection, scheduleDir) == 260);
 static_assert(offsetof(PathSection, birthdayDir) == 520);
@@ -140,10 +140,10 @@ static_assert(sizeof(FontGroup) == 280);
 struct FontSection {
   FontGroup calendar;
   FontGroup list;
-  std::int32_t sizeFlag;
-  std::int32_t widthPercent[5];
-  std::int32_t heightPercent[5];
-  std::int32_t listLineHeight[2];
+  std::int32_t sizeFlag;           // "sizeflg": the calendar's fonts follow the cell size
+  std::int32_t widthPercent[5];     // calendar font widths, percent of the cell width
+  std::int32_t heightPercent[5];    // calendar font heights, percent of the cell height
+  std::int32_t listLineHeight[2];   // line heights of the list's two fonts
 };
 static_assert(offsetof(FontSection, list) == 280);
 static_assert(offsetof(FontSection, sizeFlag) == 560);
@@ -173,12 +173,24 @@ static_assert(offsetof(DateTpSection, listFormats) == 184 && sizeof(DateTpSectio
 static_assert(offsetof(DateTpSection, calendarFormats.codes[0][FMT_YEAR1]) == 4);
 static_assert(offsetof(DateTpSection, listFormats.codes[0][FMT_YEAR1]) == 188);
 
+// The fields keep their [style] keys of Mirt.ini as names; switches are nonzero for on.
 struct StyleSection {
   char keyNames[12][4];
-  std::int32_t siz, min, max, top, mbt, ybt, rok, sps, fwk, hdt, hwk, hbt;
-  std::int32_t headerHeight;
-  std::int32_t listTopmost;
-  std::int32_t windowStyle;
+  std::int32_t siz;  // the calendar window has a sizing frame
+  std::int32_t min;  // minimize box
+  std::int32_t max;  // maximize box
+  std::int32_t top;  // the calendar window stays on top
+  std::int32_t mbt;  // footer buttons for the previous and next month
+  std::int32_t ybt;  // footer buttons for the previous and next year
+  std::int32_t rok;  // rokuyou labels in the day cells
+  std::int32_t sps;  // the week starts on Monday (0: on Sunday)
+  std::int32_t fwk;  // top-row rule for day 1 of the month
+  std::int32_t hdt;  // caption band height, pixels
+  std::int32_t hwk;  // weekday band height, pixels
+  std::int32_t hbt;  // footer bar height at the preferred window size, pixels
+  std::int32_t headerHeight;  // hdt + hwk
+  std::int32_t listTopmost;   // the list window stays on top ([style] "top" of Quib.ini)
+  std::int32_t windowStyle;   // the calendar's window style, with siz, min and max applied
 };
 static_assert(offsetof(StyleSection, siz) == 48 && offsetof(StyleSection, top) == 60);
 static_assert(offsetof(StyleSection, sps) == 76 && offsetof(StyleSection, fwk) == 80);
@@ -186,32 +198,42 @@ static_assert(offsetof(StyleSection, hbt) == 92 && offsetof(StyleSection, header
 static_assert(offsetof(StyleSection, listTopmost) == 100);
 static_assert(offsetof(StyleSection, windowStyle) == 104 && sizeof(StyleSection) == 108);
 
+// The fields keep their [env] keys of Mirt.ini as names; switches are nonzero for on.
 struct EnvSection {
   char keyNames[9][6];
   char unused[2];
-  std::int32_t cyear, cmon, cweek, cbir, cdt, midi, miw, sav, con;
-  char birthdayTune[kPathSlot];
+  std::int32_t cyear;  // mark days with yearly schedules
+  std::int32_t cmon;   // mark days with monthly schedules
+  std::int32_t cweek;  // mark days with weekly schedules
+  std::int32_t cbir;   // mark birthdays
+  std::int32_t cdt;    // date watch: 0 off, 1 follow the new date, other values ask once
+  std::int32_t midi;   // play the birthday tune
+  std::int32_t miw;    // hide the list window and the editors while the calendar is minimized
+  std::int32_t sav;    // save the calendar's and the list window's positions on close
+  std::int32_t con;    // activating the calendar or the list puts the other right behind it
+  char birthdayTune[kPathSlot];  // [env] "bwavepath"
 };
 static_assert(offsetof(EnvSection, cyear) == 56 && offsetof(EnvSection, cdt) == 72);
 static_assert(offsetof(EnvSection, con) == 88 && offsetof(EnvSection, birthdayTune) == 92);
 static_assert(sizeof(EnvSection) == 352);
 
 struct MirtSection {
-  std::int32_t localeFlag;
-  std::int32_t instanceCount;
+  std::int32_t localeFlag;     // 0 Japanese texts and font face, 1 Western texts and "Arial"
+  std::int32_t instanceCount;  // calendars running besides the first one (0 in the first)
   std::int32_t reserved;
 };
 static_assert(offsetof(MirtSection, instanceCount) == 4 && sizeof(MirtSection) == 12);
 
+// The list's range, from [ovl] of Quib.ini.
 struct OvlSection {
-  std::int32_t range;
-  std::int32_t pred;
-  std::int32_t aftd;
+  std::int32_t range;  // first character: '0' pred..aftd, '1' the month, else the week
+  std::int32_t pred;   // days before the selected date, with range '0'
+  std::int32_t aftd;   // days after the selected date, with range '0'
 };
 static_assert(sizeof(OvlSection) == 12);
 
 struct MenuSection {
-  std::int32_t sch[9];
+  std::int32_t sch[9];  // [menu] "sch0".."sch8": zero hides that popup-menu item
 };
 static_assert(sizeof(MenuSection) == 36);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/base/paths.h"
+#include "engine/base/sjis_literal.h"
 #include "engine/base/sjis_text.h"
 
 namespace mirt {
@@ -119,8 +120,7 @@ std::vector<std::string> ReadDirectorySettings(const ProfileStore& p, PathSectio
       CopyCut(k.slot, kPathSlot, fallback);
     }
   }
-  // "ﾒﾓ帳(&E)"
-  p.ReadString(path.calendarIni, "dir", "name", "\xD2\xD3\x92\xA0(&E)", path.editorCaption,
+  p.ReadString(path.calendarIni, "dir", "name", Sjis(u8"ﾒﾓ帳(&E)"), path.editorCaption,
                kCaptionBuffer);
   path.editorFileChoice = ReadNumber(p, path.calendarIni, "dir", "opt", "0");
   return refused;

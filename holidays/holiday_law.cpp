@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/base/sjis_literal.h"
 #include "engine/base/sjis_text.h"
 #include "holidays/holiday_table.h"
 
@@ -12,10 +13,8 @@ namespace mirt {
 
 namespace {
 
-// 振替休日
-constexpr char kSubstituteName[] = "\x90\x55\x91\xD6\x8B\x78\x93\xFA";
-// 国民の休日
-constexpr char kCitizensHolidayName[] = "\x8D\x91\x96\xAF\x82\xCC\x8B\x78\x93\xFA";
+constexpr auto kSubstituteName = Sjis(u8"振替休日");
+constexpr auto kCitizensHolidayName = Sjis(u8"国民の休日");
 
 constexpr int kNameSize = 24;
 

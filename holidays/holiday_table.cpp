@@ -1,5 +1,5 @@
 // The holiday table: loading Holiday.Dat into the Dat section and looking up one date
-// through the section's index tables.
+// through the section's index tables, and today's law after the table's last year.
 #include "holidays/holiday_table.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 
 #include "engine/base/profile.h"
 #include "engine/base/sjis_text.h"
+#include "holidays/current_law.h"
 
 namespace mirt {
 
@@ -100,8 +101,8 @@ int FindHoliday(const DatSection& dat, const DateRecord* date, char* nameOut) {
   // before use, so a damaged table gives no holiday rather than a stray read.
   const int first = dat.firstRecord[m - 1][key - 1];
   const int count = dat.recordCount[m - 1][key - 1];
-  if (first < 1 || first > kHolidayRecords || count < 0) return HOLIDAY_NONE;
-  for (int i = 0; i < count && first - 1 + i < kHolidayRecords; ++i) {
+  const bool indexed = first >= 1 && first <= kHolidayRecords && count >= 0;
+  for (int i = 0; indexed && i < count && first - 1 + i < kHolidayRecords; ++i) {
     const int number = dat.order[first - 1 + i];
     if (number < 0 || number >= kHolidayRecords) continue;
     const HolidayRecord& record = dat.records[number];
@@ -113,7 +114,24 @@ int FindHoliday(const DatSection& dat, const DateRecord* date, char* nameOut) {
       return kind;
     }
   }
+  const int lastYear = TableLastYear(dat);
+  if (lastYear > 0 && y > lastYear) return CurrentLawHoliday(y, m, d, nameOut);
   return HOLIDAY_NONE;
+}
+
+int TableLastYear(const DatSection& dat) {
+  // 元日 is in every year of a national table, so the last year of its records is the
+  // last year the table covers; lines of one's own for later years do not move it.
+  const int first = dat.firstRecord[0][0];
+  const int count = dat.recordCount[0][0];
+  if (first < 1 || first > kHolidayRecords || count < 0) return 0;
+  int last = 0;
+  for (int i = 0; i < count && first - 1 + i < kHolidayRecords; ++i) {
+    const int number = dat.order[first - 1 + i];
+    if (number < 0 || number >= kHolidayRecords) continue;
+    last = std::max(last, static_cast<int>(dat.records[number].toYear));
+  }
+  return last;
 }
 
 }  // namespace mirt

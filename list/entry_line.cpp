@@ -1,7 +1,7 @@
 // Building entry lines and adding list lines.
 #include "list/entry_line.h"
 
-
+#include "engine/base/sjis_literal.h"
 #include "engine/base/sjis_text.h"
 
 namespace mirt {
@@ -49,11 +49,11 @@ std::string ExpandTabs(std::string_view text, std::size_t maxBytes) {
 
 std::string EntrySuffix(EntryKind kind, int nominalDay) {
   switch (kind) {
-    case ENTRY_YEARLY: return "(\x96\x88\x94\x4E)";          // (毎年)
-    case ENTRY_MONTHLY: return "(\x96\x88\x8C\x8E)";         // (毎月)
-    case ENTRY_WEEKLY: return "(\x96\x88\x8F\x54)";          // (毎週)
+    case ENTRY_YEARLY: return Sjis(u8"(毎年)").c_str();
+    case ENTRY_MONTHLY: return Sjis(u8"(毎月)").c_str();
+    case ENTRY_WEEKLY: return Sjis(u8"(毎週)").c_str();
     case ENTRY_MOVED_MONTHLY:  // (毎月%d日)
-      return "(\x96\x88\x8C\x8E" + std::to_string(nominalDay) + "\x93\xFA)";
+      return Sjis(u8"(毎月").c_str() + std::to_string(nominalDay) + Sjis(u8"日)").c_str();
     case ENTRY_ONE_OFF: break;
   }
   return {};

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/base/sjis_literal.h"
 #include "engine/base/sjis_text.h"
 #include "engine/mirtcore.h"
 #include "family/slot_text.h"
@@ -73,14 +74,14 @@ class BirthYearTexts {
 // " %d歳の誕生日(%s年生まれ)" with the age and the year text, or " の誕生日".
 void AppendBirthdaySuffix(std::string& text, BirthYearTexts& years, int year, int birthYear) {
   if (birthYear == 0) {
-    text += " \x82\xCC\x92\x61\x90\xB6\x93\xFA";  // " の誕生日"
+    text += Sjis(u8" の誕生日");
     return;
   }
   text += ' ';
   text += std::to_string(year - birthYear);
-  text += "\x8D\xCE\x82\xCC\x92\x61\x90\xB6\x93\xFA(";  // 歳の誕生日(
+  text += Sjis(u8"歳の誕生日(");
   text += years.Of(birthYear);
-  text += "\x94\x4E\x90\xB6\x82\xDC\x82\xEA)";  // 年生まれ)
+  text += Sjis(u8"年生まれ)");
 }
 
 // One day of the range: its heading is added before its first entry, and only then.

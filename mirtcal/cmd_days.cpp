@@ -1,5 +1,5 @@
-// mirtcal days FROM TO: one tab-separated line per day with its weekday, holiday and
-// lunisolar facts, for scripts.
+// mirtcal days FROM TO: one tab-separated line per day with its weekday, holiday,
+// lunisolar and koyomi facts, for scripts.
 #include <array>
 #include <string>
 #include <utility>
@@ -45,7 +45,46 @@ const std::string& RokuyouUtf8(const std::string& sjis) {
   return slot.second;
 }
 
-// date, weekday, holiday kind, holiday name, rokuyou, leap flag, lunar month, lunar day
+// The UTF-8 of a name the engine gives by index (terms, phases, 干支), each converted once.
+template <std::size_t N>
+const std::string& NameUtf8(int index, const char* (*name)(int)) {
+  static thread_local std::array<std::string, N> names;
+  static thread_local std::array<bool, N> known{};
+  static const std::string none;
+  if (index < 0 || static_cast<std::size_t>(index) >= N) return none;
+  if (!known[index]) {
+    names[index] = Utf8FromSjis(name(index));
+    known[index] = true;
+  }
+  return names[index];
+}
+
+// The five koyomi columns: term, 雑節 joined by ・, phase, age at noon, 干支.
+void AppendKoyomi(std::string& out, const DayKoyomi& k) {
+  out += '\t';
+  if (k.solarTerm >= 0) out += NameUtf8<24>(k.solarTerm, GetSolarTermName);
+  out += '\t';
+  if (k.zassetsu != 0) {
+    char names[96];
+    FormatZassetsu(k.zassetsu, names, sizeof names);
+    out += Utf8FromSjis(names);
+  }
+  out += '\t';
+  if (k.moonPhase >= 0) out += NameUtf8<4>(k.moonPhase, GetMoonPhaseName);
+  out += '\t';
+  if (k.moonAgeTenths >= 0) {
+    char age[16];
+    char* p = PutNumber(age, k.moonAgeTenths / 10, 1);
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + k.moonAgeTenths % 10);
+    out.append(age, p);
+  }
+  out += '\t';
+  if (k.sexagenary >= 0) out += NameUtf8<60>(k.sexagenary, GetSexagenaryName);
+}
+
+// date, weekday, holiday kind, holiday name, rokuyou, leap flag, lunar month, lunar day,
+// then the koyomi's five columns
 void WriteDayLine(std::string& out, const mirt::CivilDate& d, const DayFacts& f) {
   char head[48];
   char* p = PutNumber(head, d.year, 4);
@@ -73,6 +112,7 @@ void WriteDayLine(std::string& out, const mirt::CivilDate& d, const DayFacts& f)
   } else {
     out += "\t\t\t";
   }
+  AppendKoyomi(out, f.koyomi);
   out += '\n';
 }
 

@@ -1,4 +1,4 @@
-// mirtcal ics FROM TO [--dir DIR] [--rokuyou] [--lunar] [--days-off] [--schedules]
+// mirtcal ics FROM TO [--dir DIR] [--rokuyou] [--lunar] [--koyomi] [--days-off] [--schedules]
 // [--birthdays] [-o FILE]: the calendar's days as an iCalendar file for other calendar
 // programs. Every event is an all-day event; holidays always, the rest on request.
 // Yearly, monthly and weekly schedules and birthdays recur by RRULE; a moved monthly
@@ -24,6 +24,7 @@
 #include "mirtcal/holiday_source.h"
 #include "mirtcal/ics_entries.h"
 #include "mirtcal/ics_writer.h"
+#include "mirtcal/koyomi_events.h"
 #include "mirtcal/utf8_text.h"
 #include "schedule/data_directory.h"
 #include "schedule/day_range.h"
@@ -32,16 +33,18 @@ namespace mirtcal {
 
 namespace {
 
-constexpr std::array<OptionRule, 7> kOptions = {{{"--dir", true},
+constexpr std::array<OptionRule, 8> kOptions = {{{"--dir", true},
                                                  {"--output", true},
                                                  {"--rokuyou", false},
                                                  {"--lunar", false},
+                                                 {"--koyomi", false},
                                                  {"--days-off", false},
                                                  {"--schedules", false},
                                                  {"--birthdays", false}}};
 
 struct IcsRequest {
-  bool rokuyou = false, lunar = false, daysOff = false, schedules = false, birthdays = false;
+  bool rokuyou = false, lunar = false, koyomi = false, daysOff = false, schedules = false,
+       birthdays = false;
 };
 
 // The UTF-8 of the rokuyou labels, each converted once.
@@ -111,6 +114,7 @@ void WriteCalendar(IcsWriter& writer, const mirt::SharedViews& views, const IcsR
       }
       if (!summary.empty()) writer.DayEvent(dayUid("day-"), z, summary, "", true);
     }
+    if (request.koyomi) WriteKoyomiEvents(writer, z, d.year, d.month, d.day);
     if (request.daysOff) {
       if (overridesYear != d.year) {
         mirt::LoadDayOffOverrides(views.path->dayOffStem, d.year, overrides);
@@ -166,6 +170,7 @@ int RunIcsCommand(const CommandArgs& args, CommandContext& context) {
   IcsRequest request;
   request.rokuyou = parsed.Has("--rokuyou");
   request.lunar = parsed.Has("--lunar");
+  request.koyomi = parsed.Has("--koyomi");
   request.daysOff = parsed.Has("--days-off");
   request.schedules = parsed.Has("--schedules");
   request.birthdays = parsed.Has("--birthdays");

@@ -1,6 +1,6 @@
 // mirtcal month YEAR MONTH: the month as the calendar shows it, for a terminal: caption,
-// weekday header, six-week grid with holidays (*), today ([ ]) and rokuyou, then the
-// month's holidays by name.
+// weekday header, six-week grid with holidays (*), today ([ ]) and rokuyou (with --terms
+// the 二十四節気 under it), then the month's holidays by name.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "engine/base/civil.h"
 #include "engine/base/local_clock.h"
+#include "engine/base/sjis_literal.h"
 #include "engine/mirtcore.h"
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
@@ -21,10 +22,11 @@ namespace mirtcal {
 
 namespace {
 
-constexpr std::array<OptionRule, 4> kOptions = {{{"--monday", false},
+constexpr std::array<OptionRule, 5> kOptions = {{{"--monday", false},
                                                  {"--holiday-file", true},
                                                  {"--today", true},
-                                                 {"--dir", true}}};
+                                                 {"--dir", true},
+                                                 {"--terms", false}}};
 constexpr int kCellWidth = 6;
 constexpr int kColumns = 7;
 
@@ -49,6 +51,7 @@ void EndLine(std::string& sjis, std::string& line) {
 struct MonthView {
   int year, month;
   bool mondayFirst;
+  bool terms;  // a line of 二十四節気 under the rokuyou of a week that has one
   Ymd today;
   const mirt::DatSection* holidays;
   std::vector<int> marked;  // per day 1..31: entries in the data directory's files
@@ -84,8 +87,8 @@ std::string Render(const MonthView& v) {
   for (int d = 1; d <= days; ++d) facts[d] = FactsOfDay(*v.holidays, v.year, v.month, d);
 
   for (int weekStart = 1 - lead; weekStart <= days; weekStart += kColumns) {
-    std::string labels;
-    bool anyShown = false;
+    std::string labels, termLine;
+    bool anyShown = false, anyTerm = false;
     for (int c = 0; c < kColumns; ++c) {
       int d = weekStart + c;
       bool shown = d >= 1 && d <= days &&
@@ -93,6 +96,7 @@ std::string Render(const MonthView& v) {
       if (!shown) {
         line += std::string(kCellWidth, ' ');
         labels += std::string(kCellWidth, ' ');
+        termLine += std::string(kCellWidth, ' ');
         continue;
       }
       anyShown = true;
@@ -104,6 +108,8 @@ std::string Render(const MonthView& v) {
                     today ? '[' : ' ', d, today ? ']' : ' ');
       line += cell;
       labels += PadLeft(facts[d].rokuyou, kCellWidth);
+      termLine += PadLeft(GetSolarTermName(facts[d].koyomi.solarTerm), kCellWidth);
+      anyTerm = anyTerm || facts[d].koyomi.solarTerm >= 0;
     }
     if (!anyShown) {  // a week wholly before the calendar's first day
       line.clear();
@@ -111,6 +117,7 @@ std::string Render(const MonthView& v) {
     }
     EndLine(sjis, line);
     if (lunar) EndLine(sjis, labels);
+    if (v.terms && anyTerm) EndLine(sjis, termLine);
   }
 
   bool listed = false;
@@ -122,8 +129,8 @@ std::string Render(const MonthView& v) {
     std::snprintf(day, sizeof day, "%2d ", d);
     sjis += day + facts[d].holidayName + "\n";
   }
-  // "+ 予定・誕生日のある日": what the data directory's marks mean
-  if (!v.marked.empty()) sjis += "\n+ \x97\x5C\x92\xE8\x81\x45\x92\x61\x90\xB6\x93\xFA\x82\xCC\x82\xA0\x82\xE9\x93\xFA\n";
+  // What the data directory's marks mean.
+  if (!v.marked.empty()) sjis += mirt::Sjis(u8"\n+ 予定・誕生日のある日\n");
   return Utf8FromSjis(sjis);
 }
 
@@ -136,7 +143,8 @@ int RunMonthCommand(const CommandArgs& args, CommandContext& context) {
     return ReportBadArguments(context, "month", problem);
   if (parsed.positional.size() != 2)
     return ReportBadArguments(context, "month", "expected YEAR and MONTH");
-  MonthView view{0, 0, parsed.Has("--monday"), TodayFromClock(), nullptr, {}};
+  MonthView view{0, 0, parsed.Has("--monday"), parsed.Has("--terms"), TodayFromClock(),
+                 nullptr, {}};
   if (!ParseNumberArgument("YEAR", parsed.positional[0], 1582, 9999, view.year, problem) ||
       !ParseNumberArgument("MONTH", parsed.positional[1], 1, 12, view.month, problem))
     return ReportBadArguments(context, "month", problem);

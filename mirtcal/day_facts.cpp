@@ -1,5 +1,5 @@
-// Gathers a day's weekday, holiday (with the day's own Monday flag) and rokuyou and lunar
-// date from the engine and the holiday table.
+// Gathers a day's weekday, holiday (with the day's own Monday flag), rokuyou, lunar date
+// and koyomi from the engine and the holiday table.
 #include "mirtcal/day_facts.h"
 
 #include <cstring>
@@ -22,6 +22,7 @@ DayFacts FactsOfDay(const mirt::DatSection& holidays, int year, int month, int d
     f.rokuyou = label != nullptr ? label : "";
     GetLunarDate(year, month, day, &f.lunarLeap, &f.lunarMonth, &f.lunarDay);
   }
+  GetDayKoyomi(year, month, day, &f.koyomi);
   return f;
 }
 

@@ -1,9 +1,11 @@
-// The facts mirtcal shows about one day: weekday, holiday and the lunisolar calendar.
+// The facts mirtcal shows about one day: weekday, holiday, the lunisolar calendar and the
+// koyomi's terms, 雑節, moon and 干支.
 #ifndef MIRTCAL_DAY_FACTS_H
 #define MIRTCAL_DAY_FACTS_H
 
 #include <string>
 
+#include "engine/mirtcore.h"
 #include "family/sections_layout.h"
 
 namespace mirtcal {
@@ -15,6 +17,7 @@ struct DayFacts {
   bool hasLunar = false;     // rokuyou and lunar date exist for the year
   std::string rokuyou;       // Shift-JIS
   int lunarLeap = 0, lunarMonth = 0, lunarDay = 0;
+  DayKoyomi koyomi{-1, 0, -1, -1, -1};
 };
 
 DayFacts FactsOfDay(const mirt::DatSection& holidays, int year, int month, int day);

@@ -24,7 +24,7 @@ void AppendIcalText(std::string& out, std::string_view utf8, int& replaced) {
       case '\t': out += c; break;
       default:
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-          out += "\xEF\xBF\xBD";  // U+FFFD
+          out += "\uFFFD";  // the replacement character, in UTF-8 like the rest
           ++replaced;
         } else {
           out += c;

@@ -145,7 +145,7 @@ void EntryGatherer::Add(const std::string& uid, ScheduleFamily family, const mir
   if (family == mirt::FAMILY_BIRTHDAY) {
     e.isBirthday = true;
     e.birthYear = block.birthYear;
-    e.summary = Utf8FromSjis(text + " \x82\xCC\x92\x61\x90\xB6\x93\xFA", replaced_);  // " の誕生日"
+    e.summary = Utf8FromSjis(text, replaced_) + " の誕生日";
     if (e.birthYear != 0) e.description = BirthYearText(e.birthYear) + "年生まれ";
   } else {
     e.summary = Utf8FromSjis(text, replaced_);

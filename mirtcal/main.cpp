@@ -17,15 +17,15 @@ struct Subcommand {
 
 constexpr Subcommand kSubcommands[] = {
     {"month", mirtcal::RunMonthCommand,
-     "month YEAR MONTH [--monday] [--holiday-file PATH] [--today YYYY-MM-DD]"},
+     "month YEAR MONTH [--monday] [--terms] [--holiday-file PATH] [--today YYYY-MM-DD]"},
     {"days", mirtcal::RunDaysCommand, "days FROM TO [--holiday-file PATH]  (YYYY-MM-DD)"},
     {"equinox", mirtcal::RunEquinoxCommand, "equinox FROM_YEAR TO_YEAR"},
     {"grid", mirtcal::RunGridCommand, "grid YEAR MONTH [--dir DIR]"},
     {"list", mirtcal::RunListCommand, "list YEAR MONTH DAY [--dir DIR] [--today YYYY-MM-DD]"},
     {"reminder", mirtcal::RunReminderCommand, "reminder YEAR MONTH DAY [--dir DIR]"},
     {"ics", mirtcal::RunIcsCommand,
-     "ics FROM TO [--dir DIR] [--rokuyou] [--lunar] [--days-off] [--schedules] [--birthdays]"
-     " [-o FILE]"},
+     "ics FROM TO [--dir DIR] [--rokuyou] [--lunar] [--koyomi] [--days-off] [--schedules]"
+     " [--birthdays] [-o FILE]"},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -10,7 +10,7 @@ struct Column {
   int standIn;
 };
 constexpr Column kColumns[7] = {{"date", 3, 1}, {"year1", 4, 3}, {"year2", 1, 0}, {"mon", 3, 0},
-                                {"day", 2, 0},  {"week", 5, 0},  {"cal", 3, 0}};
+                                {"day", 2, 0},  {"week", 5, 0},  {"cal", 15, 0}};
 
 }  // namespace
 

@@ -57,11 +57,11 @@ EditorStart ParseEditorStart(std::string_view line, bool afterKind) {
 
 ScheduleFamily EditorKindFamily(int kind) {
   switch (kind) {
-    case 2: return FAMILY_YEARLY;
-    case 3: return FAMILY_MONTHLY;
-    case 4: return FAMILY_WEEKLY;
-    case 5: return FAMILY_MOVED_LATER;
-    case 6: return FAMILY_MOVED_EARLIER;
+    case SCHEDULE_YEARLY: return FAMILY_YEARLY;
+    case SCHEDULE_MONTHLY: return FAMILY_MONTHLY;
+    case SCHEDULE_WEEKLY: return FAMILY_WEEKLY;
+    case SCHEDULE_MONTHLY_LATER: return FAMILY_MOVED_LATER;
+    case SCHEDULE_MONTHLY_EARLIER: return FAMILY_MOVED_EARLIER;
     default: return FAMILY_ONE_OFF;
   }
 }

@@ -11,10 +11,10 @@
 
 namespace mirt {
 
-// Kinds: 1 one-off, 2 yearly, 3 monthly, 4 weekly, 5 monthly moved later, 6 moved earlier.
-constexpr int kFirstEditorKind = 1;
-constexpr int kLastEditorKind = 6;
-constexpr int kWeeklyKind = 4;
+// Kinds: the engine's SCHEDULE_ONE_OFF .. SCHEDULE_MONTHLY_EARLIER (engine/mirtcore.h).
+constexpr int kFirstEditorKind = SCHEDULE_ONE_OFF;
+constexpr int kLastEditorKind = SCHEDULE_MONTHLY_EARLIER;
+constexpr int kWeeklyKind = SCHEDULE_WEEKLY;
 
 // The kind on an editor's command line: the first word, 1..6; anything else gives 1.
 int ParseEditorKind(std::string_view commandLine);

@@ -29,7 +29,7 @@ std::string BuildBirthdayFileName(std::string_view dir, int month) {
 std::string BuildYearlyFileName(std::string_view dir, int month) {
   const std::string dirText(dir);
   char stem[kPathSlot * 2];
-  if (BuildScheduleFileStem(stem, sizeof stem, dirText.c_str(), 2, 2000, month) == 0) return {};
+  if (BuildScheduleFileStem(stem, sizeof stem, dirText.c_str(), SCHEDULE_YEARLY, 2000, month) == 0) return {};
   return std::string(stem) + "cal";
 }
 

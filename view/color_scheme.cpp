@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "engine/base/sjis_literal.h"
 #include "engine/base/sjis_text.h"
 
 namespace mirt {
@@ -52,7 +53,7 @@ const DefaultRows kListRows[kListColorItems] = {
 
 // Item i's relief is the character at 2 * i.
 constexpr char kDefaultReliefs[] = "2 2 1 1 2 2 1 1 0";
-constexpr char kDefaultSchemeName[] = "\x95\x57\x8F\x80";  // 標準
+constexpr auto kDefaultSchemeName = Sjis(u8"標準");
 
 // Each channel by its own byte, rounded down to a multiple of 4.
 std::uint32_t PerChannel(std::uint32_t colour, int (*rule)(int)) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/base/sjis_literal.h"
 #include "engine/base/sjis_text.h"
 
 namespace mirt {
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int kNumberBuffer = 4;
 constexpr int kFaceBuffer = 30;
-constexpr char kJapaneseFace[] = "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E";
+constexpr auto kJapaneseFace = Sjis(u8"ＭＳ Ｐゴシック");
 constexpr char kWesternFace[] = "Arial";
 constexpr char kSystemFace[] = "System";
 
@@ -49,7 +50,7 @@ const FontGroup& FontGroupOf(const FontSection& section, int group) {
   return group == FONT_GROUP_LIST ? section.list : section.calendar;
 }
 
-const char* DefaultFontFace() { return westernFace.load() ? kWesternFace : kJapaneseFace; }
+const char* DefaultFontFace() { return westernFace.load() ? kWesternFace : kJapaneseFace.c_str(); }
 
 void ChooseDefaultFontFace(int localeFlag) {
   if (localeFlag != 0) westernFace.store(true);

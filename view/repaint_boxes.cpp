@@ -38,6 +38,17 @@ SelectionRepaint SelectionChangeBoxes(const ViewMetrics& m, const StyleSection& 
   return r;
 }
 
+SelectionRepaint DateChangeBoxes(const ViewMetrics& m, const StyleSection& style,
+                                 const MonthGrid& grid, const DateChange& change,
+                                 bool captionChanged) {
+  SelectionRepaint r = SelectionChangeBoxes(m, style, grid, change.newDay, change.oldDay,
+                                            change.newWeekday, change.oldWeekday);
+  if (captionChanged) r.boxes[r.count++] = CaptionBand(m, style);
+  if (change.monthChanged) r.boxes[r.count++] = WholeGridBox(m, style);
+  r.daysChanged = change.RenewsStatus();
+  return r;
+}
+
 Box WholeGridBox(const ViewMetrics& m, const StyleSection& style) {
   return {0, style.headerHeight, m.clientWidth, 6 * m.cellHeight};
 }

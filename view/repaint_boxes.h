@@ -1,6 +1,6 @@
 // The rectangles a change of the selected date invalidates: the two weekday header cells
 // when the weekday column changed, the two day cells (one pixel row taller, so the line
-// under a cell goes too), the caption band and the whole grid.
+// under a cell goes too), the caption band and the whole grid; all of one change at once.
 #ifndef MIRT_VIEW_REPAINT_BOXES_H
 #define MIRT_VIEW_REPAINT_BOXES_H
 
@@ -9,8 +9,17 @@
 
 namespace mirt {
 
+// A change of the selected date as the repaint sees it.
+struct DateChange {
+  bool monthChanged = false;  // the whole grid, the status text and the title follow
+  int newDay = 0, oldDay = 0;  // the two day cells; 0 names none
+  int newWeekday = 0, oldWeekday = 0;  // the two header cells when their columns differ
+  // The status text and the title follow the day cells and the month.
+  bool RenewsStatus() const { return monthChanged || newDay != oldDay; }
+};
+
 struct SelectionRepaint {
-  Box boxes[4];
+  Box boxes[6];
   int count = 0;
   bool daysChanged = false;  // the status text and the title follow the day cells
 };
@@ -20,6 +29,12 @@ struct SelectionRepaint {
 SelectionRepaint SelectionChangeBoxes(const ViewMetrics& m, const StyleSection& style,
                                       const MonthGrid& grid, int dayA, int dayB, int weekdayA,
                                       int weekdayB);
+
+// Every box of one change: the header and day cells, the caption band when the caption
+// text changed, the whole grid when the month changed; daysChanged is change.RenewsStatus().
+SelectionRepaint DateChangeBoxes(const ViewMetrics& m, const StyleSection& style,
+                                 const MonthGrid& grid, const DateChange& change,
+                                 bool captionChanged);
 
 // (0, headerHeight) to (clientWidth, headerHeight + 6 * cellHeight).
 Box WholeGridBox(const ViewMetrics& m, const StyleSection& style);

@@ -1,22 +1,17 @@
-// String-table texts: stored as UTF-16 by the resource compiler, handed out as Shift-JIS
-// for the program's buffers or as they are for the screen.
+// String-table texts in the language of the family's localeFlag: wide for the screen, or
+// Shift-JIS for the program's buffers.
 #include "calendar/base/resource_text.h"
-
-#include <windows.h>
 
 #include "calendar/base/app_globals.h"
 #include "engine/base/sjis_text.h"
+#include "family/win32/family_text.h"
 #include "family/win32/wide_text.h"
 
 namespace mirt {
 
 std::wstring LoadWideString(int id) {
-  const wchar_t* text = nullptr;
-  // Length 0 asks for a read-only pointer into the resource itself.
-  int length = LoadStringW(Globals().instance, static_cast<UINT>(id),
-                           reinterpret_cast<LPWSTR>(&text), 0);
-  if (length <= 0 || text == nullptr) return {};
-  return std::wstring(text, static_cast<size_t>(length));
+  const MirtSection* mirt = Globals().views.mirt;
+  return LoadText(id, mirt != nullptr ? mirt->localeFlag : 0);
 }
 
 int LoadSjisString(int id, char* out, int size) {

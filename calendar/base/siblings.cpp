@@ -1,5 +1,5 @@
 // Sibling programs: an editor showing the selected date is brought forward or started, the
-// list window follows the published date, the customiser and other calendars are started.
+// list window follows the published date, other calendars are started.
 #include "calendar/base/siblings.h"
 
 #include <cstring>
@@ -48,7 +48,7 @@ void OpenScheduleEditor(int kind) {
   char title[kTitleBuffer] = "";
   BuildScheduleEditorTitle(&date, title, sizeof title, kind, g.views.mirt->localeFlag,
                            ListFormats());
-  if (HWND editor = FindFamilyWindow(L"Pelk", title)) {
+  if (HWND editor = FindFamilyWindow(kScheduleEditorClassW, title)) {
     SetForegroundWindow(editor);
     return;
   }
@@ -62,7 +62,7 @@ void OpenBirthdayEditor() {
   GetSelectedDate(&date);
   char title[kTitleBuffer] = "";
   BuildBirthdayEditorTitle(&date, title, sizeof title, g.views.mirt->localeFlag, ListFormats());
-  if (HWND editor = FindFamilyWindow(L"Dovn", title)) {
+  if (HWND editor = FindFamilyWindow(kBirthdayEditorClassW, title)) {
     SetForegroundWindow(editor);
     return;
   }
@@ -76,10 +76,6 @@ void StartCalendarForMonth(int direction) {
   else GetPrevMonthDate(&date);
   StartFamilyProgram(
       CalendarCommandLine(SlotText(Globals().views.path->programFile), date.year, date.month, date.day));
-}
-
-HANDLE StartCustomizer(int page) {
-  return StartFamilyProcess(CustomizerCommandLine(SlotText(Globals().views.path->customizerExe), page));
 }
 
 void StartScheduleEditor(int kind) {

@@ -1,5 +1,6 @@
 // Finding, starting and bringing forward the other programs of the family: the schedule
-// and birthday editors, the customiser and another calendar.
+// and birthday editors and another calendar (the customiser through the family's
+// customiser link).
 #ifndef MIRT_CALENDAR_BASE_SIBLINGS_H
 #define MIRT_CALENDAR_BASE_SIBLINGS_H
 
@@ -9,11 +10,9 @@
 
 namespace mirt {
 
-void OpenScheduleEditor(int kind);  // kind 1..6
+void OpenScheduleEditor(int kind);  // SCHEDULE_ONE_OFF .. SCHEDULE_MONTHLY_EARLIER
 void OpenBirthdayEditor();
 void StartCalendarForMonth(int direction);  // 1 forward, anything else back
-// The customiser's process handle (null when it could not start).
-HANDLE StartCustomizer(int page);
 void StartScheduleEditor(int kind);
 // The editor of `kind` (0 the birthday editor) on `date` with its entry `entry` chosen:
 // brought forward when it is open on that date already, otherwise started.

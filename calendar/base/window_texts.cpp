@@ -82,10 +82,32 @@ void ApplyWindowTitle(HWND window) {
   SetWindowTextW(window, WideFromSjis(title).c_str());
 }
 
-void SetStatusBarText(HWND statusBar) {
+void SetStatusBarText() {
+  HWND statusBar = Globals().statusBar;
   if (statusBar == nullptr) return;
   std::wstring text = WideFromSjis(Texts().status);
   SendMessageW(statusBar, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void UpdateStatusAndTitle(HWND window) {
+  BuildStatusText();
+  SetStatusBarText();
+  WindowTexts& texts = Texts();
+  char title[sizeof texts.title];
+  char minimizedTitle[sizeof texts.minimizedTitle];
+  std::memcpy(title, texts.title, sizeof title);
+  std::memcpy(minimizedTitle, texts.minimizedTitle, sizeof minimizedTitle);
+  BuildTitles();
+  if (std::strncmp(title, texts.title, sizeof title) != 0 ||
+      std::strncmp(minimizedTitle, texts.minimizedTitle, sizeof minimizedTitle) != 0) {
+    ApplyWindowTitle(window);
+  }
+}
+
+bool RenewDateTexts(HWND window, bool statusAndTitle) {
+  const bool captionChanged = BuildMonthCaptionText();
+  if (statusAndTitle) UpdateStatusAndTitle(window);
+  return captionChanged;
 }
 
 }  // namespace mirt

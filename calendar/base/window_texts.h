@@ -25,8 +25,13 @@ bool BuildMonthCaptionText();
 void BuildStatusText();
 void BuildTitles();
 void ApplyWindowTitle(HWND window);
-// Status text into part 0 of the status bar, through the wide API.
-void SetStatusBarText(HWND statusBar);
+// Status text into part 0 of the calendar's status bar, through the wide API.
+void SetStatusBarText();
+// Status text rebuilt and shown; the title set again only when one of the two changed.
+void UpdateStatusAndTitle(HWND window);
+// After a change of the selected date: the caption rebuilt, and with statusAndTitle the
+// status text and title renewed. Returns whether the caption changed.
+bool RenewDateTexts(HWND window, bool statusAndTitle);
 
 }  // namespace mirt
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calendar/base/app_globals.h"
+#include "family/win32/family_text.h"
 #include "resources/dialog_ids.h"
 
 namespace mirt {
@@ -68,7 +69,9 @@ INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
 }  // namespace
 
 INT_PTR RunAboutBox(HWND owner) {
-  return DialogBoxParamW(Globals().instance, L"ABOUTDLG", owner, AboutDlgProc, 0);
+  return DialogBoxIndirectParamW(Globals().instance,
+                                 FamilyDialog(L"ABOUTDLG", Globals().views.mirt->localeFlag),
+                                 owner, AboutDlgProc, 0);
 }
 
 }  // namespace mirt

@@ -10,13 +10,12 @@
 #include "calendar/commands/help.h"
 #include "calendar/commands/jump_dialog.h"
 #include "calendar/commands/toggle_day_off.h"
-#include "calendar/drawing/selection_repaint.h"
-#include "calendar/list/list_window.h"
+#include "calendar/commands/date_refresh.h"
 #include "commands/editor_file.h"
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
+#include "family/win32/customiser_link.h"
 #include "family/win32/enumerations.h"
-#include "schedule/day_marks.h"
 #include "schedule/file_names.h"
 
 namespace mirt {
@@ -25,13 +24,10 @@ namespace {
 
 // The dialog sets the date only on OK; the marks, the list window and the view are
 // renewed whatever it returned.
-void JumpToDate(HWND window, HWND statusBar) {
+void JumpToDate(HWND window) {
   const int oldWeekday = GetSelectedWeekday();
   RunJumpDialog(window);
-  RefreshDayMarks(Globals().views, Calendar().grid);
-  ShowListWindow(0);
-  InvalidateSelectionChange(window, statusBar, 0, 0, GetSelectedWeekday(), oldWeekday);
-  InvalidateWholeView(window, statusBar);
+  RefreshWholeMonth(window, GetSelectedWeekday(), oldWeekday, ListFollow::kBeforeRepaint);
 }
 
 void OpenDayFileInEditor() {
@@ -49,13 +45,8 @@ void StartCalendarCustomizer() {
   DateRecord date;
   GetSelectedDate(&date);
   PublishSelectedDate(*Globals().views.day, date);
-  HANDLE process = StartCustomizer(0);
-  // A failed start keeps the handle of a customiser that may still run, so that the close
-  // still cancels it and waits; a new one replaces (and releases) the old handle.
-  if (process == nullptr) return;
-  HANDLE& kept = Calendar().customizerProcess;
-  if (kept != nullptr) CloseHandle(kept);
-  kept = process;
+  KeepCustomiser(Calendar().customizerProcess,
+                 StartCustomiser(*Globals().views.path, CustomiserPage::Calendar));
 }
 
 void CloseAll(HWND window) {
@@ -64,46 +55,46 @@ void CloseAll(HWND window) {
 }
 
 // The commands both menus share.
-bool RunDayCommand(HWND window, HWND statusBar, int command) {
+bool RunDayCommand(HWND window, int command) {
   switch (command) {
-    case IDM_JUMP: JumpToDate(window, statusBar); return true;
-    case IDM_SCHEDULE: OpenScheduleEditor(1); return true;
+    case IDM_JUMP: JumpToDate(window); return true;
+    case IDM_SCHEDULE: OpenScheduleEditor(SCHEDULE_ONE_OFF); return true;
     case IDM_BIRTHDAY: OpenBirthdayEditor(); return true;
     case IDM_DAY_OFF: ToggleDayOff(window, Calendar().grid.dayOffOverride); return true;
-    case IDM_YEARLY: OpenScheduleEditor(2); return true;
-    case IDM_MONTHLY: OpenScheduleEditor(3); return true;
-    case IDM_MONTHLY_LATER: OpenScheduleEditor(5); return true;
-    case IDM_MONTHLY_EARLIER: OpenScheduleEditor(6); return true;
-    case IDM_WEEKLY: OpenScheduleEditor(4); return true;
+    case IDM_YEARLY: OpenScheduleEditor(SCHEDULE_YEARLY); return true;
+    case IDM_MONTHLY: OpenScheduleEditor(SCHEDULE_MONTHLY); return true;
+    case IDM_MONTHLY_LATER: OpenScheduleEditor(SCHEDULE_MONTHLY_LATER); return true;
+    case IDM_MONTHLY_EARLIER: OpenScheduleEditor(SCHEDULE_MONTHLY_EARLIER); return true;
+    case IDM_WEEKLY: OpenScheduleEditor(SCHEDULE_WEEKLY); return true;
     default: return false;
   }
 }
 
 }  // namespace
 
-int DispatchPopupCommand(HWND window, HWND statusBar, int command) {
-  if (RunDayCommand(window, statusBar, command)) return 1;
+bool DispatchPopupCommand(HWND window, int command) {
+  if (RunDayCommand(window, command)) return true;
   // The system menu's submenu "ｶﾚﾝﾀﾞｰ起動" sends its items as WM_COMMAND on some systems
   // (as the data-edit submenu's items, which RunDayCommand has already handled).
   switch (command) {
-    case IDM_PREV_MONTH_CALENDAR: StartCalendarForMonth(-1); return 1;
-    case IDM_NEXT_MONTH_CALENDAR: StartCalendarForMonth(1); return 1;
-    default: return 0;
+    case IDM_PREV_MONTH_CALENDAR: StartCalendarForMonth(-1); return true;
+    case IDM_NEXT_MONTH_CALENDAR: StartCalendarForMonth(1); return true;
+    default: return false;
   }
 }
 
-int DispatchSystemCommand(HWND window, HWND statusBar, unsigned command) {
+bool DispatchSystemCommand(HWND window, unsigned command) {
   const int id = static_cast<int>(command & 0xFFFF);
-  if (RunDayCommand(window, statusBar, id)) return 1;
+  if (RunDayCommand(window, id)) return true;
   switch (id) {
-    case IDM_PREV_MONTH_CALENDAR: StartCalendarForMonth(-1); return 1;
-    case IDM_NEXT_MONTH_CALENDAR: StartCalendarForMonth(1); return 1;
-    case IDM_EDIT_FILE: OpenDayFileInEditor(); return 1;
-    case IDM_OPTIONS: StartCalendarCustomizer(); return 1;
-    case IDM_HELP: ShowHelpFinder(window); return 1;
-    case IDM_ABOUT: RunAboutBox(window); return 1;
-    case IDM_CLOSE_ALL: CloseAll(window); return 1;
-    default: return 0;
+    case IDM_PREV_MONTH_CALENDAR: StartCalendarForMonth(-1); return true;
+    case IDM_NEXT_MONTH_CALENDAR: StartCalendarForMonth(1); return true;
+    case IDM_EDIT_FILE: OpenDayFileInEditor(); return true;
+    case IDM_OPTIONS: StartCalendarCustomizer(); return true;
+    case IDM_HELP: ShowHelpFinder(window); return true;
+    case IDM_ABOUT: RunAboutBox(window); return true;
+    case IDM_CLOSE_ALL: CloseAll(window); return true;
+    default: return false;
   }
 }
 

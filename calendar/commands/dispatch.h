@@ -9,9 +9,9 @@
 
 namespace mirt {
 
-// 1 when the identifier was handled.
-int DispatchPopupCommand(HWND window, HWND statusBar, int command);
-int DispatchSystemCommand(HWND window, HWND statusBar, unsigned command);
+// True when the identifier was handled.
+bool DispatchPopupCommand(HWND window, int command);
+bool DispatchSystemCommand(HWND window, unsigned command);
 
 }  // namespace mirt
 

@@ -8,7 +8,7 @@
 #include "calendar/base/app_globals.h"
 #include "engine/base/paths.h"
 #include "family/failure_texts.h"
-#include "family/win32/failure_box.h"
+#include "family/win32/tell_user.h"
 #include "family/win32/late_bound.h"
 #include "family/win32/wide_text.h"
 #include "schedule/file_names.h"
@@ -50,7 +50,9 @@ unsigned long ShellFailureError(HINSTANCE result) {
 
 // Help that cannot be opened says so, with the file it looked for and the system's reason.
 void ShowHelpFailure(HWND owner, const std::string& page, unsigned long error) {
-  ShowFailureBox(owner, HelpFailureText(Globals().views.mirt->localeFlag, page), error);
+  TellUser(owner, BoxKind::Error,
+           WideFromSjis(HelpFailureText(Globals().views.mirt->localeFlag, page)),
+           BoxOptions::SystemError(error));
 }
 
 void OpenHelpPage(HWND owner) {

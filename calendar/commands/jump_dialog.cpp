@@ -12,6 +12,7 @@
 #include "commands/jump_rules.h"
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
+#include "family/win32/family_text.h"
 #include "family/win32/wide_text.h"
 #include "resources/dialog_ids.h"
 
@@ -217,7 +218,9 @@ INT_PTR CALLBACK JumpDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 }  // namespace
 
 INT_PTR RunJumpDialog(HWND owner) {
-  return DialogBoxParamW(Globals().instance, L"JUMPDLG", owner, JumpDlgProc, 0);
+  return DialogBoxIndirectParamW(Globals().instance,
+                                 FamilyDialog(L"JUMPDLG", Globals().views.mirt->localeFlag),
+                                 owner, JumpDlgProc, 0);
 }
 
 }  // namespace mirt

@@ -3,15 +3,13 @@
 #include "calendar/commands/navigation.h"
 
 #include "calendar/base/message_boxes.h"
-#include "calendar/commands/month_refresh.h"
+#include "calendar/commands/date_refresh.h"
 #include "calendar/commands/navigation_today.h"
-#include "calendar/drawing/selection_repaint.h"
-#include "calendar/list/list_window.h"
 #include "engine/mirtcore.h"
 
 namespace mirt {
 
-void StepSelectedDate(HWND window, HWND statusBar, int stepCode) {
+void StepSelectedDate(HWND window, int stepCode) {
   const StepOutcome step = MoveSelectedDate(stepCode);
   switch (step.kind) {
     case STEP_IGNORED:
@@ -20,16 +18,14 @@ void StepSelectedDate(HWND window, HWND statusBar, int stepCode) {
       ShowRangeError(window, step.refusalText);
       return;
     case STEP_WITHIN_MONTH:
-      InvalidateSelectionChange(window, statusBar, step.newDay, step.oldDay, step.newWeekday,
-                                step.oldWeekday);
-      RefreshCaptionBand(window);
-      ShowListWindow(0);
+      RefreshAfterDateChange(window,
+                             {false, step.newDay, step.oldDay, step.newWeekday, step.oldWeekday});
       return;
     case STEP_MONTH_CHANGED:
-      RefreshWholeMonth(window, statusBar, step.newWeekday, step.oldWeekday);
+      RefreshWholeMonth(window, step.newWeekday, step.oldWeekday);
       return;
     case STEP_TODAY:
-      SelectTodayAsking(window, statusBar, step.oldWeekday);
+      SelectTodayAsking(window, step.oldWeekday);
       return;
   }
 }

@@ -9,7 +9,7 @@
 
 namespace mirt {
 
-void StepSelectedDate(HWND window, HWND statusBar, int stepCode);
+void StepSelectedDate(HWND window, int stepCode);
 
 }  // namespace mirt
 

@@ -3,12 +3,12 @@
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/resource_text.h"
-#include "calendar/base/window_texts.h"
-#include "calendar/commands/month_refresh.h"
+#include "calendar/commands/date_refresh.h"
 #include "commands/date_steps.h"
 #include "engine/base/local_clock.h"
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
+#include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
 
 namespace mirt {
@@ -18,15 +18,15 @@ namespace {
 bool AskTakeNewToday(HWND window) {
   char text[80];
   char caption[80];
-  LoadSjisString(IDS_TODAY_CHANGED, text, sizeof text);
-  LoadSjisString(IDS_TODAY_CHANGED_CAPTION, caption, sizeof caption);
-  return MessageBoxW(window, WideFromSjis(text).c_str(), WideFromSjis(caption).c_str(),
-                     MB_YESNO | MB_ICONQUESTION) == IDYES;
+  LoadSjisString(IDS_TODAY_QUESTION, text, sizeof text);
+  LoadSjisString(IDS_TODAY_CAPTION, caption, sizeof caption);
+  return TellUser(window, BoxKind::Question, WideFromSjis(text),
+                  BoxOptions::Caption(WideFromSjis(caption))) == IDYES;
 }
 
 }  // namespace
 
-void SelectTodayAsking(HWND window, HWND statusBar, int oldWeekday) {
+void SelectTodayAsking(HWND window, int oldWeekday) {
   // The date watch ticks on inside the question's modal loop; its Today steps wait for
   // the answer instead of stacking further questions.
   static bool asking = false;
@@ -40,8 +40,7 @@ void SelectTodayAsking(HWND window, HWND statusBar, int oldWeekday) {
     if (take) SetTodayFromClock(day, now);
   }
   SelectStoredToday(&day);
-  BuildStatusText();
-  RefreshWholeMonth(window, statusBar, GetSelectedWeekday(), oldWeekday);
+  RefreshWholeMonth(window, GetSelectedWeekday(), oldWeekday);
 }
 
 }  // namespace mirt

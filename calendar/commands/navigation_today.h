@@ -8,7 +8,7 @@
 namespace mirt {
 
 // oldWeekday: the selected weekday before the step.
-void SelectTodayAsking(HWND window, HWND statusBar, int oldWeekday);
+void SelectTodayAsking(HWND window, int oldWeekday);
 
 }  // namespace mirt
 

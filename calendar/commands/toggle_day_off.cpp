@@ -8,8 +8,9 @@
 #include "calendar/base/app_globals.h"
 #include "family/failure_texts.h"
 #include "family/win32/broadcast_refresh.h"
-#include "family/win32/failure_box.h"
 #include "family/win32/family_mutex.h"
+#include "family/win32/tell_user.h"
+#include "family/win32/wide_text.h"
 #include "holidays/day_off.h"
 
 namespace mirt {
@@ -27,7 +28,7 @@ void ToggleDayOff(HWND owner, DayOffTable& table) {
   {
     NamedMutexLock lock(kFamilyFileMutex, kFamilyFileWait);
     if (!lock.Held()) {
-      ShowFailureBox(owner, FileBusyText(localeFlag), 0);
+      TellUser(owner, BoxKind::Error, WideFromSjis(FileBusyText(localeFlag)));
       return;
     }
     written = ToggleDayOffInFile(stem, GetSelectedMonth(), GetSelectedDay(), table, &error);
@@ -36,7 +37,9 @@ void ToggleDayOff(HWND owner, DayOffTable& table) {
   // file does not hold.
   EnumWindows(BroadcastRefreshProc, 0);
   if (!written && error != 0)
-    ShowFailureBox(owner, FileWriteFailureText(localeFlag, DayOffFileName(stem, year)), error);
+    TellUser(owner, BoxKind::Error,
+             WideFromSjis(FileWriteFailureText(localeFlag, DayOffFileName(stem, year))),
+             BoxOptions::SystemError(error));
 }
 
 }  // namespace mirt

@@ -1,20 +1,19 @@
 // The repaint requests that follow a change of the selected date: exactly the changed
-// cells and bands are invalidated, without erasing; the status text and title follow.
+// cells and bands are invalidated, without erasing; the caption, status text and title
+// are renewed with them.
 #ifndef MIRT_CALENDAR_DRAWING_SELECTION_REPAINT_H
 #define MIRT_CALENDAR_DRAWING_SELECTION_REPAINT_H
 
 #include <windows.h>
 
 #include "view/layout.h"
+#include "view/repaint_boxes.h"
 
 namespace mirt {
 
-// Day 0 means no day cell; equal weekdays repaint no header cell.
-void InvalidateSelectionChange(HWND window, HWND statusBar, int dayA, int dayB, int weekdayA,
-                               int weekdayB);
-void UpdateStatusAndTitle(HWND window, HWND statusBar);
-void RefreshCaptionBand(HWND window);
-void InvalidateWholeView(HWND window, HWND statusBar);
+// The texts first (the caption band is repainted only when its text changed), then every
+// box of the change in one go.
+void InvalidateSelectionChange(HWND window, const DateChange& change);
 
 // The client and cell sizes the sizing rule accepted.
 ViewMetrics CurrentViewMetrics();

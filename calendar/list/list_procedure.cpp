@@ -20,6 +20,7 @@
 #include "calendar/list/tune_player.h"
 #include "drawing/fonts.h"
 #include "engine/mirtcore.h"
+#include "family/win32/customiser_link.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/placement.h"
 #include "family/win32/wide_text.h"
@@ -33,11 +34,6 @@ namespace mirt {
 namespace {
 
 constexpr int kListFontGroup = FONT_GROUP_LIST;
-// "ｵﾌﾟｼｮﾝ(一覧)": the customiser's window for the list's options.
-constexpr wchar_t kListOptionsTitle[] = L"\xFF75\xFF8C\xFF9F\xFF7C\xFF6E\xFF9D(\x4E00\x89A7)";
-// How long closing waits for a customiser told to cancel; one that never ends must not
-// keep the list thread, and with it the calendar's close, waiting for ever.
-constexpr DWORD kCustomizerCancelWait = 10000;
 
 // The list is built from copies of the Day and Ovl sections, so a date the calendar
 // publishes during a rebuild cannot mix two dates in one list.
@@ -80,7 +76,7 @@ void AddOptionsEntry(HWND window) {
   InsertMenuW(menu, 7, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
 }
 
-LRESULT OnCreate(HWND window) {
+void OnCreate(HWND window) {
   ListWindowState& s = ListState();
   AppGlobals& g = Globals();
   s.content = {};
@@ -95,7 +91,6 @@ LRESULT OnCreate(HWND window) {
   Rebuild(window);
   if (g.views.style->listTopmost == 1)
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  return 0;
 }
 
 void OnRefresh(HWND window) {
@@ -132,8 +127,8 @@ void OnSize(HWND window, int width, int height) {
 }
 
 // With "con", the calendar follows the list window to the front, right behind it.
-void OnActivate(HWND window, WPARAM state, HWND other) {
-  if (Globals().views.env->con == 0 || LOWORD(state) == WA_INACTIVE) return;
+void OnActivate(HWND window, UINT activation, HWND other) {
+  if (Globals().views.env->con == 0 || activation == WA_INACTIVE) return;
   HWND calendar = FindWindowA(kCalendarClass, nullptr);
   if (calendar == nullptr || calendar == other) return;
   // A topmost calendar behind a list that is not would lose its topmost state (top=1); it
@@ -146,29 +141,17 @@ void OnActivate(HWND window, WPARAM state, HWND other) {
                SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_ASYNCWINDOWPOS);
 }
 
-bool OnSysCommand(WPARAM command) {
+// True when the command was the list's.
+bool OnSysCommand(UINT command) {
   if (command != IDM_OPTIONS) return false;
   ListWindowState& s = ListState();
-  if (s.customizerProcess != nullptr) CloseHandle(s.customizerProcess);
-  s.customizerProcess = StartCustomizer(1);
+  KeepCustomiser(s.customizerProcess, StartCustomiser(*Globals().views.path, CustomiserPage::List));
   return true;
 }
 
-void CancelCustomizer() {
-  ListWindowState& s = ListState();
-  if (s.customizerProcess == nullptr ||
-      WaitForSingleObject(s.customizerProcess, 0) != WAIT_TIMEOUT)
-    return;
-  if (HWND options = FindWindowW(nullptr, kListOptionsTitle)) {
-    DWORD_PTR ignored;
-    SendMessageTimeoutW(options, WM_COMMAND, IDCANCEL, 0, SMTO_ABORTIFHUNG,
-                        kCustomizerCancelWait, &ignored);
-  }
-  WaitForSingleObject(s.customizerProcess, kCustomizerCancelWait);
-}
-
 void OnClose(HWND window) {
-  CancelCustomizer();
+  CancelCustomiser(ListState().customizerProcess, CustomiserPage::List,
+                   Globals().views.mirt->localeFlag);
   if (Globals().views.env->sav != 0) {
     SaveNormalPosition(window, ListIniPath().c_str());
     ListState().geometryLoaded = false;
@@ -188,45 +171,31 @@ void OnDestroy() {
   PostQuitMessage(0);
 }
 
+HWND WindowOf(LPARAM lParam) { return reinterpret_cast<HWND>(lParam); }
+
 }  // namespace
 
 LRESULT CALLBACK ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE:
-      return OnCreate(window);
-    case WM_LIST_REFRESH:
-      OnRefresh(window);
-      return 0;
-    case WM_SIZE:
-      OnSize(window, LOWORD(lParam), HIWORD(lParam));
-      return 0;
-    case WM_PAINT:
-      PaintListWindow(window);
-      return 0;
-    case WM_VSCROLL:
-      OnListVScroll(window, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
-      return 0;
+    case WM_CREATE: OnCreate(window); return 0;
+    case WM_LIST_REFRESH: OnRefresh(window); return 0;
+    case WM_SIZE: OnSize(window, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_PAINT: PaintListWindow(window); return 0;
+    case WM_VSCROLL: OnListVScroll(window, LOWORD(wParam), HIWORD(wParam), WindowOf(lParam)); return 0;
     case WM_KEYDOWN:
-      if (OnListKeyDown(window, wParam)) return 0;
+      if (OnListKeyDown(window, static_cast<UINT>(wParam))) return 0;
       break;
-    case WM_LBUTTONDBLCLK:
-      OpenEntryAt(ListState(), static_cast<short>(HIWORD(lParam)));
-      return 0;
-    case WM_ACTIVATE:
-      OnActivate(window, wParam, reinterpret_cast<HWND>(lParam));
-      break;
+    case WM_LBUTTONDBLCLK: OpenEntryAt(ListState(), static_cast<short>(HIWORD(lParam))); return 0;
+    case WM_ACTIVATE: OnActivate(window, LOWORD(wParam), WindowOf(lParam)); break;
     case WM_SYSCOMMAND:
-      if (OnSysCommand(wParam)) return 0;
+      if (OnSysCommand(static_cast<UINT>(wParam))) return 0;
       break;
     case WM_CLOSE:
-    case WM_LIST_CLOSE:
-      OnClose(window);
-      return 0;
-    case WM_DESTROY:
-      OnDestroy();
-      return 0;
-    case WM_LIST_PROBE:
-      return AnswerListProbe(lParam);
+    case WM_LIST_CLOSE: OnClose(window); return 0;
+    case WM_DESTROY: OnDestroy(); return 0;
+    // The test probe's answer is the message's result.
+    case WM_LIST_PROBE: return AnswerListProbe(lParam);
+    default: break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -36,7 +36,7 @@ void OnListVScroll(HWND window, int code, int thumbPosition, HWND from) {
   if (r.mayHideBar && BarHidden(s)) ShowWindow(s.scrollBar, SW_HIDE);
 }
 
-bool OnListKeyDown(HWND window, WPARAM key) {
+bool OnListKeyDown(HWND window, UINT key) {
   int code;
   switch (key) {
     case VK_PRIOR: code = SB_PAGEUP; break;

@@ -9,7 +9,7 @@ namespace mirt {
 
 void OnListVScroll(HWND window, int code, int thumbPosition, HWND from);
 // Page Up/Down, End, Home, Up and Down as scroll codes; false for any other key.
-bool OnListKeyDown(HWND window, WPARAM key);
+bool OnListKeyDown(HWND window, UINT key);
 // Range 0..lineCount and the position topLine.
 void SetListScrollRange();
 // Shows the bar, or hides it when everything fits from the selected day on at line 0.

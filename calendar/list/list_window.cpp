@@ -24,7 +24,6 @@ namespace mirt {
 
 namespace {
 
-constexpr int kListWindowIndex = 3;
 // A list thread whose window is gone only posts its quit and returns; the next one waits
 // that long at most, so the two never share the window state.
 constexpr DWORD kEndingThreadWait = 5000;
@@ -33,7 +32,8 @@ constexpr DWORD kClaimWait = 5000;
 constexpr DWORD kClaimPoll = 10;
 
 void RegisterListClass(HINSTANCE instance) {
-  RegisterFamilyClass(instance, L"Quib", ListWindowProc, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, L"Mirt");
+  RegisterFamilyClass(instance, kListClassW, ListWindowProc, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS,
+                      L"Mirt");
 }
 
 // The desktop's one list window belongs to the thread that owns the list mutex. A thread
@@ -81,13 +81,13 @@ HWND CreateListWindow() {
   RegisterListClass(instance);
   ListWindowState& s = ListState();
   if (!s.geometryLoaded) {
-    LoadWindowGeometry(kListWindowIndex, ListIniPath().c_str(), 1);
+    LoadWindowGeometry(WINDOW_LIST, ListIniPath().c_str(), 1);
     s.geometryLoaded = true;
   }
-  const int x = GetWindowLeft(kListWindowIndex), y = GetWindowTop(kListWindowIndex);
-  const int width = GetWindowWidth(kListWindowIndex);
-  const int height = GetWindowHeight(kListWindowIndex);
-  HWND window = CreateWindowExW(0, L"Quib", L"Quib",
+  const int x = GetWindowLeft(WINDOW_LIST), y = GetWindowTop(WINDOW_LIST);
+  const int width = GetWindowWidth(WINDOW_LIST);
+  const int height = GetWindowHeight(WINDOW_LIST);
+  HWND window = CreateWindowExW(0, kListClassW, L"Quib",
                                 WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN, x, y,
                                 width, height, nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return nullptr;

@@ -1,31 +1,46 @@
 // The life of a calendar process: class "Mirt", first or later instance, the main window
-// at the stored geometry, the message loop, and the close protocol.
+// at the stored geometry and its creation sequence, the message loop, and the close
+// protocol.
 #include "calendar/window/calendar_window.h"
+
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
 
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/date_watch.h"
+#include "calendar/base/message_boxes.h"
+#include "calendar/base/resource_text.h"
+#include "calendar/base/scheme_load.h"
+#include "calendar/base/window_texts.h"
 #include "calendar/commands/dispatch.h"
 #include "calendar/commands/help.h"
+#include "calendar/drawing/paint_calendar.h"
+#include "calendar/list/list_window.h"
+#include "calendar/window/menus.h"
+#include "calendar/window/status_bar.h"
 #include "drawing/fonts.h"
 #include "drawing/paint_objects.h"
 #include "engine/mirtcore.h"
+#include "family/day_section.h"
+#include "family/start_date.h"
+#include "family/win32/customiser_link.h"
 #include "family/win32/enumerations.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/os_version.h"
 #include "family/win32/placement.h"
 #include "family/win32/shared_sections.h"
 #include "family/win32/show_path_refusal.h"
+#include "family/win32/wide_text.h"
 #include "family/win32/window_class.h"
+#include "holidays/holiday_table.h"
+#include "schedule/day_marks.h"
 #include "view/cascade.h"
 
 namespace mirt {
 
 namespace {
-
-constexpr wchar_t kCustomizerTitle[] = L"ｵﾌﾟｼｮﾝ(ｶﾚﾝﾀﾞｰ)";
 
 BOOL CALLBACK CollectCalendarPlace(HWND window, LPARAM places) {
   if (!WindowClassName(window).Is(kCalendarClass) || !IsWindowVisible(window)) return TRUE;
@@ -48,7 +63,8 @@ Place LaterCalendarPlace(int x, int y, int width, int height) {
 }
 
 void RegisterCalendarClass(HINSTANCE instance, WNDPROC windowProc) {
-  RegisterFamilyClass(instance, L"Mirt", windowProc, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, L"Mirt");
+  RegisterFamilyClass(instance, kCalendarClassW, windowProc, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS,
+                      L"Mirt");
 }
 
 struct CalendarSearch {
@@ -107,15 +123,80 @@ void CloseListThread(AppGlobals& g) {
   g.listThread = nullptr;
 }
 
-void CancelCustomizer(CalendarState& state) {
-  if (!StillRunning(state.customizerProcess)) return;
-  if (HWND customizer = FindWindowW(nullptr, kCustomizerTitle)) {
-    SendMessageA(customizer, WM_COMMAND, IDCANCEL, 0);
+// The first calendar fills the family's shared state: the locale flag, today, the
+// colours, the fonts from their file and the holidays; a later one makes its fonts.
+void TakeFamilyState(HWND window) {
+  AppGlobals& g = Globals();
+  if (!IsOnlyCalendar()) {
+    SetUpCalendarFonts(window, false);
+    return;
   }
-  WaitForSingleObject(state.customizerProcess, INFINITE);
+  char locale[2];
+  LoadSjisString(IDS_LOCALE, locale, sizeof locale);
+  g.views.mirt->localeFlag = locale[0] == '0' ? 0 : 1;
+  SetTodayFromClock(*g.views.day);
+  LoadCalendarColorScheme();
+  SetUpCalendarFonts(window, true);
+  if (!LoadHolidays(g.views.path->holidayFile, *g.views.dat)) ShowWarning(window, IDS_NO_HOLIDAY_FILE);
+}
+
+// The command line's start date, or today, and its month's marks.
+void SelectStartDate() {
+  AppGlobals& g = Globals();
+  if (!HasStartDate() || !ApplyStartDate(*g.views.day)) SelectStoredToday(g.views.day);
+  RefreshDayMarks(g.views, Calendar().grid);
+}
+
+// The first calendar runs the reminder scan; a later one has an open list follow its date.
+void StartOrFollowList() {
+  AppGlobals& g = Globals();
+  if (IsOnlyCalendar()) {
+    RunCalendarReminderScan();
+  } else if (HWND list = FindWindowA(kListClass, nullptr)) {
+    DateRecord date;
+    GetSelectedDate(&date);
+    PublishSelectedDate(*g.views.day, date);
+    PostMessageA(list, WM_LIST_REFRESH, 0, 0);
+  }
+}
+
+// Topmost when `top` is set; the date watch in the first calendar when `cdt` is set.
+void ApplyWindowOptions(HWND window) {
+  const AppGlobals& g = Globals();
+  if (g.views.style->top) {
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  }
+  if (g.views.env->cdt && IsOnlyCalendar()) StartDateWatch(window);
+}
+
+void ShowStatusAndTitle(HWND window) {
+  BuildStatusText();
+  BuildTitles();
+  SetStatusBarText();
+  SetWindowTextW(window, WideFromSjis(Texts().title).c_str());
 }
 
 }  // namespace
+
+bool IsOnlyCalendar() { return Globals().views.mirt->instanceCount == 0; }
+
+void SetUpCalendarWindow(HWND window) {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_UPDOWN_CLASS};
+  InitCommonControlsEx(&controls);
+  AppGlobals& g = Globals();
+  g.mainWindow = window;
+  CreateStatusBar(window);
+  TakeFamilyState(window);
+  BuildSystemMenu(window);
+  SelectStartDate();
+  StartOrFollowList();
+  BuildWeekdayLabels();
+  BuildMonthCaptionText();
+  ApplyWindowOptions(window);
+  ShowStatusAndTitle(window);
+  g.calendarMenu = LoadCalendarMenu();
+  g.statusMenu = LoadStatusMenu();
+}
 
 HWND StartCalendarInstance(AppGlobals& g, WNDPROC windowProc, int showCommand,
                            const char* programFile) {
@@ -128,14 +209,14 @@ HWND StartCalendarInstance(AppGlobals& g, WNDPROC windowProc, int showCommand,
 HWND CreateCalendarWindow(int showCommand, AppGlobals& g) {
   const StyleSection& style = *g.views.style;
   if (g.views.mirt->instanceCount == 0) {
-    LoadWindowGeometry(0, g.views.path->calendarIni, style.siz);
+    LoadWindowGeometry(WINDOW_CALENDAR, g.views.path->calendarIni, style.siz);
   } else {
-    InitWindowGeometry(0);
+    InitWindowGeometry(WINDOW_CALENDAR);
   }
-  int x = GetWindowLeft(0);
-  int y = GetWindowTop(0);
-  int width = GetWindowWidth(0);
-  int height = GetWindowHeight(0);
+  int x = GetWindowLeft(WINDOW_CALENDAR);
+  int y = GetWindowTop(WINDOW_CALENDAR);
+  int width = GetWindowWidth(WINDOW_CALENDAR);
+  int height = GetWindowHeight(WINDOW_CALENDAR);
   if (g.views.mirt->instanceCount != 0) {
     const Place place = LaterCalendarPlace(x, y, width, height);
     x = place.left;
@@ -149,7 +230,7 @@ HWND CreateCalendarWindow(int showCommand, AppGlobals& g) {
     width -= 2 * GetSystemMetrics(sizable ? SM_CXFRAME : SM_CXDLGFRAME);
     height -= 2 * GetSystemMetrics(sizable ? SM_CYFRAME : SM_CYDLGFRAME);
   }
-  g.mainWindow = CreateWindowExW(0, L"Mirt", L"Mirt", static_cast<DWORD>(style.windowStyle),
+  g.mainWindow = CreateWindowExW(0, kCalendarClassW, L"Mirt", static_cast<DWORD>(style.windowStyle),
                                  x, y, width, height, nullptr, nullptr, g.instance, nullptr);
   if (g.mainWindow == nullptr) return nullptr;
   WINDOWPLACEMENT placement{};
@@ -167,7 +248,7 @@ int RunCalendarMessageLoop() {
     AppGlobals& g = Globals();
     if (msg.hwnd != nullptr && msg.hwnd == g.statusBar) {
       if (msg.message == WM_LBUTTONDBLCLK) {
-        DispatchSystemCommand(g.mainWindow, g.statusBar, IDM_JUMP);
+        DispatchSystemCommand(g.mainWindow, IDM_JUMP);
       } else if (msg.message == WM_RBUTTONUP) {
         Calendar().rightButtonUp = true;
         Calendar().rightButtonOnStatusBar = true;
@@ -183,7 +264,7 @@ bool CloseCalendar(HWND window) {
   AppGlobals& g = Globals();
   CalendarState& state = Calendar();
   CloseListThread(g);
-  CancelCustomizer(state);
+  CancelCustomiser(state.customizerProcess, CustomiserPage::Calendar, g.views.mirt->localeFlag);
   if (g.mutex) ReleaseMutex(g.mutex);
 
   // A calendar alone on the desktop is the last one even when a killed calendar never

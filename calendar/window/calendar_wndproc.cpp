@@ -1,36 +1,28 @@
 // The calendar window's procedure: each message cracked and handed to its named handler,
-// the creation sequence, the family's private messages and the date watch.
+// the family's private messages and the date watch.
 #include "calendar/window/calendar_wndproc.h"
 
 #include <windowsx.h>
-#include <commctrl.h>
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/date_watch.h"
-#include "calendar/base/message_boxes.h"
-#include "calendar/base/resource_text.h"
-#include "calendar/base/scheme_load.h"
-#include "calendar/base/siblings.h"
 #include "calendar/base/window_texts.h"
+#include "calendar/commands/date_refresh.h"
 #include "calendar/commands/dispatch.h"
 #include "calendar/commands/navigation.h"
 #include "calendar/drawing/paint_calendar.h"
-#include "calendar/drawing/selection_repaint.h"
-#include "calendar/list/list_window.h"
 #include "calendar/window/calendar_window.h"
 #include "calendar/window/input.h"
 #include "calendar/window/input_keys.h"
 #include "calendar/window/menus.h"
 #include "calendar/window/sizing.h"
-#include "drawing/fonts.h"
+#include "calendar/window/status_bar.h"
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
-#include "family/start_date.h"
 #include "family/win32/enumerations.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/placement.h"
-#include "family/win32/wide_text.h"
 #include "holidays/holiday_table.h"
 #include "resources/resource_ids.h"
 #include "schedule/day_marks.h"
@@ -40,118 +32,16 @@ namespace mirt {
 
 namespace {
 
-constexpr int kStatusBarId = IDC_STATUS_BAR;
-
-bool OnlyCalendar() { return Globals().views.mirt->instanceCount == 0; }
-
-void RefreshMarks() { RefreshDayMarks(Globals().views, Calendar().grid); }
-
-HWND CreateStatusBar(HWND window) {
-  const DWORD style = Globals().views.style->siz ? 0x50000000u : 0x50000010u;
-  HWND statusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", style, 0, 0, 0, 0, window,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBarId)),
-                                   Globals().instance, nullptr);
-  Globals().statusBar = statusBar;
-  return statusBar;
-}
-
-int StatusBarHeight() {
-  RECT r{};
-  if (Globals().statusBar == nullptr || !GetWindowRect(Globals().statusBar, &r)) return 0;
-  return r.bottom - r.top;
-}
-
-void RebuildTextsAndStatus(HWND window, HWND statusBar) {
+void RebuildTextsAndStatus(HWND window) {
   BuildWeekdayLabels();
   BuildMonthCaptionText();
   BuildStatusText();
   BuildTitles();
-  SetStatusBarText(statusBar);
+  SetStatusBarText();
   ApplyWindowTitle(window);
 }
 
-void RecreateStatusBar(HWND window) {
-  if (Globals().statusBar) DestroyWindow(Globals().statusBar);
-  HWND statusBar = CreateStatusBar(window);
-  // A status bar takes its height at its first WM_SIZE: before the sizing rule reads it,
-  // or the rule counts a bar of height 0 and the footer loses that much.
-  SendMessageW(statusBar, WM_SIZE, 0, 0);
-  UpdateWindow(statusBar);
-}
-
-// The first calendar fills the family's shared state: the locale flag, today, the
-// colours, the fonts from their file and the holidays; a later one makes its fonts.
-void TakeFamilyState(HWND window) {
-  AppGlobals& g = Globals();
-  if (!OnlyCalendar()) {
-    SetUpCalendarFonts(window, false);
-    return;
-  }
-  char locale[2];
-  LoadSjisString(IDS_LOCALE, locale, sizeof locale);
-  g.views.mirt->localeFlag = locale[0] == '0' ? 0 : 1;
-  SetTodayFromClock(*g.views.day);
-  LoadCalendarColorScheme();
-  SetUpCalendarFonts(window, true);
-  if (!LoadHolidays(g.views.path->holidayFile, *g.views.dat)) ShowWarning(window, IDS_NO_HOLIDAY_FILE);
-}
-
-// The command line's start date, or today, and its month's marks.
-void SelectStartDate() {
-  AppGlobals& g = Globals();
-  if (!HasStartDate() || !ApplyStartDate(*g.views.day)) SelectStoredToday(g.views.day);
-  RefreshMarks();
-}
-
-// The first calendar runs the reminder scan; a later one has an open list follow its date.
-void StartOrFollowList() {
-  AppGlobals& g = Globals();
-  if (OnlyCalendar()) {
-    RunCalendarReminderScan();
-  } else if (HWND list = FindWindowA(kListClass, nullptr)) {
-    DateRecord date;
-    GetSelectedDate(&date);
-    PublishSelectedDate(*g.views.day, date);
-    PostMessageA(list, WM_LIST_REFRESH, 0, 0);
-  }
-}
-
-// Topmost when `top` is set; the date watch in the first calendar when `cdt` is set.
-void ApplyWindowOptions(HWND window) {
-  const AppGlobals& g = Globals();
-  if (g.views.style->top) {
-    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  }
-  if (g.views.env->cdt && OnlyCalendar()) StartDateWatch(window);
-}
-
-void ShowStatusAndTitle(HWND window, HWND statusBar) {
-  BuildStatusText();
-  BuildTitles();
-  SetStatusBarText(statusBar);
-  SetWindowTextW(window, WideFromSjis(Texts().title).c_str());
-}
-
-void InitCalendarWindow(HWND window, HWND statusBar) {
-  TakeFamilyState(window);
-  BuildSystemMenu(window);
-  SelectStartDate();
-  StartOrFollowList();
-  BuildWeekdayLabels();
-  BuildMonthCaptionText();
-  ApplyWindowOptions(window);
-  ShowStatusAndTitle(window, statusBar);
-}
-
-void OnCreate(HWND window) {
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_UPDOWN_CLASS};
-  InitCommonControlsEx(&controls);
-  Globals().mainWindow = window;
-  HWND statusBar = CreateStatusBar(window);
-  InitCalendarWindow(window, statusBar);
-  Globals().calendarMenu = LoadCalendarMenu();
-  Globals().statusMenu = LoadStatusMenu();
-}
+void OnCreate(HWND window) { SetUpCalendarWindow(window); }
 
 void OnDestroy() {
   DestroyMenuTemplate();
@@ -159,8 +49,7 @@ void OnDestroy() {
 }
 
 void OnSize(HWND window, UINT sizeType, int width, int height) {
-  CalendarState& state = Calendar();
-  if (ApplySizingRule(window, sizeType, width, height, &state.sizeRetryCount, StatusBarHeight())) {
+  if (ApplySizingRule(window, sizeType, width, height, StatusBarHeight())) {
     if (Globals().views.font->sizeFlag) RemakeCalendarFonts(window);
     if (Globals().statusBar) {
       SendMessageA(Globals().statusBar, WM_SIZE, sizeType, MAKELPARAM(width, height));
@@ -205,7 +94,7 @@ void OnSettingsChanged(HWND window) {
   SetWindowPlacement(window, &placement);
   placement.rcNormalPosition.bottom -= 1;
   SetWindowPlacement(window, &placement);
-  UpdateStatusAndTitle(window, Globals().statusBar);
+  UpdateStatusAndTitle(window);
 }
 
 // The selected day's cell in screen coordinates: where the keyboard's context menu opens.
@@ -246,20 +135,16 @@ void OnContextMenu(HWND window, POINT p) {
   }
 }
 
-void OnKeyDown(HWND window, UINT key) { HandleKeyDown(window, Globals().statusBar, key); }
+void OnKeyDown(HWND window, UINT key) { HandleKeyDown(window, key); }
 
 void OnKeyUp(HWND window, UINT key) {
   if (HandleKeyUp(window, key)) Calendar().menuKeyPending = true;
 }
 
 // True when the command was the calendar's.
-bool OnCommand(HWND window, int id) {
-  return DispatchPopupCommand(window, Globals().statusBar, id) != 0;
-}
+bool OnCommand(HWND window, int id) { return DispatchPopupCommand(window, id); }
 
-bool OnSysCommand(HWND window, UINT command) {
-  return DispatchSystemCommand(window, Globals().statusBar, command) != 0;
-}
+bool OnSysCommand(HWND window, UINT command) { return DispatchSystemCommand(window, command); }
 
 void OnDateTimer(HWND window) {
   AppGlobals& g = Globals();
@@ -270,19 +155,16 @@ void OnDateTimer(HWND window) {
     return;
   }
   StopDateWatch(window);
-  StepSelectedDate(window, g.statusBar, StepToday);
+  StepSelectedDate(window, StepToday);
 }
 
 // A move counts only while a press holds the capture.
 void OnMouseMove(HWND window, POINT at) {
-  CalendarState& state = Calendar();
-  if (state.mouseCaptured) {
-    HandlePointerPress(window, Globals().statusBar, WM_MOUSEMOVE, at, &state.mouseCaptured);
-  }
+  if (Calendar().mouseCaptured) HandlePointerPress(window, WM_MOUSEMOVE, at);
 }
 
 void OnButtonDown(HWND window, UINT button, POINT at) {
-  HandlePointerPress(window, Globals().statusBar, button, at, &Calendar().mouseCaptured);
+  HandlePointerPress(window, button, at);
 }
 
 // A release ends a drag; it also acts without one: a press on another month's day waits
@@ -293,7 +175,7 @@ void OnButtonUp(HWND window, POINT at) {
     state.mouseCaptured = false;
     ReleaseCapture();
   }
-  HandlePointerRelease(window, Globals().statusBar, at);
+  HandlePointerRelease(window, at);
 }
 
 // The right release also marks the context menu that follows as the mouse's.
@@ -302,10 +184,8 @@ void OnRightButtonUp(HWND window, POINT at) {
   Calendar().rightButtonUp = true;
 }
 
-// True when the default processing should also run.
-bool OnDoubleClick(HWND window, POINT at) {
-  return HandleDoubleClick(window, Globals().statusBar, at) != 0;
-}
+// True when handled, as for every handler that returns bool: no default processing.
+bool OnDoubleClick(HWND window, POINT at) { return HandleDoubleClick(window, at); }
 
 void OnReload(HWND window, unsigned flags) {
   AppGlobals& g = Globals();
@@ -317,35 +197,25 @@ void OnReload(HWND window, unsigned flags) {
     g.calendarMenu = LoadCalendarMenu();
     g.statusMenu = LoadStatusMenu();
   }
-  RebuildTextsAndStatus(window, g.statusBar);
-  RefreshMarks();
+  RebuildTextsAndStatus(window);
+  RefreshDayMarks(g.views, Calendar().grid);
   InvalidateRect(window, nullptr, FALSE);
   if (flags & RELOAD_LAYOUT) OnSettingsChanged(window);
 }
 
 void OnTodayChanged(HWND window) {
-  AppGlobals& g = Globals();
   const int oldWeekday = GetSelectedWeekday();
-  SelectStoredToday(g.views.day);
-  BuildStatusText();
-  RefreshMarks();
-  InvalidateSelectionChange(window, g.statusBar, 0, 0, GetSelectedWeekday(), oldWeekday);
-  InvalidateWholeView(window, g.statusBar);
-  if (FindWindowA(kListClass, nullptr)) {
-    // The list rebuilds from the published date: publish the new day first.
-    ShowListWindow(0);
-  } else {
-    RunCalendarReminderScan();
-  }
+  SelectStoredToday(Globals().views.day);
+  RefreshWholeMonth(window, GetSelectedWeekday(), oldWeekday, ListFollow::kOrReminderScan);
 }
 
 // A calendar that closes hands its watch over even when others run.
 void OnTimerStart(HWND window, bool handover) {
-  if (OnlyCalendar() || handover) StartDateWatch(window);
+  if (IsOnlyCalendar() || handover) StartDateWatch(window);
 }
 
 void OnTimerStop(HWND window) {
-  if (OnlyCalendar()) StopDateWatch(window);
+  if (IsOnlyCalendar()) StopDateWatch(window);
 }
 
 POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
@@ -378,7 +248,7 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_RBUTTONDOWN: OnButtonDown(window, message, PointOf(lParam)); break;
     case WM_LBUTTONUP: OnButtonUp(window, PointOf(lParam)); break;
     case WM_LBUTTONDBLCLK:
-      if (!OnDoubleClick(window, PointOf(lParam))) return 0;
+      if (OnDoubleClick(window, PointOf(lParam))) return 0;
       break;
     case WM_RBUTTONUP: OnRightButtonUp(window, PointOf(lParam)); break;
     case WM_CALENDAR_RELOAD: OnReload(window, static_cast<unsigned>(wParam)); break;

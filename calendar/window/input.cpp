@@ -4,7 +4,7 @@
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
-#include "calendar/commands/month_refresh.h"
+#include "calendar/commands/date_refresh.h"
 #include "calendar/commands/navigation.h"
 #include "calendar/drawing/selection_repaint.h"
 #include "calendar/list/list_window.h"
@@ -16,42 +16,42 @@ namespace mirt {
 
 namespace {
 
-const StyleSection& Style() { return *Globals().views.style; }
+const StyleSection& CalendarStyle() { return *Globals().views.style; }
 
 int CellDayAt(int column, int row) { return Calendar().grid.cellDay[CellIndex(column, row)]; }
 
-void StartCapture(HWND window, bool* mouseCaptured) {
-  if (*mouseCaptured) return;
-  *mouseCaptured = true;
+void StartCapture(HWND window) {
+  bool& mouseCaptured = Calendar().mouseCaptured;
+  if (mouseCaptured) return;
+  mouseCaptured = true;
   SetCapture(window);
 }
 
 // Within the displayed month only: the engine refuses a weekday in another month.
-void PressWeekday(HWND window, HWND statusBar, int column) {
+void PressWeekday(HWND window, int column) {
   const int oldDay = GetSelectedDay();
-  const int weekday = ColumnWeekday(column, Style().sps);
-  const int oldWeekday = SelectWeekdayOfWeek(weekday, Style().sps, 0);
+  const int weekday = ColumnWeekday(column, CalendarStyle().sps);
+  const int oldWeekday = SelectWeekdayOfWeek(weekday, CalendarStyle().sps, 0);
   if (oldWeekday == -1 || oldWeekday == weekday) return;
-  InvalidateSelectionChange(window, statusBar, GetSelectedDay(), oldDay, weekday, oldWeekday);
-  RefreshCaptionBand(window);
-  ShowListWindow(0);
+  RefreshAfterDateChange(window, {false, GetSelectedDay(), oldDay, weekday, oldWeekday});
 }
 
-void PressDay(HWND window, HWND statusBar, int day) {
+// A press on the selected day changes nothing on screen, but may still publish.
+void PressDay(HWND window, int day) {
+  DateChange change{false, day, day, 0, 0};
   if (!IsSelectedDay(day)) {
     const int oldWeekday = GetSelectedWeekday();
-    const int oldDay = SelectDayInMonth(day);
-    InvalidateSelectionChange(window, statusBar, day, oldDay, GetSelectedWeekday(), oldWeekday);
-    RefreshCaptionBand(window);
+    change.oldDay = SelectDayInMonth(day);
+    change.newWeekday = GetSelectedWeekday();
+    change.oldWeekday = oldWeekday;
   }
-  // Publish once per change, also when another process published a different date.
-  if (!MatchesSelectedDate(&Globals().views.day->selected)) ShowListWindow(0);
+  RefreshAfterDateChange(window, change, ListFollow::kIfUnpublished);
 }
 
 bool IsOtherMonthDay(int cellDay) { return cellDay == 0 || IsOtherMonthCell(cellDay); }
 
 // A release over a day of the previous (rows 0..2) or next month jumps to it.
-void JumpToOtherMonthDay(HWND window, HWND statusBar, int row, int cellDay) {
+void JumpToOtherMonthDay(HWND window, int row, int cellDay) {
   DateRecord date;
   GetSelectedDate(&date);
   const int oldWeekday = GetSelectedWeekday();
@@ -65,17 +65,17 @@ void JumpToOtherMonthDay(HWND window, HWND statusBar, int row, int cellDay) {
   date.daysFromToday = DaysBetween(&date, &Globals().views.day->today);
   // Refused only past the range's ends: nothing moved, nothing to redraw.
   if (!SetSelectedDate(&date)) return;
-  RefreshWholeMonth(window, statusBar, date.weekday, oldWeekday);
+  RefreshWholeMonth(window, date.weekday, oldWeekday);
 }
 
 }  // namespace
 
-void HandlePointerPress(HWND window, HWND statusBar, UINT message, POINT pos, bool* mouseCaptured) {
-  const PointerSpot spot = PressSpot(PointerFromWords(pos.x, pos.y), CurrentViewMetrics(), Style());
+void HandlePointerPress(HWND window, UINT message, POINT pos) {
+  const PointerSpot spot = PressSpot(PointerFromWords(pos.x, pos.y), CurrentViewMetrics(), CalendarStyle());
   if (spot.ignored) return;
   if (spot.weekdayBand) {
-    StartCapture(window, mouseCaptured);
-    PressWeekday(window, statusBar, spot.column);
+    StartCapture(window);
+    PressWeekday(window, spot.column);
     return;
   }
   if (spot.row == kFooterRow) {
@@ -83,44 +83,44 @@ void HandlePointerPress(HWND window, HWND statusBar, UINT message, POINT pos, bo
     if (message == WM_MOUSEMOVE) return;
     const PointerPos p = PointerFromWords(pos.x, pos.y);
     const FooterAction action = FooterButtonAt(p.x, Globals().clientWidth, Globals().cellWidth,
-                                               Style().mbt, Style().ybt);
-    StepSelectedDate(window, statusBar, FooterStepCode(action));
+                                               CalendarStyle().mbt, CalendarStyle().ybt);
+    StepSelectedDate(window, FooterStepCode(action));
     return;
   }
   const int day = CellDayAt(spot.column, spot.row);
   if (IsOtherMonthDay(day)) return;
-  StartCapture(window, mouseCaptured);
-  PressDay(window, statusBar, day);
+  StartCapture(window);
+  PressDay(window, day);
 }
 
-void HandlePointerRelease(HWND window, HWND statusBar, POINT pos) {
-  const PointerSpot spot = ReleaseSpot(PointerFromWords(pos.x, pos.y), CurrentViewMetrics(), Style());
+void HandlePointerRelease(HWND window, POINT pos) {
+  const PointerSpot spot = ReleaseSpot(PointerFromWords(pos.x, pos.y), CurrentViewMetrics(), CalendarStyle());
   if (spot.ignored) return;
   if (spot.weekdayBand) {
-    const int weekday = ColumnWeekday(spot.column, Style().sps);
-    const int oldWeekday = SelectWeekdayOfWeek(weekday, Style().sps, 1);
-    if (oldWeekday != -1) RefreshWholeMonth(window, statusBar, weekday, oldWeekday);
+    const int weekday = ColumnWeekday(spot.column, CalendarStyle().sps);
+    const int oldWeekday = SelectWeekdayOfWeek(weekday, CalendarStyle().sps, 1);
+    if (oldWeekday != -1) RefreshWholeMonth(window, weekday, oldWeekday);
   }
   if (spot.row < 0) return;
   const int day = CellDayAt(spot.column, spot.row);
   if (!IsOtherMonthCell(day)) return;
-  JumpToOtherMonthDay(window, statusBar, spot.row, day);
+  JumpToOtherMonthDay(window, spot.row, day);
 }
 
-int HandleDoubleClick(HWND window, HWND statusBar, POINT pos) {
+bool HandleDoubleClick(HWND window, POINT pos) {
   const PointerPos p = PointerFromWords(pos.x, pos.y);
-  const PointerSpot spot = DoubleClickSpot(p, CurrentViewMetrics(), Style());
-  if (spot.ignored) return 0;
+  const PointerSpot spot = DoubleClickSpot(p, CurrentViewMetrics(), CalendarStyle());
+  if (spot.ignored) return true;
   if (spot.row != kFooterRow) {
     if (spot.column >= 0 && spot.column <= 6 && !IsOtherMonthCell(CellDayAt(spot.column, spot.row)))
       ShowListWindow(1);
-    return 1;
+    return false;
   }
   const FooterAction action = FooterButtonAt(p.x, Globals().clientWidth, Globals().cellWidth,
-                                             Style().mbt, Style().ybt);
+                                             CalendarStyle().mbt, CalendarStyle().ybt);
   // The first press already stepped; the second steps again. Today does not repeat.
-  if (action != FOOTER_TODAY) StepSelectedDate(window, statusBar, FooterStepCode(action));
-  return 0;
+  if (action != FOOTER_TODAY) StepSelectedDate(window, FooterStepCode(action));
+  return true;
 }
 
 }  // namespace mirt

@@ -7,12 +7,12 @@
 
 namespace mirt {
 
-// Left or right press, and every mouse move while *mouseCaptured. pos in client pixels;
-// each coordinate counts as its unsigned 16-bit word.
-void HandlePointerPress(HWND window, HWND statusBar, UINT message, POINT pos, bool* mouseCaptured);
-void HandlePointerRelease(HWND window, HWND statusBar, POINT pos);
-// Nonzero when the default processing should also run.
-int HandleDoubleClick(HWND window, HWND statusBar, POINT pos);
+// Left or right press, and every mouse move while CalendarState.mouseCaptured. pos in
+// client pixels; each coordinate counts as its unsigned 16-bit word.
+void HandlePointerPress(HWND window, UINT message, POINT pos);
+void HandlePointerRelease(HWND window, POINT pos);
+// True when handled: the default processing does not run (it does over the day grid).
+bool HandleDoubleClick(HWND window, POINT pos);
 
 }  // namespace mirt
 

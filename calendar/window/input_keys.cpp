@@ -11,25 +11,25 @@
 
 namespace mirt {
 
-void HandleKeyDown(HWND window, HWND statusBar, UINT key) {
+void HandleKeyDown(HWND window, UINT key) {
   const KeyAction action = KeyDownAction(static_cast<unsigned long>(key));
   switch (action.kind) {
-    case KEY_STEP: StepSelectedDate(window, statusBar, action.stepCode); break;
+    case KEY_STEP: StepSelectedDate(window, action.stepCode); break;
     case KEY_OPEN_LIST: ShowListWindow(1); break;
     case KEY_HELP: ShowHelpContents(window); break;
     default: break;
   }
 }
 
-int HandleKeyUp(HWND window, UINT key) {
+bool HandleKeyUp(HWND window, UINT key) {
   const KeyAction action = KeyUpAction(static_cast<unsigned long>(key));
-  if (action.kind == KEY_MENU_KEY) return 1;
+  if (action.kind == KEY_MENU_KEY) return true;
   if (action.kind == KEY_DAY_POPUP) {
     POINT corner{0, 0};
     ClientToScreen(window, &corner);
     ShowPopupMenu(window, Globals().calendarMenu, corner.x, corner.y);
   }
-  return 0;
+  return false;
 }
 
 }  // namespace mirt

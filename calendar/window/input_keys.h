@@ -7,9 +7,9 @@
 
 namespace mirt {
 
-void HandleKeyDown(HWND window, HWND statusBar, UINT key);
-// 1 for the menu key, else 0.
-int HandleKeyUp(HWND window, UINT key);
+void HandleKeyDown(HWND window, UINT key);
+// True for the menu key.
+bool HandleKeyUp(HWND window, UINT key);
 
 }  // namespace mirt
 

@@ -6,6 +6,7 @@
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/resource_text.h"
 #include "engine/mirtcore.h"
+#include "family/win32/family_text.h"
 #include "family/win32/wide_text.h"
 #include "holidays/day_off.h"
 #include "resources/resource_ids.h"
@@ -21,7 +22,7 @@ constexpr int kMonthSubmenuPosition = 6;
 constexpr int kDataEditPosition = 8;
 
 HMENU LoadTemplate() {
-  return LoadMenuA(Globals().instance, "PopMenu");
+  return LoadFamilyMenu(L"PopMenu", Globals().views.mirt->localeFlag);
 }
 
 void InsertText(HMENU menu, int position, UINT flags, UINT_PTR id, const std::wstring& text) {

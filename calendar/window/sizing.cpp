@@ -24,8 +24,7 @@ int FrameHeight(bool sizable) {
 
 }  // namespace
 
-bool ApplySizingRule(HWND window, UINT sizeType, int width, int height, int* sizeRetryCount,
-                     int statusHeight) {
+bool ApplySizingRule(HWND window, UINT sizeType, int width, int height, int statusHeight) {
   AppGlobals& g = Globals();
   CalendarState& state = Calendar();
   ApplyWindowTitle(window);
@@ -49,9 +48,9 @@ bool ApplySizingRule(HWND window, UINT sizeType, int width, int height, int* siz
   g.cellHeight = snap.cellHeight;
 
   const bool restored = sizeType == SIZE_RESTORED;
-  if (snap.fits || *sizeRetryCount >= 5 || !restored) {
+  if (snap.fits || state.sizeRetryCount >= 5 || !restored) {
     // Whole cells, or an odd size accepted: after five corrections, or maximized.
-    *sizeRetryCount = 0;
+    state.sizeRetryCount = 0;
     if (restored) StoreWindowSize(window);
     return true;
   }
@@ -59,15 +58,15 @@ bool ApplySizingRule(HWND window, UINT sizeType, int width, int height, int* siz
   const long long targetWidth = snap.width;
   const long long targetHeight = snap.height;
   if (targetWidth < 0 || targetHeight < 0 || targetWidth > 0x7FFF || targetHeight > 0x7FFF) {
-    *sizeRetryCount = 0;
+    state.sizeRetryCount = 0;
     StoreWindowSize(window);
     return true;
   }
   g.clientWidth = static_cast<int>(targetWidth);
   g.clientHeight = static_cast<int>(targetHeight);
-  *sizeRetryCount += 1;
+  state.sizeRetryCount += 1;
   if (ResizeToClient(window, g.views.style->siz != 0)) return false;
-  *sizeRetryCount = 0;
+  state.sizeRetryCount = 0;
   return true;
 }
 
@@ -90,8 +89,8 @@ void StoreWindowSize(HWND window) {
   const int height = placement.rcNormalPosition.bottom - placement.rcNormalPosition.top +
                      2 * FrameHeight(sizable);
   SaveWindowSize(width, height, Globals().views.path->calendarIni);
-  SetWindowWidth(0, width);
-  SetWindowHeight(0, height);
+  SetWindowWidth(WINDOW_CALENDAR, width);
+  SetWindowHeight(WINDOW_CALENDAR, height);
 }
 
 }  // namespace mirt

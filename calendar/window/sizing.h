@@ -6,10 +6,9 @@
 
 namespace mirt {
 
-// A WM_SIZE of type sizeType to a client of width x height. Returns true when the size is
-// accepted as it is.
-bool ApplySizingRule(HWND window, UINT sizeType, int width, int height, int* sizeRetryCount,
-                     int statusHeight);
+// A WM_SIZE of type sizeType to a client of width x height, counting the corrections in
+// CalendarState.sizeRetryCount. Returns true when the size is accepted as it is.
+bool ApplySizingRule(HWND window, UINT sizeType, int width, int height, int statusHeight);
 BOOL ResizeToClient(HWND window, bool sizable);
 void StoreWindowSize(HWND window);
 

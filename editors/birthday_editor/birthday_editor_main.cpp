@@ -20,6 +20,5 @@ HWND Open(const mirt::editors::EditorSections& sections, int showCommand) {
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int showCommand) {
   g_start = mirt::ParseEditorStart(commandLine != nullptr ? commandLine : "", false);
-  return mirt::editors::RunEditor(L"Dovn", Open, showCommand,
-                                  mirt::editors::BirthdayEditorKey);
+  return mirt::editors::RunEditor(Open, showCommand, mirt::editors::BirthdayEditorKey);
 }

@@ -4,23 +4,27 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cwchar>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "editors/birthday_editor/birthday_document.h"
 #include "editors/birthday_editor/person_list.h"
 #include "editors/common/editor_actions.h"
-#include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"
 #include "editors/common/save_flow.h"
 #include "editors/common/shown_wide.h"
+#include "family/win32/family_messages.h"
+#include "family/win32/family_text.h"
+#include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
+#include "resources/text_ids.h"
 #include "schedule/entry_text.h"
 
 namespace mirt::editors {
 namespace {
 
-constexpr int kEditorGeometry = 2;  // the engine's window index of the birthday editor
 
 class BirthdayEditor : public EditorActions {
  public:
@@ -119,21 +123,21 @@ class BirthdayEditor : public EditorActions {
                            LVS_NOSORTHEADER,
                        kPersonsId, frame.font, WS_EX_CLIENTEDGE);
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
-    AddPersonColumns(list, kNameLabel.In(locale), kBirthYearLabel.In(locale));
-    nameLabel = CreateChild(window, L"STATIC", WideFromSjis(kNameLabel.In(locale)),
+    AddPersonColumns(list, LoadText(IDS_EDITOR_NAME, locale), LoadText(IDS_EDITOR_BIRTH_YEAR, locale));
+    nameLabel = CreateChild(window, L"STATIC", LoadText(IDS_EDITOR_NAME, locale),
                             SS_LEFT | SS_CENTERIMAGE, -1, frame.font);
     name = CreateChild(window, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, kNameId, frame.font,
                        WS_EX_CLIENTEDGE);
-    yearLabel = CreateChild(window, L"STATIC", WideFromSjis(kBirthYearLabel.In(locale)),
+    yearLabel = CreateChild(window, L"STATIC", LoadText(IDS_EDITOR_BIRTH_YEAR, locale),
                             SS_LEFT | SS_CENTERIMAGE, -1, frame.font);
     year = CreateChild(window, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, kYearId, frame.font,
                        WS_EX_CLIENTEDGE);
     SendMessageW(year, EM_SETLIMITTEXT, 8, 0);
-    add = CreateChild(window, L"BUTTON", WideFromSjis(kAddLabel.In(locale)),
+    add = CreateChild(window, L"BUTTON", LoadText(IDS_EDITOR_ADD, locale),
                       WS_TABSTOP | BS_PUSHBUTTON, kAddId, frame.font);
-    change = CreateChild(window, L"BUTTON", WideFromSjis(kChangeLabel.In(locale)),
+    change = CreateChild(window, L"BUTTON", LoadText(IDS_EDITOR_CHANGE, locale),
                          WS_TABSTOP | BS_PUSHBUTTON, kChangeId, frame.font);
-    remove = CreateChild(window, L"BUTTON", WideFromSjis(kDeleteLabel.In(locale)),
+    remove = CreateChild(window, L"BUTTON", LoadText(IDS_EDITOR_DELETE, locale),
                          WS_TABSTOP | BS_PUSHBUTTON, kDeleteId, frame.font);
     frame.PutButtonsLast();
     ShowDay();
@@ -183,7 +187,7 @@ class BirthdayEditor : public EditorActions {
 
  private:
   void Tell(const std::u16string& message) {
-    ShowBox(window, reinterpret_cast<const wchar_t*>(message.c_str()), MB_OK | MB_ICONEXCLAMATION);
+    TellUser(window, BoxKind::Warning, reinterpret_cast<const wchar_t*>(message.c_str()));
   }
 
   static std::u16string FieldText(HWND field) {
@@ -219,8 +223,8 @@ class BirthdayEditor : public EditorActions {
     EntryRefusal refusal = EncodePersonName(typed, false, person.name);
     if (refusal.problem == ENTRY_COLON) {
       const std::u16string question = EntryRefusalMessage(refusal, Locale());
-      if (ShowBox(window, reinterpret_cast<const wchar_t*>(question.c_str()),
-                  MB_YESNO | MB_ICONQUESTION) != IDYES) {
+      if (TellUser(window, BoxKind::Question, reinterpret_cast<const wchar_t*>(question.c_str())) !=
+          IDYES) {
         SetFocus(name);
         return false;
       }
@@ -239,9 +243,10 @@ class BirthdayEditor : public EditorActions {
     }
     // A year still to come is asked about once; the list shows the birthday from then on.
     if (person.birthYear > sections->Views().day->today.year) {
-      const std::string question = std::string(kFutureYear1.In(Locale())) +
-                                   std::to_string(person.birthYear) + kFutureYear2.In(Locale());
-      if (ShowBox(window, WideFromSjis(question), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+      wchar_t question[256];
+      std::swprintf(question, std::size(question),
+                    LoadText(IDS_EDITOR_FUTURE_YEAR, Locale()).c_str(), person.birthYear);
+      if (TellUser(window, BoxKind::Question, std::wstring(question)) != IDYES) {
         SetFocus(year);
         return false;
       }
@@ -252,7 +257,7 @@ class BirthdayEditor : public EditorActions {
 
   int SelectedOrTell() {
     const int row = SelectedPerson(list);
-    if (row < 0) ShowBox(window, WideFromSjis(kNoSelection.In(Locale())), MB_OK | MB_ICONEXCLAMATION);
+    if (row < 0) TellUser(window, BoxKind::Warning, LoadText(IDS_EDITOR_NO_SELECTION, Locale()));
     return row;
   }
 };
@@ -274,8 +279,8 @@ HWND CreateBirthdayWindow(HINSTANCE instance, const EditorSections& sections,
   InitCommonControlsEx(&controls);
   g_editor.sections = &sections;
   g_editor.document = std::make_unique<BirthdayDocument>(sections.Views(), date);
-  return OpenEditorWindow(instance, L"Dovn", BirthdayWndProc, g_editor.document->Title(),
-                          kEditorGeometry, sections.Views().path->birthdayEditorIni, showCommand);
+  return OpenEditorWindow(instance, kBirthdayEditorClassW, BirthdayWndProc, g_editor.document->Title(),
+                          WINDOW_BIRTHDAY_EDITOR, sections.Views().path->birthdayEditorIni, showCommand);
 }
 
 }  // namespace mirt::editors

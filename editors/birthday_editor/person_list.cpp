@@ -10,8 +10,8 @@ namespace mirt::editors {
 
 constexpr int kYearColumnWidth = 64;
 
-void AddPersonColumns(HWND list, const std::string& nameTitle, const std::string& yearTitle) {
-  std::wstring titles[] = {WideFromSjis(nameTitle), WideFromSjis(yearTitle)};
+void AddPersonColumns(HWND list, const std::wstring& nameTitle, const std::wstring& yearTitle) {
+  std::wstring titles[] = {nameTitle, yearTitle};
   for (int i = 0; i < 2; ++i) {
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;

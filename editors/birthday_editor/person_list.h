@@ -12,7 +12,7 @@
 
 namespace mirt::editors {
 
-void AddPersonColumns(HWND list, const std::string& nameTitle, const std::string& yearTitle);
+void AddPersonColumns(HWND list, const std::wstring& nameTitle, const std::wstring& yearTitle);
 void SizePersonColumns(HWND list, int width);
 // Fills the rows and selects row `selected` (none when it is out of range).
 void ShowPersons(HWND list, const std::vector<BirthdayPerson>& persons, int selected);

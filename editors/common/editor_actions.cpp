@@ -1,10 +1,12 @@
 // The editors' shared commands and questions.
 #include "editors/common/editor_actions.h"
 
-#include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"
 #include "editors/common/save_flow.h"
+#include "family/win32/family_text.h"
+#include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
+#include "resources/text_ids.h"
 
 namespace mirt::editors {
 
@@ -20,8 +22,8 @@ void EditorActions::ShowDay() {
 
 bool EditorActions::ConfirmLeave() {
   if (!Unsaved()) return true;
-  const int answer =
-      ShowBox(window, WideFromSjis(kAskSave.In(Locale())), MB_YESNOCANCEL | MB_ICONQUESTION);
+  const int answer = TellUser(window, BoxKind::Question, LoadText(IDS_EDITOR_ASK_SAVE, Locale()),
+                              BoxOptions::Buttons(MB_YESNOCANCEL));
   if (answer == IDYES) return Save();
   return answer == IDNO;
 }

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "engine/base/file_replace.h"
-#include "family/win32/failure_box.h"
+#include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
 
 namespace mirt::editors {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"
-#include "family/win32/wide_text.h"
+#include "family/win32/family_text.h"
+#include "resources/text_ids.h"
 
 namespace mirt::editors {
 
@@ -24,9 +24,9 @@ void EditorFrame::Create(HWND owner, int localeFlag) {
   header = CreateChild(owner, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, kHeaderId, font);
   previous = CreateChild(owner, L"BUTTON", L"<", WS_TABSTOP | BS_PUSHBUTTON, CMD_PREVIOUS, font);
   next = CreateChild(owner, L"BUTTON", L">", WS_TABSTOP | BS_PUSHBUTTON, CMD_NEXT, font);
-  save = CreateChild(owner, L"BUTTON", WideFromSjis(kSaveLabel.In(localeFlag)),
+  save = CreateChild(owner, L"BUTTON", LoadText(IDS_EDITOR_SAVE, localeFlag),
                      WS_TABSTOP | BS_PUSHBUTTON, CMD_SAVE, font);
-  close = CreateChild(owner, L"BUTTON", WideFromSjis(kCloseLabel.In(localeFlag)),
+  close = CreateChild(owner, L"BUTTON", LoadText(IDS_EDITOR_CLOSE, localeFlag),
                       WS_TABSTOP | BS_PUSHBUTTON, CMD_CLOSE, font);
 }
 

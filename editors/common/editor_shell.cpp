@@ -1,10 +1,12 @@
 // Window class, window, message loop and date steps of the editors.
 #include "editors/common/editor_shell.h"
 
-#include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"
+#include "family/win32/family_text.h"
+#include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
 #include "family/win32/window_class.h"
+#include "resources/text_ids.h"
 
 namespace mirt::editors {
 
@@ -24,12 +26,11 @@ HWND OpenEditorWindow(HINSTANCE instance, const wchar_t* className, WNDPROC proc
   return window;
 }
 
-int RunEditor(const wchar_t* programName, HWND (*open)(const EditorSections&, int),
-              int showCommand, EditorKeyFilter filter) {
+int RunEditor(HWND (*open)(const EditorSections&, int), int showCommand, EditorKeyFilter filter) {
   EditorSections sections;
   std::string problem;
   if (!sections.Open(problem)) {
-    MessageBoxW(nullptr, WideFromSjis(problem).c_str(), programName, MB_OK | MB_ICONSTOP);
+    TellUser(nullptr, BoxKind::Error, WideFromSjis(problem));
     return 1;
   }
   HWND window = open(sections, showCommand);
@@ -50,7 +51,7 @@ int RunEditor(const wchar_t* programName, HWND (*open)(const EditorSections&, in
 
 bool StepEditorDate(HWND window, const EditorSections& sections, DateRecord& date, int days) {
   if (StepDate(sections.Views(), date, days)) return true;
-  ShowBox(window, WideFromSjis(kOutOfRange.In(sections.LocaleFlag())), MB_OK | MB_ICONEXCLAMATION);
+  TellUser(window, BoxKind::Warning, LoadText(IDS_EDITOR_OUT_OF_RANGE, sections.LocaleFlag()));
   return false;
 }
 

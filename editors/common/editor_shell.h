@@ -24,7 +24,7 @@ using EditorKeyFilter = bool (*)(const MSG& msg);
 // Runs an editor process: the sections (or a message and exit code 1 when they cannot be
 // had), the window `open` makes, then the messages until it closes; the exit code. The
 // window is driven as a dialog: Tab and Shift+Tab, the buttons' mnemonics, Esc.
-int RunEditor(const wchar_t* programName, HWND (*open)(const EditorSections&, int), int showCommand,
+int RunEditor(HWND (*open)(const EditorSections&, int), int showCommand,
               EditorKeyFilter filter = nullptr);
 
 // A step of the user's that may ask questions, run only when no other is asking.

@@ -49,13 +49,6 @@ std::wstring WindowTextOf(HWND window) {
   return text;
 }
 
-int ShowBox(HWND owner, const std::wstring& text, UINT flags) {
-  const std::wstring caption = owner != nullptr ? WindowTextOf(owner) : L"";
-  if ((flags & MB_ICONMASK) == MB_ICONEXCLAMATION || (flags & MB_ICONMASK) == MB_ICONSTOP)
-    MessageBeep(flags & MB_ICONMASK);
-  return MessageBoxW(owner, text.c_str(), caption.c_str(), flags);
-}
-
 RECT StoredPlacement(int index, const char* ini) {
   LoadWindowGeometry(index, ini, 1);
   RECT work{};

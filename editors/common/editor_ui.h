@@ -1,5 +1,5 @@
-// What both editor windows share: their font, message boxes captioned with the window's
-// title, the stored window geometry, the header above the edited day and stepping a day.
+// What both editor windows share: their font, the stored window geometry, the header
+// above the edited day and stepping a day.
 #ifndef MIRT_EDITORS_COMMON_EDITOR_UI_H
 #define MIRT_EDITORS_COMMON_EDITOR_UI_H
 
@@ -19,9 +19,6 @@ HWND CreateChild(HWND parent, const wchar_t* cls, const std::wstring& text, DWOR
 
 void SetSjisText(HWND window, const std::string& sjis);
 std::wstring WindowTextOf(HWND window);
-
-// A message box owned by the window and captioned with its title; returns the answer.
-int ShowBox(HWND owner, const std::wstring& text, UINT flags);
 
 // The window rectangle stored for engine window `index` in `ini`, kept on the screen:
 // an absurd size shrinks to the work area, a place off the screen moves onto it.

@@ -2,21 +2,24 @@
 #include "editors/common/save_flow.h"
 
 #include "editors/common/editor_file_store.h"
-#include "editors/common/editor_texts.h"
 #include "editors/common/editor_ui.h"
 #include "family/failure_texts.h"
 #include "family/win32/family_mutex.h"
+#include "family/win32/family_text.h"
+#include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
+#include "resources/text_ids.h"
 
 namespace mirt::editors {
 
 void ShowFileFailure(HWND owner, int localeFlag, bool writing, const std::string& path,
                      const std::string& reason) {
-  std::string text = writing ? FileWriteFailureText(localeFlag, path)
-                             : std::string(kReadFailed.In(localeFlag)) + "\r\n" + path;
-  text += "\r\n" + reason;
-  if (writing) text += std::string("\r\n") + kTextKept.In(localeFlag);
-  ShowBox(owner, WideFromSjis(text), MB_OK | MB_ICONSTOP);
+  std::wstring text = writing ? WideFromSjis(FileWriteFailureText(localeFlag, path))
+                              : LoadText(IDS_EDITOR_READ_FAILED, localeFlag) + L"\r\n" +
+                                    WideFromSjis(path);
+  text += L"\r\n" + WideFromSjis(reason);
+  if (writing) text += L"\r\n" + LoadText(IDS_EDITOR_TEXT_KEPT, localeFlag);
+  TellUser(owner, BoxKind::Error, text);
 }
 
 SaveFlow RunSave(HWND owner, int localeFlag, BlockSaveRequest request) {
@@ -26,7 +29,7 @@ SaveFlow RunSave(HWND owner, int localeFlag, BlockSaveRequest request) {
     {
       NamedMutexLock lock(kFamilyFileMutex, kFamilyFileWait);
       if (!lock.Held()) {
-        ShowBox(owner, WideFromSjis(kBusy.In(localeFlag)), MB_OK | MB_ICONEXCLAMATION);
+        TellUser(owner, BoxKind::Warning, LoadText(IDS_EDITOR_BUSY, localeFlag));
         flow.result = FLOW_FAILED;
         return flow;
       }
@@ -45,8 +48,9 @@ SaveFlow RunSave(HWND owner, int localeFlag, BlockSaveRequest request) {
         flow.result = FLOW_FAILED;
         return flow;
       case SAVE_CONFLICT: {
-        const int answer = ShowBox(owner, WideFromSjis(kConflict.In(localeFlag)),
-                                   MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON3);
+        const int answer =
+            TellUser(owner, BoxKind::Warning, LoadText(IDS_EDITOR_CONFLICT, localeFlag),
+                     BoxOptions::Buttons(MB_YESNOCANCEL, MB_DEFBUTTON3));
         if (answer == IDYES) {
           // Overwrite what the user was told about; a further change asks again.
           const BlockSpans spans = SpanDayBlocks(outcome.current);

@@ -24,6 +24,5 @@ HWND Open(const mirt::editors::EditorSections& sections, int showCommand) {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int showCommand) {
   g_kind = mirt::ParseEditorKind(commandLine != nullptr ? commandLine : "");
   g_start = mirt::ParseEditorStart(commandLine != nullptr ? commandLine : "", true);
-  return mirt::editors::RunEditor(L"Pelk", Open, showCommand,
-                                  mirt::editors::ScheduleEditorKey);
+  return mirt::editors::RunEditor(Open, showCommand, mirt::editors::ScheduleEditorKey);
 }

@@ -10,6 +10,8 @@
 #include "editors/common/save_flow.h"
 #include "editors/common/shown_wide.h"
 #include "editors/schedule_editor/schedule_document.h"
+#include "family/win32/family_messages.h"
+#include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
 #include "schedule/editor_target.h"
 #include "schedule/entry_text.h"
@@ -17,7 +19,6 @@
 namespace mirt::editors {
 namespace {
 
-constexpr int kEditorGeometry = 1;  // the engine's window index of the schedule editor
 
 class ScheduleEditor : public EditorActions {
  public:
@@ -37,14 +38,14 @@ class ScheduleEditor : public EditorActions {
     std::vector<PlannedLine> plan;
     EntryRefusal refusal = PlanEntryLines(day.lines, day.shown, text, false, plan);
     if (refusal.problem == ENTRY_COLON) {
-      if (ShowBox(window, Message(refusal), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+      if (TellUser(window, BoxKind::Question, Message(refusal)) != IDYES) {
         SelectLine(refusal.line);
         return false;
       }
       refusal = PlanEntryLines(day.lines, day.shown, text, true, plan);
     }
     if (refusal.problem != ENTRY_OK) {
-      ShowBox(window, Message(refusal), MB_OK | MB_ICONEXCLAMATION);
+      TellUser(window, BoxKind::Warning, Message(refusal));
       SelectLine(refusal.line);
       return false;
     }
@@ -140,8 +141,8 @@ HWND CreateScheduleWindow(HINSTANCE instance, const EditorSections& sections, in
   g_editor.startEntry = entry;
   g_editor.sections = &sections;
   g_editor.document = std::make_unique<ScheduleDocument>(sections.Views(), kind, date);
-  return OpenEditorWindow(instance, L"Pelk", ScheduleWndProc, g_editor.document->Title(),
-                          kEditorGeometry, sections.Views().path->scheduleEditorIni, showCommand);
+  return OpenEditorWindow(instance, kScheduleEditorClassW, ScheduleWndProc, g_editor.document->Title(),
+                          WINDOW_SCHEDULE_EDITOR, sections.Views().path->scheduleEditorIni, showCommand);
 }
 
 }  // namespace mirt::editors

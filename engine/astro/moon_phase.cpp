@@ -1,6 +1,7 @@
-// New moons: Meeus's instant (ch. 49: the mean phase, the periodic terms of the new moon
-// and the fourteen planetary arguments, within some 20 s), refined to the moment the
-// Moon of ELP/MPP02 reaches the Sun of VSOP87D in apparent longitude.
+// New moons and quarters: Meeus's instant (ch. 49: the mean phase, the periodic terms of
+// the new moon and the fourteen planetary arguments, within some 20 s), refined to the
+// moment the Moon of ELP/MPP02 reaches the Sun of VSOP87D in apparent longitude; the
+// quarters searched from there, a quarter of a month on.
 #include "engine/astro/moon_phase.h"
 
 #include <cmath>
@@ -91,6 +92,30 @@ double NewMoonJde(int lunation) {
     const double nextGap = MoonElongationDegrees(jde);
     const double measured = (nextGap - gap) / step;
     // The true rate stays within about 10..15.5 degrees a day.
+    if (measured > 9.0 && measured < 16.5) degreesPerDay = measured;
+    gap = nextGap;
+  }
+  return jde;
+}
+
+double MoonPhaseJde(int lunation, int quarter) {
+  const double newMoon = NewMoonJde(lunation);
+  if (quarter <= 0 || quarter > 3) return newMoon;
+  // From the new moon a quarter of the mean month on; the true moment lies within about
+  // a day of that guess. Secant steps as for the new moon.
+  const double target = 90.0 * quarter;
+  auto gapAt = [target](double jde) {
+    return std::remainder(MoonElongationDegrees(jde) - target, 360.0);
+  };
+  double jde = newMoon + kSynodicMonth * quarter / 4.0;
+  double gap = gapAt(jde);
+  double degreesPerDay = 360.0 / kSynodicMonth;
+  for (int i = 0; i < 12; ++i) {
+    const double step = -gap / degreesPerDay;
+    jde += step;
+    if (std::fabs(step) < 1e-7) break;
+    const double nextGap = gapAt(jde);
+    const double measured = (nextGap - gap) / step;
     if (measured > 9.0 && measured < 16.5) degreesPerDay = measured;
     gap = nextGap;
   }

@@ -1,4 +1,4 @@
-// Code page 932 encoding from the generated pair table.
+// Code page 932 encoding from the generated pair tables.
 #include "engine/base/sjis_encode.h"
 
 #include "engine/base/sjis_pairs.h"
@@ -7,6 +7,17 @@
 #include <iterator>
 
 namespace mirt {
+
+namespace {
+
+template <std::size_t N>
+const SjisPair* FindPair(const SjisPair (&table)[N], char32_t c) {
+  const auto before = [](const SjisPair& p, char32_t v) { return p.codePoint < v; };
+  const SjisPair* it = std::lower_bound(std::begin(table), std::end(table), c, before);
+  return it != std::end(table) && it->codePoint == c ? it : nullptr;
+}
+
+}  // namespace
 
 bool AppendSjisChar(char32_t c, std::string& out) {
   if (c == '\t' || c == '\r' || c == '\n' || (c >= 0x20 && c < 0x7F)) {
@@ -18,12 +29,11 @@ bool AppendSjisChar(char32_t c, std::string& out) {
     return true;
   }
   if (c > 0xFFFF) return false;
-  const auto* end = std::end(kSjisPairs);
-  const auto* it = std::lower_bound(std::begin(kSjisPairs), end, c,
-                                    [](const SjisPair& p, char32_t v) { return p.codePoint < v; });
-  if (it == end || it->codePoint != c) return false;
-  out += static_cast<char>(it->sjis >> 8);
-  out += static_cast<char>(it->sjis & 0xFF);
+  const SjisPair* pair = FindPair(kSjisPairs, c);
+  if (pair == nullptr) pair = FindPair(kSjisVariants, c);
+  if (pair == nullptr) return false;
+  out += static_cast<char>(pair->sjis >> 8);
+  out += static_cast<char>(pair->sjis & 0xFF);
   return true;
 }
 

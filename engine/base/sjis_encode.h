@@ -11,7 +11,8 @@ namespace mirt {
 
 // Appends the code page 932 bytes of one character (ASCII, half-width katakana or a
 // double-byte character) and returns true; false, appending nothing, for a character the
-// code page lacks. C0 controls other than tab and line ends count as lacking.
+// code page lacks. C0 controls other than tab and line ends count as lacking. The variants
+// other systems write for a code page character (U+301C for U+FF5E, ...) take its pair.
 bool AppendSjisChar(char32_t codePoint, std::string& out);
 
 // The character that starts at utf16[i] (a surrogate pair counts as one; a lone surrogate

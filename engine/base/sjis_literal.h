@@ -1,6 +1,7 @@
 // Japanese words written in the sources as readable UTF-8 and turned into the Shift-JIS
 // bytes that files and sections hold while the program compiles: Sjis(u8"先勝") is the
 // NUL-terminated bytes 90 E6 8F 9F. A character code page 932 lacks fails the build.
+// kSjis<u8"先勝"> is the same bytes kept in static storage, for tables of const char*.
 #ifndef MIRT_ENGINE_BASE_SJIS_LITERAL_H
 #define MIRT_ENGINE_BASE_SJIS_LITERAL_H
 
@@ -27,21 +28,26 @@ namespace sjis_literal_detail {
 // Not constexpr: reaching it while compiling stops the build at the offending word.
 inline void CharacterNotInCodePage932() {}
 
-consteval unsigned PairOf(char32_t c) {
+template <std::size_t M>
+consteval int IndexOf(const SjisPair (&table)[M], char32_t c) {
   std::size_t low = 0;
-  std::size_t high = sizeof(kSjisPairs) / sizeof(kSjisPairs[0]);
+  std::size_t high = M;
   while (low < high) {
     const std::size_t mid = (low + high) / 2;
-    if (kSjisPairs[mid].codePoint < c) {
+    if (table[mid].codePoint < c) {
       low = mid + 1;
     } else {
       high = mid;
     }
   }
-  if (low == sizeof(kSjisPairs) / sizeof(kSjisPairs[0]) || kSjisPairs[low].codePoint != c) {
-    CharacterNotInCodePage932();
-  }
-  return kSjisPairs[low].sjis;
+  return low < M && table[low].codePoint == c ? static_cast<int>(low) : -1;
+}
+
+consteval unsigned PairOf(char32_t c) {
+  if (const int i = IndexOf(kSjisPairs, c); i >= 0) return kSjisPairs[i].sjis;
+  if (const int i = IndexOf(kSjisVariants, c); i >= 0) return kSjisVariants[i].sjis;
+  CharacterNotInCodePage932();
+  return 0;
 }
 
 }  // namespace sjis_literal_detail
@@ -81,6 +87,20 @@ consteval SjisLiteral<N> Sjis(const Char (&utf8)[N]) {
   }
   return out;
 }
+
+// A UTF-8 word as a template argument.
+template <std::size_t N>
+struct Utf8Word {
+  char8_t text[N] = {};
+  consteval Utf8Word(const char8_t (&utf8)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = utf8[i];
+  }
+};
+
+// One object per word, so that its bytes outlive any expression: a table of words can
+// hold {kSjis<u8"日">, kSjis<u8"月">, ...} as const char*.
+template <Utf8Word W>
+inline constexpr SjisLiteral<sizeof(W.text)> kSjis = Sjis(W.text);
 
 }  // namespace mirt
 

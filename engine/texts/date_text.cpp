@@ -1,11 +1,14 @@
 // Composes date texts part by part: years (Western or era, with 元年), month, day,
-// weekday and the lunisolar extras, arranged in Japanese or English order.
+// weekday and the extras (rokuyou, lunisolar date, 暦注, 干支), arranged in Japanese or
+// English order.
 #include "engine/texts/date_text.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/date_serial.h"
+#include "engine/texts/koyomi_text.h"
 #include "engine/texts/sjis_words.h"
 
 namespace mirt::texts {
@@ -131,17 +134,17 @@ std::string_view EnglishRokuyou(const char* label) {
   return {};
 }
 
-// Rokuyou and lunisolar date after the date; nothing in years without them.
-std::string ExtrasText(const TextDate& d, CalendarExtra extra, bool english) {
-  if (extra == CalendarExtra::kNone || !HasRokuyou(d.year)) return "";
+// Rokuyou and lunisolar date, the 暦注 and the 干支 after the date, as the code asks; each
+// only where the day has it (rokuyou and lunar dates in the years with them).
+std::string ExtrasText(const TextDate& d, CalendarExtras extra, bool english) {
   std::string rokuyou, lunar;
-  if (extra == CalendarExtra::kRokuyou || extra == CalendarExtra::kBoth) {
+  const bool lunarYear = HasRokuyou(d.year) != 0;
+  if (extra.rokuyou && lunarYear) {
     const char* label = GetRokuyouName(d.year, d.month, d.day);
     if (label != nullptr) rokuyou = english ? std::string(EnglishRokuyou(label)) : label;
   }
   int leap = 0, lunarMonth = 0, lunarDay = 0;
-  if ((extra == CalendarExtra::kLunar || extra == CalendarExtra::kBoth) &&
-      GetLunarDate(d.year, d.month, d.day, &leap, &lunarMonth, &lunarDay)) {
+  if (extra.lunar && lunarYear && GetLunarDate(d.year, d.month, d.day, &leap, &lunarMonth, &lunarDay)) {
     if (english)
       lunar = std::string(leap ? "lunar leap " : "lunar ") + Number(lunarMonth) + "/" +
               Number(lunarDay);
@@ -149,15 +152,26 @@ std::string ExtrasText(const TextDate& d, CalendarExtra extra, bool english) {
       lunar = std::string(words::kLunar) + (leap ? words::kLeap : "") + Number(lunarMonth) +
               words::kMonth + Number(lunarDay) + words::kDay;
   }
-  if (!english) {
-    std::string s;
-    if (!rokuyou.empty()) s += " " + rokuyou;
-    if (!lunar.empty()) s += " " + lunar;
-    return s;
+  std::string koyomi, sexagenary;
+  if (extra.koyomi || extra.sexagenary) {
+    DayKoyomi facts;
+    if (GetDayKoyomi(d.year, d.month, d.day, &facts) != 0) {
+      if (extra.koyomi) koyomi = KoyomiText(facts, english);
+      if (extra.sexagenary) sexagenary = SexagenaryText(facts.sexagenary, english);
+    }
   }
-  if (rokuyou.empty() && lunar.empty()) return "";
-  if (rokuyou.empty() || lunar.empty()) return " (" + rokuyou + lunar + ")";
-  return " (" + rokuyou + ", " + lunar + ")";
+  std::string s;
+  for (const std::string* part : {&rokuyou, &lunar, &koyomi, &sexagenary}) {
+    if (part->empty()) continue;
+    if (english) {
+      s += s.empty() ? " (" : ", ";
+    } else {
+      s += ' ';
+    }
+    s += *part;
+  }
+  if (english && !s.empty()) s += ')';
+  return s;
 }
 
 std::string JapaneseText(const TextDate& d, const DateCodes& c, bool monthOnly) {

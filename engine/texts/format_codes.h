@@ -16,7 +16,10 @@ enum class AddedYearForm { kFull, kShort };
 enum class MonthForm { kNumber, kTwoDigits, kTraditional, kName };
 enum class DayForm { kNumber, kOrdinal, kTwoDigits };
 enum class WeekForm { kShort, kYoubi, kLong, kEnglish, kNone, kLongSpaced };
-enum class CalendarExtra { kNone, kRokuyou, kLunar, kBoth };
+// "cal": the parts that follow a date, one bit each (1 rokuyou, 2 lunar date, 4 暦注, 8 干支).
+struct CalendarExtras {
+  bool rokuyou = false, lunar = false, koyomi = false, sexagenary = false;
+};
 
 inline Arrangement ArrangementOf(int code) {
   return code >= 0 && code <= 3 ? static_cast<Arrangement>(code) : Arrangement::kWritten;
@@ -36,8 +39,9 @@ inline DayForm DayFormOf(int code) {
 inline WeekForm WeekFormOf(int code) {
   return code >= 0 && code <= 5 ? static_cast<WeekForm>(code) : WeekForm::kShort;
 }
-inline CalendarExtra CalendarExtraOf(int code) {
-  return code >= 0 && code <= 3 ? static_cast<CalendarExtra>(code) : CalendarExtra::kNone;
+inline CalendarExtras CalendarExtrasOf(int code) {
+  if (code < 0 || code > 15) return {};
+  return {(code & 1) != 0, (code & 2) != 0, (code & 4) != 0, (code & 8) != 0};
 }
 
 // One row of a format group, decoded.
@@ -48,14 +52,14 @@ struct DateCodes {
   MonthForm mon = MonthForm::kNumber;
   DayForm day = DayForm::kNumber;
   WeekForm week = WeekForm::kShort;
-  CalendarExtra cal = CalendarExtra::kNone;
+  CalendarExtras cal;
 };
 
 // Row `row` of a row-major int32[5][7] group, columns in key order.
 inline DateCodes DecodeRow(const std::int32_t* formats, int row) {
   const std::int32_t* c = formats + row * 7;
   return {ArrangementOf(c[0]), YearFormOf(c[1]),  AddedYearFormOf(c[2]), MonthFormOf(c[3]),
-          DayFormOf(c[4]),     WeekFormOf(c[5]), CalendarExtraOf(c[6])};
+          DayFormOf(c[4]),     WeekFormOf(c[5]), CalendarExtrasOf(c[6])};
 }
 
 }  // namespace mirt::texts

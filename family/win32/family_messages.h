@@ -20,11 +20,15 @@ constexpr unsigned RELOAD_MENUS = 8;
 // cannot be posted to another process.)
 constexpr unsigned RELOAD_LAYOUT = 16;
 
-// Window classes of the family.
+// Window classes of the family, for the ANSI and the wide API.
 inline constexpr char kCalendarClass[] = "Mirt";
 inline constexpr char kListClass[] = "Quib";
 inline constexpr char kScheduleEditorClass[] = "Pelk";
 inline constexpr char kBirthdayEditorClass[] = "Dovn";
+inline constexpr wchar_t kCalendarClassW[] = L"Mirt";
+inline constexpr wchar_t kListClassW[] = L"Quib";
+inline constexpr wchar_t kScheduleEditorClassW[] = L"Pelk";
+inline constexpr wchar_t kBirthdayEditorClassW[] = L"Dovn";
 
 }  // namespace mirt
 

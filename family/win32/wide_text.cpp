@@ -1,25 +1,42 @@
-// Conversions between code page 932 and UTF-16.
+// Conversions between code page 932 and UTF-16 through the engine's one table, so that the
+// screen shows what mirtcal prints and what the editors store, on a system of any code page.
 #include "family/win32/wide_text.h"
 
 #include <windows.h>
 
+#include "engine/base/sjis_decode.h"
+#include "engine/base/sjis_encode.h"
+
 namespace mirt {
 
 std::wstring WideFromSjis(std::string_view sjis) {
-  if (sjis.empty()) return {};
-  int n = MultiByteToWideChar(932, 0, sjis.data(), static_cast<int>(sjis.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(932, 0, sjis.data(), static_cast<int>(sjis.size()), wide.data(), n);
+  std::wstring wide;
+  wide.reserve(sjis.size());
+  for (std::size_t i = 0; i < sjis.size();) {
+    std::size_t bytes = 1;
+    wide += static_cast<wchar_t>(SjisCharAt(sjis, i, &bytes));
+    i += bytes;
+  }
   return wide;
 }
 
 std::string SjisFromWide(std::wstring_view wide) {
-  if (wide.empty()) return {};
-  int n = WideCharToMultiByte(932, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                              nullptr, nullptr);
-  std::string sjis(static_cast<std::size_t>(n), '\0');
-  WideCharToMultiByte(932, 0, wide.data(), static_cast<int>(wide.size()), sjis.data(), n,
-                      nullptr, nullptr);
+  std::string sjis;
+  sjis.reserve(wide.size() * 2);
+  const std::u16string_view units(reinterpret_cast<const char16_t*>(wide.data()), wide.size());
+  for (std::size_t i = 0; i < units.size();) {
+    std::size_t count = 1;
+    const char32_t c = CodePointAt(units, i, &count);
+    if (!AppendSjisChar(c, sjis)) {
+      // A character the code page lacks (or a control) goes as Windows writes it: a control
+      // as itself, a letter by its best fit, anything else as '?'.
+      char bytes[8];
+      const int n = WideCharToMultiByte(932, 0, wide.data() + i, static_cast<int>(count), bytes,
+                                        sizeof bytes, nullptr, nullptr);
+      if (n > 0) sjis.append(bytes, static_cast<std::size_t>(n));
+    }
+    i += count;
+  }
   return sjis;
 }
 

@@ -51,6 +51,11 @@ def error_seconds(kind, label, jde):
     return gap / rate * 86400.0
 
 
+def reference_missing():
+    return shutil.which("swetest") is None or not os.path.isfile(
+        os.path.join(EPHEMERIS_DIR, "semo_18.se1"))
+
+
 def jst_day(jde, delta_t):
     return math.floor(jde - delta_t / 86400.0 + JST - JD_OF_SERIAL_ZERO)
 
@@ -64,8 +69,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     args = parser.parse_args()
 
-    if shutil.which("swetest") is None or not os.path.isfile(
-            os.path.join(EPHEMERIS_DIR, "semo_18.se1")):
+    if reference_missing():
         print("skipped: swetest or its ephemeris files (swe-basic-data) are not installed")
         return SKIPPED
 

@@ -16,6 +16,7 @@
 #include "family/sections_layout.h"
 #include "family/win32/family_messages.h"
 #include "tests/customiser/customiser_process.h"
+#include "tests/support/absurd_settings.h"
 #include "tests/support/client_pixels.h"
 
 namespace mirt::test {
@@ -147,7 +148,7 @@ TEST_F(CustomiserSystem, CalendarAndListStartTheirPagesAndTheCalendarsCloseEndsT
 
   // The list window's own options entry starts page 1.
   PostMessageW(cal.window, WM_KEYDOWN, VK_RETURN, 0);
-  HWND list = WaitForWindow(cal.process.info.dwProcessId, "Quib");
+  HWND list = WaitForWindow(cal.process.info.dwProcessId, mirt::kListClass);
   ASSERT_NE(list, nullptr);
   PostMessageW(list, WM_SYSCOMMAND, kSysOptions, 0);
   HWND listSheet = WaitForSheet(kListTitle);
@@ -312,6 +313,39 @@ TEST_F(CustomiserSystem, EachPagesChangeReachesTheFileTheSectionsAndTheRunningCa
   EXPECT_EQ(cal.Close(), 0u);
 }
 
+TEST_F(CustomiserSystem, ANewCalCodeShowsTheTermAndTheSexagenaryDayInTheStatusText) {
+  ProgramFolder folder = CustomiserFolder("cust-koyomi");
+  folder.Write("Mirt.ini", kMirtIni);
+  folder.Write("clock.txt", "2024-02-04");  // 立春, a 戊戌 day
+  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  calendars.reserve(1);
+  customisers.reserve(1);
+  CalendarRun& cal = Calendar(folder);
+  ASSERT_NE(cal.window, nullptr);
+  HWND status = FindWindowExW(cal.window, nullptr, STATUSCLASSNAMEW, nullptr);
+  ASSERT_NE(status, nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == L"2024年2月4日(日)"; }, 3000))
+      << Utf8(TextOf(status));
+  const std::string base = folder.Read("Mirt.ini");
+
+  CustomiserRun& c = Customiser(folder, 0);
+  ASSERT_NE(c.sheet, nullptr);
+  HWND dates = c.Page(PAGE_DATES);
+  Select(dates, IDC_DATE_ROW, 2);
+  Select(dates, IDC_DATE_CODE + 6, 12);  // 暦注 (4) and 干支 (8)
+  EXPECT_EQ(TextOf(GetDlgItem(dates, IDC_DATE_SAMPLE)), L"2024年2月4日(日) 立春 戊戌");
+  EXPECT_TRUE(c.Finish(PSBTN_OK));
+  EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")),
+            WithoutSize(base) + "[datetp2]\r\ncal=12\r\n");
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == L"2024年2月4日(日) 立春 戊戌"; }, 3000))
+      << Utf8(TextOf(status));
+  // The next day has no 暦注: its 干支 alone.
+  PostMessageW(cal.window, WM_KEYDOWN, VK_RIGHT, 0);
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == L"2024年2月5日(月) 己亥"; }, 3000))
+      << Utf8(TextOf(status));
+  EXPECT_EQ(cal.Close(), 0u);
+}
+
 TEST_F(CustomiserSystem, ListPagesChangeReachesQuibIniTheSectionsAndTheListWindow) {
   ProgramFolder folder = CustomiserFolder("cust-list");
   folder.Write("Mirt.ini", kMirtIni);
@@ -321,7 +355,7 @@ TEST_F(CustomiserSystem, ListPagesChangeReachesQuibIniTheSectionsAndTheListWindo
   CalendarRun& cal = Calendar(folder);
   ASSERT_NE(cal.window, nullptr);
   PostMessageW(cal.window, WM_KEYDOWN, VK_RETURN, 0);
-  HWND list = WaitForWindow(cal.process.info.dwProcessId, "Quib");
+  HWND list = WaitForWindow(cal.process.info.dwProcessId, mirt::kListClass);
   ASSERT_NE(list, nullptr);
   SetWindowPos(list, HWND_TOP, 360, 420, 260, 200, SWP_NOACTIVATE);
   const std::string mirt = folder.Read("Mirt.ini");
@@ -586,20 +620,10 @@ TEST_F(CustomiserSystem, BrokenFilesOpenShowWhatTheCalendarUsesAndOkKeepsEveryBy
 }
 
 TEST_F(CustomiserSystem, SettingsFarOutOfRangeOpenEveryPageAndOkKeepsTheFile) {
-  // The kinds of values the calendar's own bad-input test starts with.
-  const std::string cases[] = {
-      "[style]\nhdt=-1000\nhwk=2147483647\nhbt=-2147483648\nsiz=7\nmbt=-1\nybt=99\n"
-      "[pos]\nleft=-40000\ntop=99999\nwidth=-5\nheight=0\n[env]\ncdt=0\n",
-      "[style]\nhdt=0\nhwk=0\nhbt=0\nsiz=0\n[pos]\nwidth=2147483647\nheight=2147483647\n"
-      "[env]\ncdt=0\n",
-      "[env]\ncdt=0\n[font]\nsizeflg=1\n[font1]\ntype=NoSuchFace\nx=0\ny=-99999\n"
-      "[font3]\nxr=-500\nyr=2147483647\n[font4]\ntype=\ny=100000\n"
-      "[colorf]\nDate=zz\nBackground=-1 -1 -1 -1 -1\n[colorb]\nRokuyou=99999999999999999999\n"
-      "[shadow]\nDate=-7\nBackground=123456\n",
-  };
-  customisers.reserve(std::size(cases));
+  // The values the calendar's own bad-input test starts with.
+  customisers.reserve(std::size(kAbsurdCalendarSettings));
   int n = 0;
-  for (const std::string& ini : cases) {
+  for (const std::string ini : kAbsurdCalendarSettings) {
     ProgramFolder folder = CustomiserFolder("cust-absurd" + std::to_string(n++));
     folder.Write("Mirt.ini", ini);
     CustomiserRun& c = Customiser(folder, 0);

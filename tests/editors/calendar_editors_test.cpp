@@ -16,6 +16,7 @@
 #include "tests/calendar/window/in_process_calendar.h"
 #include "tests/editors/editor_process.h"
 #include "tests/support/grid_lookup.h"
+#include "family/win32/family_messages.h"
 
 namespace mirt::test {
 namespace {
@@ -55,7 +56,7 @@ class EditorsWithCalendar : public ::testing::Test {
   }
   void TearDown() override {
     // Editors left open end without saving.
-    for (const wchar_t* cls : {L"Pelk", L"Dovn"})
+    for (const wchar_t* cls : {mirt::kScheduleEditorClassW, mirt::kBirthdayEditorClassW})
       for (HWND w = FindWindowW(cls, nullptr); w != nullptr; w = FindWindowW(cls, nullptr)) {
         HANDLE p = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(w));
         TerminateProcess(p, 1);
@@ -86,7 +87,7 @@ TEST_F(EditorsWithCalendar, EachCommandStartsItsEditorOnceForTheSelectedDate) {
   InProcessCalendar::Select(2026, 3, 10);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
-    const wchar_t* cls = c.kind == 0 ? L"Dovn" : L"Pelk";
+    const wchar_t* cls = c.kind == 0 ? mirt::kBirthdayEditorClassW : mirt::kScheduleEditorClassW;
     const std::wstring title = EditorTitle(c.kind, 2026, 3, 10);
     HWND editor = Command(c.command, cls, title);
     ASSERT_NE(editor, nullptr);
@@ -100,8 +101,8 @@ TEST_F(EditorsWithCalendar, EachCommandStartsItsEditorOnceForTheSelectedDate) {
   }
   // Another date starts another editor.
   InProcessCalendar::Select(2026, 3, 11);
-  ASSERT_NE(Command(IDM_SCHEDULE, L"Pelk", EditorTitle(1, 2026, 3, 11)), nullptr);
-  EXPECT_EQ(Windows(L"Pelk", EditorTitle(1, 2026, 3, 10)).size(), 1u);
+  ASSERT_NE(Command(IDM_SCHEDULE, mirt::kScheduleEditorClassW, EditorTitle(1, 2026, 3, 11)), nullptr);
+  EXPECT_EQ(Windows(mirt::kScheduleEditorClassW, EditorTitle(1, 2026, 3, 10)).size(), 1u);
 }
 
 TEST_F(EditorsWithCalendar, EditorsWithoutAPlaceOfTheirOwnOpenBesideTheCalendar) {
@@ -225,12 +226,12 @@ TEST_F(EditorsWithCalendar, ASaveShowsInTheMarksAndTheListAtOnce) {
   EnableListProbe(true);
   ShowListWindow(1);
   HWND list = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (list = FindWindowW(L"Quib", nullptr)) != nullptr; }));
+  ASSERT_TRUE(PumpUntil([&] { return (list = FindWindowW(mirt::kListClassW, nullptr)) != nullptr; }));
   int column = 0, row = 0;
   ASSERT_TRUE(FindDay(17, &column, &row));
   EXPECT_EQ(Calendar().grid.cellMark[CellIndex(column, row)], 0);
 
-  HWND editor = Command(IDM_SCHEDULE, L"Pelk", EditorTitle(1, 2026, 8, 17));
+  HWND editor = Command(IDM_SCHEDULE, mirt::kScheduleEditorClassW, EditorTitle(1, 2026, 8, 17));
   ASSERT_NE(editor, nullptr);
   Type(GetDlgItem(editor, 100), L"\x6B6F\x533B\x8005 15:00");  // 歯医者 15:00
   PostMessageW(editor, WM_COMMAND, 1, 0);
@@ -252,8 +253,8 @@ TEST_F(EditorsWithCalendar, ASaveShowsInTheMarksAndTheListAtOnce) {
 
 TEST_F(EditorsWithCalendar, CloseAllAndTheLastCloseAskAnEditorWithUnsavedText) {
   InProcessCalendar::Select(2026, 8, 17);
-  HWND pelk = Command(IDM_SCHEDULE, L"Pelk", EditorTitle(1, 2026, 8, 17));
-  HWND dovn = Command(IDM_BIRTHDAY, L"Dovn", EditorTitle(0, 2026, 8, 17));
+  HWND pelk = Command(IDM_SCHEDULE, mirt::kScheduleEditorClassW, EditorTitle(1, 2026, 8, 17));
+  HWND dovn = Command(IDM_BIRTHDAY, mirt::kBirthdayEditorClassW, EditorTitle(0, 2026, 8, 17));
   ASSERT_NE(pelk, nullptr);
   ASSERT_NE(dovn, nullptr);
   const DWORD pelkId = ProcessOf(pelk), dovnId = ProcessOf(dovn);

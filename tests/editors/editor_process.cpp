@@ -3,6 +3,7 @@
 
 #include "engine/mirtcore.h"
 #include "family/win32/wide_text.h"
+#include "family/win32/family_messages.h"
 
 namespace mirt::test {
 
@@ -22,7 +23,7 @@ EditorRun StartEditor(const ProgramFolder& folder, const std::string& exe,
                       const std::string& arguments) {
   EditorRun run;
   run.process = StartProgram(folder.File(exe), arguments, folder.dir);
-  const char* cls = exe == "Dovn.EXE" ? "Dovn" : "Pelk";
+  const char* cls = exe == "Dovn.EXE" ? mirt::kBirthdayEditorClass : mirt::kScheduleEditorClass;
   if (run.process.Started()) run.window = WaitForWindow(run.Pid(), cls);
   return run;
 }

@@ -70,6 +70,7 @@ TEST(EntryLines, SplitEncodeAndRefuse) {
       {u"a\r\n:b", true, ENTRY_OK, 0, {"a", " :b"}},
       {u" :b", false, ENTRY_OK, 0, {" :b"}},
       {u"\uFF1Ab", false, ENTRY_OK, 0, {"\x81\x46" "b"}},  // a full-width colon is text
+      {u"10:00\u301C12:00", false, ENTRY_OK, 0, {"10:00\x81\x60" "12:00"}},  // pasted 〜
       {u"a\r\nb\u20AC", false, ENTRY_NOT_IN_CODE_PAGE, 2, {}},
       {u"a\x1A", false, ENTRY_CONTROL, 1, {}},
       {std::u16string(2045, u'x'), false, ENTRY_OK, 0, {std::string(2045, 'x')}},

@@ -203,6 +203,23 @@ TEST_F(ScheduleEditor, TextTheFileCannotHoldIsRefusedAndNothingIsWritten) {
   EXPECT_EQ(CloseEditor(run), 0u);
 }
 
+TEST_F(ScheduleEditor, TextPastedFromOtherSystemsIsStoredAsTheCodePageHasIt) {
+  EditorFolder folder("variants", "2026-08-17");
+  EditorRun& run = Start(folder, "1");
+  ASSERT_NE(run.window, nullptr);
+  HWND entries = run.Control(kEntries);
+  // "10:00〜12:00 −5 ‖ ¢" as a web page has it: wave dash, minus sign, double vertical
+  // line and cent sign of other systems, for the code page's ～ － ∥ ￠.
+  Paste(entries, L"10:00\x301C" L"12:00 \x2212" L"5 \x2016 \x00A2");
+  PressKeys(run.window, {VK_CONTROL}, 'S');
+  EXPECT_TRUE(WaitForBytes(folder, "sch20268.cal",
+                           ":17\r\n10:00\x81\x60" "12:00 \x81\x7C" "5 \x81\x61 \x81\x91\r\n"))
+      << folder.Read("sch20268.cal");
+  // The window then shows what the file holds.
+  EXPECT_EQ(TextOf(entries), L"10:00\xFF5E" L"12:00 \xFF0D" L"5 \x2225 \xFFE0");
+  EXPECT_EQ(CloseEditor(run), 0u);
+}
+
 TEST_F(ScheduleEditor, AnotherProgramsChangeToTheSameDayIsAskedAbout) {
   EditorFolder folder("conflict", "2026-08-17");
   folder.Write("sch20268.cal", ":17\r\nA\r\n:20\r\nB\r\n");

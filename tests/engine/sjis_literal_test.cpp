@@ -29,6 +29,17 @@ TEST(SjisLiteral, GivesTheCodePageBytes) {
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
+// Words kept in static storage serve tables of pointers.
+constexpr const char* kWordTable[] = {mirt::kSjis<u8"日">, mirt::kSjis<u8"睦月">};
+static_assert(mirt::kSjis<u8"睦月">.size == 4);
+
+TEST(SjisLiteral, StoredWordsForTables) {
+  EXPECT_STREQ(kWordTable[0], "\x93\xFA");
+  EXPECT_STREQ(kWordTable[1], "\x96\x72\x8C\x8E");
+  EXPECT_EQ(kWordTable[1], mirt::kSjis<u8"睦月">.c_str());  // one object per word
+  EXPECT_EQ(mirt::kSjis<u8"〜">.view(), "\x81\x60");      // a variant, as the encoder takes it
+}
+
 TEST(SjisLiteral, AgreesWithTheRunTimeEncoder) {
   const char16_t text[] = u"大安赤口仏滅友引先負、。・ー〒①";
   std::string runtime;

@@ -226,7 +226,7 @@ class IcsExport(unittest.TestCase):
         self.assertEqual(str(self.find("dayoff-20260816")["SUMMARY"]), "出勤日")
         self.assertEqual(len([e for e in events(self.cal) if str(e["UID"]).startswith("dayoff-")]), 2)
         code, out, _ = run("days", "2026-08-14", "2026-08-14")
-        _, _, _, _, rokuyou, leap, month, day = out.decode("utf-8").rstrip("\n").split("\t")
+        _, _, _, _, rokuyou, leap, month, day = out.decode("utf-8").rstrip("\n").split("\t")[:8]
         lunar = "旧" + ("閏" if leap == "1" else "") + month + "月" + day + "日"
         self.assertEqual(str(self.find("day-20260814")["SUMMARY"]), rokuyou + " " + lunar)
         days = [e for e in events(self.cal) if str(e["UID"]).startswith("day-")]

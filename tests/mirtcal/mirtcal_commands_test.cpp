@@ -1,5 +1,5 @@
-// mirtcal's subcommands run in process: refusals of bad arguments, the columns of `days`,
-// the equinox table and the month view.
+// mirtcal's subcommands run in process: refusals of bad arguments, the columns of `days`
+// (the koyomi's among them), the equinox table and the month view.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -83,20 +83,46 @@ TEST(MirtcalCommands, BadArgumentsExit2WithOneLineNamingTheProblem) {
   }
 }
 
-TEST(MirtcalCommands, DaysGivesOneLineOfEightColumnsPerDay) {
+TEST(MirtcalCommands, DaysGivesOneLineOfThirteenColumnsPerDay) {
   Result r = RunCommand(mirtcal::RunDaysCommand,
                  {"1997-04-28", "1997-05-07", "--holiday-file", kHolidayFile});
   ASSERT_EQ(r.code, 0) << r.err;
   std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 10u);
-  EXPECT_EQ(lines[0], "1997-04-28\t1\t0\t\t赤口\t0\t3\t22");
-  EXPECT_EQ(lines[1], "1997-04-29\t2\t1\tみどりの日\t先勝\t0\t3\t23");
-  EXPECT_EQ(lines[5], "1997-05-03\t6\t1\t憲法記念日\t大安\t0\t3\t27");
-  EXPECT_EQ(lines[9], "1997-05-07\t3\t0\t\t仏滅\t0\t4\t1");  // a new lunar month
+  EXPECT_EQ(lines[0], "1997-04-28\t1\t0\t\t赤口\t0\t3\t22\t\t\t\t20.7\t庚子");
+  EXPECT_EQ(lines[1], "1997-04-29\t2\t1\tみどりの日\t先勝\t0\t3\t23\t\t土用の丑の日\t\t21.7\t辛丑");
+  EXPECT_EQ(lines[5], "1997-05-03\t6\t1\t憲法記念日\t大安\t0\t3\t27\t\t\t\t25.7\t乙巳");
+  // a new lunar month on the day of the new moon (05:47 JST)
+  EXPECT_EQ(lines[9], "1997-05-07\t3\t0\t\t仏滅\t0\t4\t1\t\t\t新月\t0.3\t己酉");
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::vector<std::string> c = Columns(lines[i]);
-    ASSERT_EQ(c.size(), 8u) << lines[i];
+    ASSERT_EQ(c.size(), 13u) << lines[i];
     EXPECT_EQ(c[1], std::to_string((1 + i) % 7)) << lines[i];
+  }
+}
+
+TEST(MirtcalCommands, DaysKoyomiColumns) {
+  const struct {
+    const char* day;
+    const char* columns;  // term, 雑節, phase, age, 干支
+  } cases[] = {
+      {"2024-02-03", "\t節分\t下弦\t22.6\t丁酉"},
+      {"2024-02-04", "立春\t\t\t23.6\t戊戌"},
+      {"2024-05-01", "\t八十八夜・土用の丑の日\t下弦\t22.4\t乙丑"},
+      {"2024-09-03", "\t\t新月\t0.0\t庚午"},     // new moon 10:55, before noon
+      {"2024-01-11", "\t\t新月\t29.1\t甲戌"},    // new moon 20:57, after noon
+      {"1873-01-01", "\t\t\t1.9\t癸丑"},         // the first day served
+      {"1872-12-31", "\t\t\t\t壬子"},            // before it: 干支 alone
+      {"2101-01-01", "\t\t\t\t戊申"},
+  };
+  for (const auto& c : cases) {
+    Result r = RunCommand(mirtcal::RunDaysCommand, {c.day, c.day, "--holiday-file", kHolidayFile});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> columns = Columns(Lines(r.out).at(0));
+    ASSERT_EQ(columns.size(), 13u) << r.out;
+    std::string koyomi;
+    for (std::size_t i = 8; i < 13; ++i) koyomi += (i > 8 ? "\t" : "") + columns[i];
+    EXPECT_EQ(koyomi, c.columns) << c.day;
   }
 }
 
@@ -114,7 +140,7 @@ TEST(MirtcalCommands, DaysShowsSubstituteHolidaysLeapMonthsAndYearsWithoutRokuyo
             "1/4/1");  // the leap 4th month of 2020 begins
 
   r = RunCommand(mirtcal::RunDaysCommand, {"1600-01-01", "1600-01-01"});
-  EXPECT_EQ(r.out, "1600-01-01\t6\t0\t\t\t\t\t\n");
+  EXPECT_EQ(r.out, "1600-01-01\t6\t0\t\t\t\t\t\t\t\t\t\t辛酉\n");
 }
 
 TEST(MirtcalCommands, DaysFillsTheRokuyouColumnForEveryDayOf1873To2100) {
@@ -127,7 +153,8 @@ TEST(MirtcalCommands, DaysFillsTheRokuyouColumnForEveryDayOf1873To2100) {
   int unfilled = 0;
   for (const std::string& line : lines) {
     std::vector<std::string> c = Columns(line);
-    bool ok = c.size() == 8 && (c[5] == "0" || c[5] == "1") && !c[6].empty() && !c[7].empty();
+    bool ok = c.size() == 13 && (c[5] == "0" || c[5] == "1") && !c[6].empty() && !c[7].empty() &&
+              !c[11].empty() && !c[12].empty();
     if (ok) {
       // The label agrees with the lunar date printed beside it.
       int index = (std::stoi(c[6]) + std::stoi(c[7])) % 6;
@@ -175,6 +202,24 @@ TEST(MirtcalCommands, MonthViewMarksHolidaysTodayAndRokuyou) {
   EXPECT_EQ(lines[1], "   月    火    水    木    金    土    日");
   EXPECT_EQ(lines[2], std::string(40, ' ') + "1");  // 1 June 1997, a Sunday
   EXPECT_EQ(r.out.find('['), std::string::npos);  // today is not in June
+}
+
+TEST(MirtcalCommands, MonthViewShowsTheTermsUnderTheRokuyouOnRequest) {
+  Result r = RunCommand(mirtcal::RunMonthCommand, {"2024", "2", "--terms", "--today", "2024-02-10",
+                                                   "--holiday-file", kHolidayFile});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> lines = Lines(r.out);
+  ASSERT_GE(lines.size(), 12u);
+  EXPECT_EQ(lines[4], "    4     5     6     7     8     9   [10]");
+  EXPECT_EQ(lines[5], "  赤口  先勝  友引  先負  仏滅  大安  先勝");
+  EXPECT_EQ(lines[6], "  立春");  // 2024-02-04
+  EXPECT_EQ(lines[7], " * 11  * 12    13    14    15    16    17");
+  EXPECT_EQ(lines[9], "   18    19    20    21    22  * 23    24");
+  EXPECT_EQ(lines[11], "        雨水");  // 2024-02-19
+  // Without the option the weeks keep two lines.
+  r = RunCommand(mirtcal::RunMonthCommand, {"2024", "2", "--today", "2024-02-10",
+                                            "--holiday-file", kHolidayFile});
+  EXPECT_EQ(r.out.find("立春"), std::string::npos);
 }
 
 TEST(MirtcalCommands, MonthViewOfTheFirstMonthStartsOnThe15th) {

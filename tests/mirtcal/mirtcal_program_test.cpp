@@ -40,7 +40,7 @@ TEST(MirtcalProgram, DispatchesAndRefuses) {
 TEST(MirtcalProgram, FindsItsHolidayTable) {
   Outcome days = RunProgram("days 1997-05-03 1997-05-03");
   EXPECT_EQ(days.code, 0);
-  EXPECT_EQ(days.out, "1997-05-03\t6\t1\t憲法記念日\t大安\t0\t3\t27\n");
+  EXPECT_EQ(days.out, "1997-05-03\t6\t1\t憲法記念日\t大安\t0\t3\t27\t\t\t\t25.7\t乙巳\n");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "family/win32/family_messages.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -218,7 +219,7 @@ int main(int argc, char** argv) {
           for (HWND w : WindowsOfImage(file(L"Mirt.exe"))) {
             wchar_t name[16];
             GetClassNameW(w, name, 16);
-            if (std::wcscmp(name, L"Mirt") == 0) window = w;
+            if (std::wcscmp(name, mirt::kCalendarClassW) == 0) window = w;
           }
           return window != nullptr;
         }),

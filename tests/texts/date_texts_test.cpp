@@ -151,11 +151,22 @@ TEST(DateTexts, EachCodeValue) {
       {{1, 3, 0, 0, 0, 2, 0}, may3, "1997年5月3日(土曜日)", "Saturday, May 3, 1997"},
       {{1, 3, 0, 0, 0, 3, 0}, may3, "1997年5月3日(Sat)", "Sat, May 3, 1997"},
       {{1, 3, 0, 0, 0, 5, 0}, may3, "1997年5月3日 土曜日", "Saturday, May 3, 1997"},
-      // cal: lunar dates, leap months, and years without them
+      // cal: lunar dates, leap months, and values it does not define
       {{3, 3, 0, 0, 0, 4, 2}, may3, "5月3日 旧3月27日", "May 3 (lunar 3/27)"},
       {{3, 3, 0, 0, 0, 4, 3}, may3, "5月3日 大安 旧3月27日", "May 3 (Taian, lunar 3/27)"},
       {{3, 3, 0, 0, 0, 4, 2}, Date(2020, 5, 23), "5月23日 旧閏4月1日", "May 23 (lunar leap 4/1)"},
-      {{3, 3, 0, 0, 0, 4, 7}, may3, "5月3日", "May 3"},
+      {{3, 3, 0, 0, 0, 4, 16}, may3, "5月3日", "May 3"},
+      {{3, 3, 0, 0, 0, 4, -1}, may3, "5月3日", "May 3"},
+      // cal: the 暦注 (4) and the 干支 (8), alone and with the others
+      {{3, 3, 0, 0, 0, 4, 4}, may3, "5月3日", "May 3"},  // a day without 暦注
+      {{3, 3, 0, 0, 0, 4, 8}, may3, "5月3日 乙巳", "May 3 (kinoto-mi)"},
+      {{3, 3, 0, 0, 0, 4, 7}, may3, "5月3日 大安 旧3月27日", "May 3 (Taian, lunar 3/27)"},
+      {{3, 3, 0, 0, 0, 4, 4}, Date(2024, 2, 4), "2月4日 立春", "Feb 4 (Risshun)"},
+      {{3, 3, 0, 0, 0, 4, 12}, Date(2024, 2, 4), "2月4日 立春 戊戌", "Feb 4 (Risshun, tsuchinoe-inu)"},
+      {{3, 3, 0, 0, 0, 4, 5}, Date(2024, 1, 11), "1月11日 赤口 新月", "Jan 11 (Shakko, new moon)"},
+      {{3, 3, 0, 0, 0, 4, 15}, Date(2024, 5, 1), "5月1日 先勝 旧3月23日 八十八夜・土用の丑の日・下弦 乙丑",
+       "May 1 (Sensho, lunar 3/23, Hachiju-hachiya, Doyo ox day, last quarter, kinoto-ushi)"},
+      {{1, 3, 0, 0, 0, 0, 12}, Date(2101, 1, 1), "2101年1月1日(土) 戊申", "Sat, Jan 1, 2101 (tsuchinoe-saru)"},
       // a date out of its ranges is carried into a real one
       {{1, 3, 0, 0, 0, 0, 0}, {3, 13, 1997, 0, 0, 0}, "1998年1月3日(土)", "Sat, Jan 3, 1998"},
       {{1, 3, 0, 0, 0, 0, 0}, {0, 5, 1997, 0, 0, 0}, "1997年4月30日(水)", "Wed, Apr 30, 1997"},

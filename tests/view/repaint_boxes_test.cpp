@@ -1,6 +1,8 @@
 // The rectangles a selection change invalidates.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "view/repaint_boxes.h"
 
 namespace mirt {
@@ -65,6 +67,34 @@ TEST(RepaintBoxes, WholeGridSpansTheClientWidth) {
   Geometry g;
   g.m.clientWidth = 286;
   EXPECT_EQ(WholeGridBox(g.m, g.style), (Box{0, 42, 286, 180}));
+}
+
+TEST(RepaintBoxes, OneChangeGivesAllItsBoxes) {
+  Geometry g;
+  const Box caption{0, 0, 280, 20};
+  const Box wholeGrid{0, 42, 280, 180};
+  struct Case {
+    const char* name;
+    DateChange change;
+    bool captionChanged;
+    std::vector<Box> boxes;
+    bool daysChanged;
+  };
+  const Case cases[] = {
+      {"day step within the month", {false, 4, 3, 3, 2}, true,
+       {{120, 20, 40, 22}, {80, 20, 40, 22}, {120, 42, 40, 31}, {80, 42, 40, 31}, caption}, true},
+      {"caption unchanged", {false, 11, 4, 0, 0}, false,
+       {{120, 72, 40, 31}, {120, 42, 40, 31}}, true},
+      {"month changed, weekday moved", {true, 0, 0, 6, 0}, true,
+       {{240, 20, 40, 22}, {0, 20, 40, 22}, caption, wholeGrid}, true},
+      {"month changed, same weekday", {true, 0, 0, 5, 5}, false, {wholeGrid}, true},
+      {"nothing changed", {false, 3, 3, 2, 2}, false, {}, false},
+  };
+  for (const Case& c : cases) {
+    const SelectionRepaint r = DateChangeBoxes(g.m, g.style, g.grid, c.change, c.captionChanged);
+    EXPECT_EQ(std::vector<Box>(r.boxes, r.boxes + r.count), c.boxes) << c.name;
+    EXPECT_EQ(r.daysChanged, c.daysChanged) << c.name;
+  }
 }
 
 }  // namespace

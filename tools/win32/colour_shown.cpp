@@ -10,6 +10,7 @@
 #include <string>
 
 #include "customiser/control_ids.h"
+#include "family/win32/family_messages.h"
 #include "tools/win32/painted_window.h"
 
 namespace {
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   PROCESS_INFORMATION calendar = Start(argv[1], "");
-  HWND window = WaitPainted("Mirt", calendar.dwProcessId);
+  HWND window = WaitPainted(mirt::kCalendarClass, calendar.dwProcessId);
   PROCESS_INFORMATION customiser = Start(argv[2], "0");
   HWND sheet = WaitPainted("#32770", customiser.dwProcessId);
   if (window == nullptr || sheet == nullptr) return 1;

@@ -12,6 +12,7 @@
 #include "calendar/window/calendar_wndproc.h"
 #include "family/win32/wide_text.h"
 #include "tests/support/program_folder.h"
+#include "family/win32/family_messages.h"
 
 namespace familytest {
 
@@ -104,10 +105,10 @@ std::wstring WindowText(HWND window) {
 }
 
 void CloseStandins() {
-  for (const wchar_t* cls : {L"Pelk", L"Dovn", L"MirtCustStandin"})
+  for (const wchar_t* cls : {mirt::kScheduleEditorClassW, mirt::kBirthdayEditorClassW, L"MirtCustStandin"})
     for (HWND w : WindowsOfClass(cls)) PostMessageW(w, WM_CLOSE, 0, 0);
   WaitFor([] {
-    return WindowsOfClass(L"Pelk").empty() && WindowsOfClass(L"Dovn").empty() &&
+    return WindowsOfClass(mirt::kScheduleEditorClassW).empty() && WindowsOfClass(mirt::kBirthdayEditorClassW).empty() &&
            WindowsOfClass(L"MirtCustStandin").empty();
   });
 }

@@ -12,6 +12,7 @@
 #include "engine/mirtcore.h"
 #include "family/sections_layout.h"
 #include "family/win32/wide_text.h"
+#include "family/win32/family_messages.h"
 
 using namespace mirt;
 
@@ -99,10 +100,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 
   std::wstring cls, title;
   if (name == "pelk") {
-    cls = L"Pelk";
+    cls = mirt::kScheduleEditorClassW;
     title = EditorTitle(true, std::atoi(args.c_str()));
   } else if (name == "dovn") {
-    cls = L"Dovn";
+    cls = mirt::kBirthdayEditorClassW;
     title = EditorTitle(false, 0);
   } else {
     cls = L"MirtCustStandin";

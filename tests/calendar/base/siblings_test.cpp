@@ -9,8 +9,10 @@
 #include "calendar/base/siblings.h"
 #include "calendar/list/list_window.h"
 #include "engine/mirtcore.h"
+#include "family/win32/customiser_link.h"
 #include "family/win32/enumerations.h"
 #include "tests/calendar/base/family_fixture.h"
+#include "family/win32/family_messages.h"
 
 using namespace familytest;
 
@@ -80,20 +82,20 @@ class Siblings : public ::testing::Test {
 TEST_F(Siblings, SameKindAndDateBringsTheEditorForwardAnotherStartsOne) {
   Select(2026, 3, 10);
   mirt::OpenScheduleEditor(1);
-  HWND first = WaitForWindow(L"Pelk", ScheduleTitle(1));
+  HWND first = WaitForWindow(mirt::kScheduleEditorClassW, ScheduleTitle(1));
   ASSERT_NE(first, nullptr);
   SetForegroundWindow(g_calendar);
   mirt::OpenScheduleEditor(1);
   Pump(300);
-  EXPECT_EQ(WindowsOfClass(L"Pelk").size(), 1u);
+  EXPECT_EQ(WindowsOfClass(mirt::kScheduleEditorClassW).size(), 1u);
   EXPECT_EQ(GetForegroundWindow(), first);
 
   mirt::OpenScheduleEditor(2);  // another kind
-  ASSERT_NE(WaitForWindow(L"Pelk", ScheduleTitle(2)), nullptr);
+  ASSERT_NE(WaitForWindow(mirt::kScheduleEditorClassW, ScheduleTitle(2)), nullptr);
   Select(2026, 3, 11);          // another date
   mirt::OpenScheduleEditor(1);
-  ASSERT_NE(WaitForWindow(L"Pelk", ScheduleTitle(1)), nullptr);
-  EXPECT_EQ(WindowsOfClass(L"Pelk").size(), 3u);
+  ASSERT_NE(WaitForWindow(mirt::kScheduleEditorClassW, ScheduleTitle(1)), nullptr);
+  EXPECT_EQ(WindowsOfClass(mirt::kScheduleEditorClassW).size(), 3u);
 
   const auto log = StandinLog();
   EXPECT_EQ(Count(log, "pelk|" + Quoted("Pelk.EXE") + " 1"), 2);
@@ -106,12 +108,12 @@ TEST_F(Siblings, SameKindAndDateBringsTheEditorForwardAnotherStartsOne) {
 TEST_F(Siblings, BirthdayEditorStartsWithoutArgumentsAndFindsTheDate) {
   Select(2026, 7, 4);
   mirt::OpenBirthdayEditor();
-  HWND editor = WaitForWindow(L"Dovn", BirthdayTitle());
+  HWND editor = WaitForWindow(mirt::kBirthdayEditorClassW, BirthdayTitle());
   ASSERT_NE(editor, nullptr);
   SetForegroundWindow(g_calendar);
   mirt::OpenBirthdayEditor();
   Pump(300);
-  EXPECT_EQ(WindowsOfClass(L"Dovn").size(), 1u);
+  EXPECT_EQ(WindowsOfClass(mirt::kBirthdayEditorClassW).size(), 1u);
   EXPECT_EQ(GetForegroundWindow(), editor);
   EXPECT_EQ(StandinLog(), std::vector<std::string>{"dovn|" + Quoted("Dovn.EXE")});
 }
@@ -139,7 +141,7 @@ TEST_F(Siblings, CalendarForTheNeighbouringMonth) {
 }
 
 TEST_F(Siblings, CustomizerStartsOnItsPageAndIsCancelled) {
-  HANDLE process = mirt::StartCustomizer(0);
+  HANDLE process = mirt::StartCustomiser(*mirt::Globals().views.path, mirt::CustomiserPage::Calendar);
   ASSERT_NE(process, nullptr);
   // "ｵﾌﾟｼｮﾝ(ｶﾚﾝﾀﾞｰ)"
   HWND options = WaitForWindow(
@@ -155,9 +157,9 @@ TEST_F(Siblings, CustomizerStartsOnItsPageAndIsCancelled) {
 TEST_F(Siblings, CloseFamilyClosesEditorsButNotThisCalendar) {
   mirt::StartScheduleEditor(4);
   mirt::StartBirthdayEditor();
-  ASSERT_TRUE(WaitFor([] { return !WindowsOfClass(L"Pelk").empty() && !WindowsOfClass(L"Dovn").empty(); }));
+  ASSERT_TRUE(WaitFor([] { return !WindowsOfClass(mirt::kScheduleEditorClassW).empty() && !WindowsOfClass(mirt::kBirthdayEditorClassW).empty(); }));
   EnumWindows(mirt::CloseFamilyProc, reinterpret_cast<LPARAM>(g_calendar));
-  EXPECT_TRUE(WaitFor([] { return WindowsOfClass(L"Pelk").empty() && WindowsOfClass(L"Dovn").empty(); }));
+  EXPECT_TRUE(WaitFor([] { return WindowsOfClass(mirt::kScheduleEditorClassW).empty() && WindowsOfClass(mirt::kBirthdayEditorClassW).empty(); }));
   Pump(100);
   EXPECT_TRUE(IsWindow(g_calendar));
 }
@@ -166,7 +168,7 @@ TEST_F(Siblings, ShowListWindowWithoutOpenOnlyPublishes) {
   Select(2026, 5, 6);
   mirt::ShowListWindow(0);
   Pump(200);
-  EXPECT_TRUE(WindowsOfClass(L"Quib").empty());
+  EXPECT_TRUE(WindowsOfClass(mirt::kListClassW).empty());
   const DateRecord& published = mirt::Globals().views.day->selected;
   EXPECT_EQ(published.year * 10000 + published.month * 100 + published.day, 20260506);
 }

@@ -6,6 +6,7 @@
 
 #include "calendar/commands/dispatch.h"
 #include "command_test_support.h"
+#include "family/win32/family_messages.h"
 
 namespace {
 
@@ -54,17 +55,17 @@ TEST(CloseAllWin32, StandardCloseEndsOneCalendarAndCloseAllEndsTheFamilyButTheLi
   const fs::path calendar = folder.Path() / "Mirt.exe";
 
   Process first(calendar, L"");
-  HWND firstWindow = first.Window(L"Mirt");
+  HWND firstWindow = first.Window(mirt::kCalendarClassW);
   ASSERT_NE(firstWindow, nullptr);
   Process second(calendar, L"");
-  HWND secondWindow = second.Window(L"Mirt");
+  HWND secondWindow = second.Window(mirt::kCalendarClassW);
   ASSERT_NE(secondWindow, nullptr);
   Process editor(standIn, L"--window Pelk");
   Process birthdays(standIn, L"--window Dovn");
   Process list(standIn, L"--window Quib");
-  ASSERT_NE(editor.Window(L"Pelk"), nullptr);
-  ASSERT_NE(birthdays.Window(L"Dovn"), nullptr);
-  HWND listWindow = list.Window(L"Quib");
+  ASSERT_NE(editor.Window(mirt::kScheduleEditorClassW), nullptr);
+  ASSERT_NE(birthdays.Window(mirt::kBirthdayEditorClassW), nullptr);
+  HWND listWindow = list.Window(mirt::kListClassW);
   ASSERT_NE(listWindow, nullptr);
 
   PostMessageW(secondWindow, WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -15,9 +15,11 @@
 #include "calendar/window/calendar_wndproc.h"
 #include "command_test_support.h"
 #include "engine/mirtcore.h"
+#include "family/win32/family_text.h"
 #include "resources/dialog_ids.h"
 #include "resources/version.h"
 #include "tests/support/system_message.h"
+#include "family/win32/family_messages.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ class CommandsWin32 : public ::testing::Test {
                                    "\r\nnikpath=" + Slash(dir / "nik dir") + "\r\n");
     SetEnvironmentVariableW(L"MIRT_HELP_HANDLER", (dir / "help handler.exe").wstring().c_str());
     // A calendar left by another program would lend us its sections and paths.
-    WaitUntil([] { return WindowsOfClass(L"Mirt").empty(); });
+    WaitUntil([] { return WindowsOfClass(mirt::kCalendarClassW).empty(); });
     window_ = mirt::StartCalendarInstance(Globals(), mirt::CalendarWndProc, SW_SHOWNORMAL,
                                           Slash(dir / "Mirt.exe").c_str());
   }
@@ -471,14 +473,13 @@ TEST_F(CommandsWin32, DayOffCommandTogglesTheSelectedDay) {
 }
 
 TEST_F(CommandsWin32, IdentifiersWithoutActionAndStandardCommandsAreLeftToTheDefault) {
-  HWND statusBar = Globals().statusBar;
   for (int id : {106, 107, 108, 109, 110, 111, 112, 902}) {
-    EXPECT_EQ(mirt::DispatchSystemCommand(window_, statusBar, id), 0) << id;
-    EXPECT_EQ(mirt::DispatchPopupCommand(window_, statusBar, id), 0) << id;
+    EXPECT_FALSE(mirt::DispatchSystemCommand(window_, id)) << id;
+    EXPECT_FALSE(mirt::DispatchPopupCommand(window_, id)) << id;
   }
-  EXPECT_EQ(mirt::DispatchPopupCommand(window_, statusBar, IDM_EDIT_FILE), 0);
+  EXPECT_FALSE(mirt::DispatchPopupCommand(window_, IDM_EDIT_FILE));
   for (WPARAM id : {SC_CLOSE, SC_MOVE, SC_SIZE, SC_MINIMIZE}) {
-    EXPECT_EQ(mirt::DispatchSystemCommand(window_, statusBar, id), 0) << id;
+    EXPECT_FALSE(mirt::DispatchSystemCommand(window_, static_cast<unsigned>(id))) << id;
   }
 }
 
@@ -527,7 +528,8 @@ HWND FindControl(HWND dialog, const ControlSpec& spec) {
 void ExpectTemplate(const wchar_t* name, DWORD style, DWORD notStyle, DWORD exStyle,
                     DWORD notExStyle, const std::vector<ControlSpec>& controls) {
   SCOPED_TRACE(fs::path(name).string());
-  HWND dialog = CreateDialogParamW(Globals().instance, name, nullptr, PlainDialogProc, 0);
+  HWND dialog = CreateDialogIndirectParamW(Globals().instance, mirt::FamilyDialog(name, 0), nullptr,
+                                           PlainDialogProc, 0);
   ASSERT_NE(dialog, nullptr);
   const DWORD dialogStyle = GetWindowLongW(dialog, GWL_STYLE);
   const DWORD dialogExStyle = GetWindowLongW(dialog, GWL_EXSTYLE);

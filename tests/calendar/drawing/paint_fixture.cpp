@@ -13,6 +13,7 @@
 #include "calendar/window/calendar_wndproc.h"
 #include "engine/mirtcore.h"
 #include "schedule/day_marks.h"
+#include "tests/support/arrange_date.h"
 #include "tests/support/program_folder.h"
 
 using namespace mirt;
@@ -73,11 +74,7 @@ HWND Window() { return g_window; }
 std::string FixtureDir() { return g_folder.dir; }
 
 void Arrange(int year, int month, int day) {
-  DateRecord date{day, month, year, 0, 0, 0};
-  date.daysFromToday = DaysBetween(&date, &Globals().views.day->today);
-  ASSERT_EQ(SetSelectedDate(&date), 1);
-  RefreshDayMarks(Globals().views, Calendar().grid);
-  BuildMonthCaptionText();
+  ASSERT_TRUE(mirt::test::SelectArrangedDate(year, month, day));
 }
 
 void Repaint() {

@@ -37,7 +37,7 @@ constexpr COLORREF kDarkBlue = RGB(0, 0, 160);
 
 COLORREF Ref(std::uint32_t value) { return static_cast<COLORREF>(value); }
 const ColorGroup& Scheme() { return Globals().views.color->calendar; }
-const StyleSection& Style() { return *Globals().views.style; }
+const StyleSection& CalendarStyle() { return *Globals().views.style; }
 
 GridCell CellOfDay(int day) {
   GridCell cell{-1, -1};
@@ -95,7 +95,7 @@ TEST(Paint, CaptionAndWeekdayBands) {
   Arrange(2026, 5, 13);  // a Wednesday
   Repaint();
   const Shot shot = Capture();
-  const int w = Globals().clientWidth, hdt = Style().hdt, hwk = Style().hwk, cw = Globals().cellWidth;
+  const int w = Globals().clientWidth, hdt = CalendarStyle().hdt, hwk = CalendarStyle().hwk, cw = Globals().cellWidth;
   EXPECT_EQ(shot.At(2, hdt / 2), kWhite);
   EXPECT_EQ(shot.At(w / 2, 0), kWhite);  // no figure 0 on the caption band
   EXPECT_EQ(shot.At(w - 2, hdt / 2), Ref(ReliefColorsOf(0xFFFFFF).light));  // figure 1, light pen
@@ -164,7 +164,7 @@ TEST(Paint, FooterGlyphsOfTheExample) {
   Arrange(2026, 5, 13);
   Repaint();
   const Shot shot = Capture();
-  const int y = Style().headerHeight + 6 * Globals().cellHeight - 1;
+  const int y = CalendarStyle().headerHeight + 6 * Globals().cellHeight - 1;
   RECT status{};
   GetWindowRect(Globals().statusBar, &status);
   ASSERT_EQ(Globals().clientHeight - (status.bottom - status.top) - y, 16);  // hbt
@@ -185,8 +185,8 @@ TEST(Paint, FooterGlyphsOfTheExample) {
 }
 
 int GridCount(const Shot& shot, COLORREF colour) {
-  return shot.Count(0, Style().headerHeight, Globals().clientWidth,
-                    Style().headerHeight + 6 * Globals().cellHeight - 1, colour);
+  return shot.Count(0, CalendarStyle().headerHeight, Globals().clientWidth,
+                    CalendarStyle().headerHeight + 6 * Globals().cellHeight - 1, colour);
 }
 
 TEST(Paint, RokuyouDrawnWhenItFitsAndStoppedWhenNot) {
@@ -234,7 +234,7 @@ TEST(Paint, CaptionExactlyHdtMinusTwoHighIsDrawnOneMoreIsNot) {
   Arrange(2026, 5, 13);
   FontGroup& font1 = Globals().views.font->calendar;
   const int savedHeight = font1.height[0];
-  const int hdt = Style().hdt;
+  const int hdt = CalendarStyle().hdt;
   struct Case {
     int height;
     bool drawn;

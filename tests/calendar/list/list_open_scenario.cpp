@@ -25,6 +25,7 @@
 #include "family/win32/wide_text.h"
 #include "schedule/file_names.h"
 #include "tests/calendar/base/family_fixture.h"
+#include "family/win32/family_messages.h"
 
 using namespace familytest;
 using Clock = std::chrono::steady_clock;
@@ -65,7 +66,7 @@ void PointDataAt(const std::string& dir) {
   mirt::CopyCut(path.birthdayDir, mirt::kPathSlot, dir);
 }
 
-HWND List() { return FindWindowW(L"Quib", nullptr); }
+HWND List() { return FindWindowW(mirt::kListClassW, nullptr); }
 
 void CloseList() {
   if (HWND list = List()) SendMessageW(list, WM_CLOSE, 0, 0);

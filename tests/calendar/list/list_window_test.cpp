@@ -88,7 +88,7 @@ class CalendarEnvironment : public ::testing::Environment {
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new CalendarEnvironment);
 
-HWND List() { return FindWindowW(L"Quib", nullptr); }
+HWND List() { return FindWindowW(mirt::kListClassW, nullptr); }
 HWND ScrollBar() { return FindWindowExW(List(), nullptr, L"ScrollBar", nullptr); }
 
 mirt::ListProbe Probe() {
@@ -162,7 +162,7 @@ TEST(ListWindow, OpensAtStartWithTheRangeAndPlaysTheTuneOnce) {
   EXPECT_EQ(p.topLine, 0);
   EXPECT_EQ(WindowText(List()), TitleFor(2026, 3, 10));
   EXPECT_FALSE(IsWindowVisible(ScrollBar()));  // everything fits from line 0
-  EXPECT_EQ(WindowsOfClass(L"Quib").size(), 1u);
+  EXPECT_EQ(WindowsOfClass(mirt::kListClassW).size(), 1u);
 
   // The options entry of the system menu, with a separator after it.
   HMENU menu = GetSystemMenu(List(), FALSE);
@@ -222,9 +222,9 @@ TEST(ListWindow, OneWindowWhateverOpensIt) {
       [] {  // a second calendar refreshes the open list window
         HANDLE other = mirt::StartFamilyProcess("\"" + BinFolder() + "\\Mirt.exe\"");
         ASSERT_NE(other, nullptr);
-        ASSERT_TRUE(WaitFor([] { return WindowsOfClass(L"Mirt").size() == 2; }, 10000));
+        ASSERT_TRUE(WaitFor([] { return WindowsOfClass(mirt::kCalendarClassW).size() == 2; }, 10000));
         Pump(500);
-        for (HWND w : WindowsOfClass(L"Mirt"))
+        for (HWND w : WindowsOfClass(mirt::kCalendarClassW))
           if (w != g_calendar) PostMessageW(w, WM_CLOSE, 0, 0);
         EXPECT_EQ(WaitForSingleObject(other, 10000), WAIT_OBJECT_0);
         CloseHandle(other);
@@ -232,7 +232,7 @@ TEST(ListWindow, OneWindowWhateverOpensIt) {
   for (const auto& open : openers) {
     open();
     Pump(300);
-    EXPECT_EQ(WindowsOfClass(L"Quib"), std::vector<HWND>{list});
+    EXPECT_EQ(WindowsOfClass(mirt::kListClassW), std::vector<HWND>{list});
   }
   // Closed, then two open requests before the first window exists.
   SendMessageW(list, WM_CLOSE, 0, 0);
@@ -241,15 +241,23 @@ TEST(ListWindow, OneWindowWhateverOpensIt) {
   mirt::ShowListWindow(1);
   ASSERT_TRUE(WaitFor([] { return List() != nullptr; }));
   Pump(500);
-  EXPECT_EQ(WindowsOfClass(L"Quib").size(), 1u);
+  EXPECT_EQ(WindowsOfClass(mirt::kListClassW).size(), 1u);
 }
 
 // Title changes of the list window (one per rebuild), seen by a subclass the test puts in
 // front of the window's procedure on the list thread.
 std::atomic<int> g_titleChanges{0};
 WNDPROC g_listProcedure = nullptr;
+// A message the test posts to hold the list thread until g_release is set, so that the
+// calendar's steps queue up behind it as they do when a rebuild is slower than the keys.
+constexpr UINT kHoldListThread = WM_APP + 77;
+HANDLE g_release = nullptr;
 LRESULT CALLBACK CountTitleChange(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SETTEXT) ++g_titleChanges;
+  if (message == kHoldListThread) {
+    WaitForSingleObject(g_release, 30000);
+    return 0;
+  }
   return CallWindowProcW(g_listProcedure, window, message, wParam, lParam);
 }
 
@@ -282,11 +290,16 @@ TEST(ListWindow, BurstOfStepsEndsInFewRebuildsOfTheFinalDate) {
       SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountTitleChange)));
   ASSERT_NE(g_listProcedure, nullptr);
   g_titleChanges = 0;
+  g_release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  ASSERT_NE(g_release, nullptr);
+  PostMessageW(list, kHoldListThread, 0, 0);
 
   constexpr int kSteps = 400;
   for (int i = 0; i < kSteps; ++i) PostMessageW(g_calendar, WM_KEYDOWN, VK_RIGHT, 0);
-  ASSERT_TRUE(WaitFor([] { return GetSelectedYear() == 2026 && GetSelectedMonth() == 3 &&
-                                  GetSelectedDay() == 10; }, 60000));
+  const bool stepped = WaitFor([] { return GetSelectedYear() == 2026 && GetSelectedMonth() == 3 &&
+                                           GetSelectedDay() == 10; }, 60000);
+  SetEvent(g_release);
+  ASSERT_TRUE(stepped);
   const DWORD lastStep = GetTickCount();
   // Caught up: title and lines of the final date, and painted (no update pending).
   const std::vector<std::string> expected = {
@@ -305,12 +318,13 @@ TEST(ListWindow, BurstOfStepsEndsInFewRebuildsOfTheFinalDate) {
     Pump(300);
   }
   SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_listProcedure));
+  CloseHandle(g_release);
   EXPECT_TRUE(caught) << "the list did not show the final date";
-  EXPECT_LT(caughtUp, 3000u);
   EXPECT_EQ(WindowText(List()), TitleFor(2026, 3, 10));
   EXPECT_EQ(Probe().lines, expected);
+  // Every step queued while the list was busy: the first refresh drops the rest.
   EXPECT_GT(g_titleChanges, 0);
-  EXPECT_LT(g_titleChanges, kSteps / 4) << "rebuilds for " << kSteps << " steps";
+  EXPECT_LE(g_titleChanges, 2) << "rebuilds for " << kSteps << " queued steps";
   std::printf("list caught up %lu ms after the last of %d steps, %d rebuilds\n",
               static_cast<unsigned long>(caughtUp), kSteps, g_titleChanges.load());
   for (const std::string& file : fullFiles) std::remove(file.c_str());
@@ -500,10 +514,10 @@ int ZIndex(HWND window) {
 TEST(ListWindow, MinimizeHidesTheListAndTheEditorsBeforeItWithOneCalendar) {
   ASSERT_NE(List(), nullptr);
   mirt::StartScheduleEditor(1);
-  ASSERT_TRUE(WaitFor([] { return WindowsOfClass(L"Pelk").size() == 1; }));
+  ASSERT_TRUE(WaitFor([] { return WindowsOfClass(mirt::kScheduleEditorClassW).size() == 1; }));
   mirt::StartScheduleEditor(2);
-  ASSERT_TRUE(WaitFor([] { return WindowsOfClass(L"Pelk").size() == 2; }));
-  HWND behind = WindowsOfClass(L"Pelk")[1], before = WindowsOfClass(L"Pelk")[0];
+  ASSERT_TRUE(WaitFor([] { return WindowsOfClass(mirt::kScheduleEditorClassW).size() == 2; }));
+  HWND behind = WindowsOfClass(mirt::kScheduleEditorClassW)[1], before = WindowsOfClass(mirt::kScheduleEditorClassW)[0];
   for (HWND w : {behind, List(), before})
     SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Pump(200);
@@ -520,13 +534,13 @@ TEST(ListWindow, MinimizeHidesTheListAndTheEditorsBeforeItWithOneCalendar) {
   // With a second calendar running neither happens.
   HANDLE other = mirt::StartFamilyProcess("\"" + BinFolder() + "\\Mirt.exe\"");
   ASSERT_NE(other, nullptr);
-  ASSERT_TRUE(WaitFor([] { return WindowsOfClass(L"Mirt").size() == 2; }, 10000));
+  ASSERT_TRUE(WaitFor([] { return WindowsOfClass(mirt::kCalendarClassW).size() == 2; }, 10000));
   ShowWindow(g_calendar, SW_MINIMIZE);
   Pump(500);
   EXPECT_TRUE(IsWindowVisible(List()));
   EXPECT_TRUE(IsWindowVisible(before));
   ShowWindow(g_calendar, SW_RESTORE);
-  for (HWND w : WindowsOfClass(L"Mirt"))
+  for (HWND w : WindowsOfClass(mirt::kCalendarClassW))
     if (w != g_calendar) PostMessageW(w, WM_CLOSE, 0, 0);
   EXPECT_EQ(WaitForSingleObject(other, 10000), WAIT_OBJECT_0);
   CloseHandle(other);

@@ -12,6 +12,7 @@
 #include "engine/base/sjis_text.h"
 #include "family/win32/process_start.h"
 #include "schedule/file_names.h"
+#include "family/win32/family_messages.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ std::wstring Title(HWND window) {
 }
 
 void CloseAll(std::initializer_list<HANDLE> processes) {
-  for (HWND w : Windows(L"Mirt")) PostMessageW(w, WM_CLOSE, 0, 0);
+  for (HWND w : Windows(mirt::kCalendarClassW)) PostMessageW(w, WM_CLOSE, 0, 0);
   for (HANDLE p : processes) {
     EXPECT_EQ(WaitForSingleObject(p, 20000), WAIT_OBJECT_0);
     CloseHandle(p);
@@ -91,9 +92,9 @@ void CloseAll(std::initializer_list<HANDLE> processes) {
 TEST(ListAtStartup, NoEntryInTheRangeOpensNothing) {
   HANDLE calendar = Start(Folder("startup empty", 11));  // tomorrow is outside the range
   ASSERT_NE(calendar, nullptr);
-  ASSERT_TRUE(WaitFor([] { return Windows(L"Mirt").size() == 1; }));
+  ASSERT_TRUE(WaitFor([] { return Windows(mirt::kCalendarClassW).size() == 1; }));
   Sleep(1500);
-  EXPECT_TRUE(Windows(L"Quib").empty());
+  EXPECT_TRUE(Windows(mirt::kListClassW).empty());
   CloseAll({calendar});
 }
 
@@ -102,19 +103,19 @@ TEST(ListAtStartup, AnEntryOpensTheListAndALaterCalendarRefreshesIt) {
   HANDLE first = Start(dir);
   ASSERT_NE(first, nullptr);
   ASSERT_TRUE(WaitFor([] {
-    const auto lists = Windows(L"Quib");
+    const auto lists = Windows(mirt::kListClassW);
     return lists.size() == 1 && Title(lists[0]) != L"Quib";  // built: the date as its title
   }));
-  const HWND list = Windows(L"Quib")[0];
+  const HWND list = Windows(mirt::kListClassW)[0];
   EXPECT_EQ(ProcessOf(list), GetProcessId(first));
 
   HANDLE second = Start(dir);
   ASSERT_NE(second, nullptr);
-  ASSERT_TRUE(WaitFor([] { return Windows(L"Mirt").size() == 2; }));
+  ASSERT_TRUE(WaitFor([] { return Windows(mirt::kCalendarClassW).size() == 2; }));
   Sleep(1000);
-  EXPECT_EQ(Windows(L"Quib"), std::vector<HWND>{list});
+  EXPECT_EQ(Windows(mirt::kListClassW), std::vector<HWND>{list});
   CloseAll({second, first});
-  EXPECT_TRUE(Windows(L"Quib").empty());
+  EXPECT_TRUE(Windows(mirt::kListClassW).empty());
 }
 
 TEST(ListAtStartup, ATopmostCalendarStaysTopmostWhenTheListComesUp) {

@@ -20,6 +20,7 @@
 #include "engine/mirtcore.h"
 #include "family/start_date.h"
 #include "schedule/day_marks.h"
+#include "tests/support/arrange_date.h"
 #include "tests/support/client_pixels.h"
 #include "tests/support/grid_lookup.h"
 #include "tests/support/program_folder.h"
@@ -131,13 +132,9 @@ HWND StatusBar() { return Globals().statusBar; }
 void SetClock(const char* date) { g_folder.SetClock(date); }
 
 void Arrange(int year, int month, int day) {
-  DateRecord date{day, month, year, 0, 0, 0};
-  date.daysFromToday = DaysBetween(&date, &Globals().views.day->today);
-  ASSERT_EQ(SetSelectedDate(&date), 1);
-  RefreshDayMarks(Globals().views, Calendar().grid);
-  BuildMonthCaptionText();
+  ASSERT_TRUE(mirt::test::SelectArrangedDate(year, month, day));
   BuildStatusText();
-  SetStatusBarText(StatusBar());
+  SetStatusBarText();
   ShowListWindow(0);
   ValidateRect(g_window, nullptr);
 }

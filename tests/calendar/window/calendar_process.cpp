@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "family/sections_layout.h"
+#include "family/win32/family_messages.h"
 
 namespace mirt::test {
 
@@ -136,7 +137,7 @@ DWORD CalendarRun::Close() {
 CalendarRun StartCalendar(const ProgramFolder& folder, const std::string& arguments) {
   CalendarRun c;
   c.process = StartProgram(folder.File("Mirt.exe"), arguments, folder.dir);
-  if (c.process.Started()) c.window = WaitForWindow(c.process.info.dwProcessId, "Mirt");
+  if (c.process.Started()) c.window = WaitForWindow(c.process.info.dwProcessId, mirt::kCalendarClass);
   return c;
 }
 

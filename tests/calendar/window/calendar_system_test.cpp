@@ -12,6 +12,7 @@
 #include "family/win32/family_messages.h"
 #include "family/win32/wide_text.h"
 #include "tests/calendar/window/calendar_process.h"
+#include "tests/support/absurd_settings.h"
 
 namespace mirt::test {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(CalendarSystem, TwoCalendarsStartedAtOnceShareOneSectionSet) {
   left.push_back({StartProgram(folder.File("Mirt.exe"), "", folder.dir), nullptr});
   left.push_back({StartProgram(folder.File("Mirt.exe"), "", folder.dir), nullptr});
   for (CalendarRun& c : left) {
-    c.window = WaitForWindow(c.process.info.dwProcessId, "Mirt");
+    c.window = WaitForWindow(c.process.info.dwProcessId, mirt::kCalendarClass);
     ASSERT_NE(c.window, nullptr);
   }
   EXPECT_EQ(InstanceCount(), 1);
@@ -130,8 +131,8 @@ TEST_F(CalendarSystem, LastCalendarClosesTheEditorsAndSavesItsPositionOnlyWithSa
     CopyFileA(standin.c_str(), folder.File("Dovn.exe").c_str(), FALSE);
     Process pelk = StartProgram(folder.File("Pelk.exe"), "--window Pelk", folder.dir);
     Process dovn = StartProgram(folder.File("Dovn.exe"), "--window Dovn", folder.dir);
-    ASSERT_NE(WaitForWindow(pelk.info.dwProcessId, "Pelk", 20000, false), nullptr);
-    ASSERT_NE(WaitForWindow(dovn.info.dwProcessId, "Dovn", 20000, false), nullptr);
+    ASSERT_NE(WaitForWindow(pelk.info.dwProcessId, mirt::kScheduleEditorClass, 20000, false), nullptr);
+    ASSERT_NE(WaitForWindow(dovn.info.dwProcessId, mirt::kBirthdayEditorClass, 20000, false), nullptr);
     left.clear();
     left.reserve(2);
     CalendarRun& a = Start(folder);
@@ -161,7 +162,7 @@ TEST_F(CalendarSystem, MissingHolidayFileWarnsAndRunsOn) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(BoxText(box), L"HOLIDAY.DAT が見つかりません.");
   PostMessageA(box, WM_COMMAND, IDOK, 0);
-  c.window = WaitForWindow(c.process.info.dwProcessId, "Mirt");
+  c.window = WaitForWindow(c.process.info.dwProcessId, mirt::kCalendarClass);
   ASSERT_NE(c.window, nullptr);
   EXPECT_EQ(c.Close(), 0u);
 }
@@ -192,26 +193,14 @@ TEST_F(CalendarSystem, OperatingSystemGate) {
   // Windows NT 3.51 runs it.
   SetWineVersion("MirtGate.exe", "nt351");
   left.push_back({StartProgram(folder.File("MirtGate.exe"), "", folder.dir), nullptr});
-  left.back().window = WaitForWindow(left.back().process.info.dwProcessId, "Mirt");
+  left.back().window = WaitForWindow(left.back().process.info.dwProcessId, mirt::kCalendarClass);
   ASSERT_NE(left.back().window, nullptr);
   EXPECT_EQ(left.back().Close(), 0u);
 }
 
 TEST_F(CalendarSystem, SettingsFarOutOfRangeStillGiveAWorkingWindow) {
-  const std::string cases[] = {
-      // Bands and sizes negative, zero and huge; switches with odd values.
-      "[style]\nhdt=-1000\nhwk=2147483647\nhbt=-2147483648\nsiz=7\nmbt=-1\nybt=99\n"
-      "[pos]\nleft=-40000\ntop=99999\nwidth=-5\nheight=0\n[env]\ncdt=0\n",
-      "[style]\nhdt=0\nhwk=0\nhbt=0\nsiz=0\n[pos]\nwidth=2147483647\nheight=2147483647\n"
-      "[env]\ncdt=0\n",
-      // Fonts of no size, a huge size and a face that exists nowhere; colour rows of garbage.
-      "[env]\ncdt=0\n[font]\nsizeflg=1\n[font1]\ntype=NoSuchFace\nx=0\ny=-99999\n"
-      "[font3]\nxr=-500\nyr=2147483647\n[font4]\ntype=\ny=100000\n"
-      "[colorf]\nDate=zz\nBackground=-1 -1 -1 -1 -1\n[colorb]\nRokuyou=99999999999999999999\n"
-      "[shadow]\nDate=-7\nBackground=123456\n",
-  };
   int n = 0;
-  for (const std::string& ini : cases) {
+  for (const std::string ini : kAbsurdCalendarSettings) {
     ProgramFolder folder("absurd" + std::to_string(n++));
     folder.Write("Mirt.ini", ini);
     left.clear();

@@ -98,6 +98,30 @@ std::wstring StatusText() {
   return text;
 }
 
+// After the holiday table's last year the law's days reach the status text and the grid.
+TEST(CalendarWindow, HolidaysAfterTheTableInTheStatusTextAndTheGrid) {
+  InProcessCalendar calendar("lawyears");
+  HWND window = calendar.window();
+  ASSERT_NE(window, nullptr);
+  const struct {
+    int year, month, day;
+    const wchar_t* name;
+    int dayClass;
+  } cases[] = {
+      {2051, 1, 1, L"元日", DAY_HOLIDAY},  // a Sunday
+      {2051, 1, 2, L"振替休日", DAY_SUBSTITUTE},
+      {2054, 9, 22, L"国民の休日", DAY_HOLIDAY},
+      {2120, 8, 11, L"山の日", DAY_HOLIDAY},
+  };
+  for (const auto& c : cases) {
+    InProcessCalendar::Select(c.year, c.month, c.day);
+    SendMessageW(window, WM_CALENDAR_RELOAD, 0, 0);  // the texts of the selected day
+    EXPECT_NE(StatusText().find(c.name), std::wstring::npos) << c.year << "-" << c.month;
+    const GridCell cell = Calendar().grid.dayCell[c.day];
+    EXPECT_EQ(Calendar().grid.cellClass[CellIndex(cell.column, cell.row)], c.dayClass) << c.year;
+  }
+}
+
 TEST(CalendarWindow, ReloadRenewsTextsMarksAndHolidays) {
   InProcessCalendar calendar("reload");
   HWND window = calendar.window();

@@ -58,7 +58,7 @@ TEST(NavigationWin32, EachStepInvalidatesWhatChanged) {
        [] { return std::vector<Rect>{CaptionRect(), HeaderCellRect(2), HeaderCellRect(6),
                                      WholeGridRect()}; }},
       {"next year", 2026, 3, 10,
-       [] { mirt::StepSelectedDate(Window(), StatusBar(), mirt::StepNextYear); }, "2027-03-10",
+       [] { mirt::StepSelectedDate(Window(), mirt::StepNextYear); }, "2027-03-10",
        L"2027年3月10日(水)",
        [] { return std::vector<Rect>{CaptionRect(), HeaderCellRect(2), HeaderCellRect(3),
                                      WholeGridRect()}; }},
@@ -87,7 +87,7 @@ TEST(NavigationWin32, EachStepInvalidatesWhatChanged) {
 TEST(NavigationWin32, CodesWithoutAStepChangeNothing) {
   Arrange(2026, 3, 10);
   for (int code : {4, 5, 7, 8, 13, 200}) {
-    mirt::StepSelectedDate(Window(), StatusBar(), code);
+    mirt::StepSelectedDate(Window(), code);
     EXPECT_EQ(SelectedText(), "2026-03-10") << code;
     EXPECT_EQ(UpdateRegionText(), "") << code;
   }
@@ -106,7 +106,7 @@ TEST(NavigationWin32, RangeEndsShowTheirTextAndChangeNothing) {
       {1582, 10, 31, [] { KeyDown(VK_PRIOR); }, before},
       {9999, 12, 31, [] { KeyDown(VK_RIGHT); }, after},
       {9999, 12, 5, [] { KeyDown(VK_NEXT); }, after},
-      {9999, 6, 1, [] { mirt::StepSelectedDate(Window(), StatusBar(), mirt::StepNextYear); }, after},
+      {9999, 6, 1, [] { mirt::StepSelectedDate(Window(), mirt::StepNextYear); }, after},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +

@@ -93,7 +93,7 @@ TEST(SelectionWin32, OtherMonthDayJumpsOnRelease) {
     EXPECT_EQ(UpdateRegionText(), "");
     EXPECT_FALSE(mirt::Calendar().mouseCaptured);
     // The release handler, as the window procedure runs it for the button-up.
-    mirt::HandlePointerRelease(Window(), StatusBar(), CellPoint(c.column, c.row));
+    mirt::HandlePointerRelease(Window(), CellPoint(c.column, c.row));
     EXPECT_EQ(SelectedText(), c.after);
     EXPECT_EQ(PublishedText(), c.after);
     EXPECT_EQ(UpdateRegionText(), RegionText({CaptionRect(), HeaderCellRect(2),
