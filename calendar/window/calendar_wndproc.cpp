@@ -201,6 +201,7 @@ void OnReload(HWND window, unsigned flags) {
   RebuildTextsAndStatus(window);
   RefreshDayMarks(g.views, Calendar().grid);
   InvalidateRect(window, nullptr, FALSE);
+  if (flags & RELOAD_LAYOUT) OnSettingsChanged(window);
 }
 
 void OnTodayChanged(HWND window) {
