@@ -109,14 +109,14 @@ void OpenEditorAtEntry(int kind, const DateRecord& date, int entry) {
   else
     BuildScheduleEditorTitle(&date, title, sizeof title, kind, g.views.mirt->localeFlag,
                              ListFormats());
-  if (HWND editor = FindFamilyWindow(kind == 0 ? L"Dovn" : L"Pelk", title)) {
+  if (HWND editor = FindFamilyWindow(kind == 0 ? kBirthdayEditorClassW : kScheduleEditorClassW, title)) {
     SetForegroundWindow(editor);
     return;
   }
-  const std::string_view program = SlotText(kind == 0 ? g.views.path->birthdayEditorExe
-                                                 : g.views.path->scheduleEditorExe);
-  StartFamilyProgram(
-      EditorAtEntryCommandLine(program, kind, date.year, date.month, date.day, entry));
+  const char (&program)[kPathSlot] =
+      kind == 0 ? g.views.path->birthdayEditorExe : g.views.path->scheduleEditorExe;
+  LetGo(StartSibling(program, EditorAtEntryCommandLine(SlotText(program), kind, date.year,
+                                                       date.month, date.day, entry)));
 }
 
 void StartBirthdayEditor() {
