@@ -209,6 +209,7 @@ void OnReload(HWND window, unsigned flags) {
   RefreshDayMarks(g.views, Calendar().grid);
   RenewDayTip();
   InvalidateRect(window, nullptr, FALSE);
+  if (flags & RELOAD_LAYOUT) OnSettingsChanged(window);
 }
 
 void OnTodayChanged(HWND window) {
