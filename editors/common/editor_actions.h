@@ -60,6 +60,12 @@ class EditorActions {
  private:
   bool ConfirmLeave();
   void Step(int days);
+  // The smallest size at which no control overlaps another.
+  void OnGetMinMaxInfo(MINMAXINFO* info) const;
+  // Remembers the focused control when the window goes inactive, as a dialog does.
+  void OnActivate(UINT state);
+  // Gives the focus back to that control, or to the first one.
+  void OnSetFocus();
 
   QuestionGuard guard_;
   HWND lastFocus_ = nullptr;
