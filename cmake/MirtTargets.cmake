@@ -80,3 +80,15 @@ function(mirt_split_debug_info target)
       VERBATIM)
   endif()
 endfunction()
+
+# mirt_run_alone(test ...): Windows tests that type with SendInput, which goes to whatever
+# window is in front: they run with no other test beside them (both code pages), so that
+# no window of another test takes the keyboard from them halfway through a key sequence.
+function(mirt_run_alone)
+  foreach(test ${ARGN})
+    set_tests_properties(${test} PROPERTIES RUN_SERIAL TRUE)
+    if(TEST ${test}_cp932)
+      set_tests_properties(${test}_cp932 PROPERTIES RUN_SERIAL TRUE)
+    endif()
+  endforeach()
+endfunction()

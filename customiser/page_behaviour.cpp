@@ -1,4 +1,4 @@
-// 動作: the behaviour switches, the date watch and the birthday tune.
+// 動作: the behaviour switches, the day tooltip, the date watch and the birthday tune.
 #include "customiser/choosers.h"
 #include "customiser/control_ids.h"
 #include "customiser/pages.h"
@@ -31,9 +31,10 @@ class BehaviourPage : public OptionPage {
     Check(IDC_ENV_MIW, 7, 94, 260, LoadText(IDS_CUST_MIW), Option("env", "miw"));
     Check(IDC_ENV_SAV, 7, 106, 260, LoadText(IDS_CUST_SAV), Option("env", "sav"));
     Check(IDC_ENV_CON, 7, 118, 260, LoadText(IDS_CUST_CON), Option("env", "con"));
-    Text(7, 138, 80, LoadText(IDS_CUST_TUNE));
-    Edit(IDC_ENV_TUNE, 7, 150, 220, Option("env", "bwavepath"), LoadText(IDS_CUST_TUNE));
-    Button(IDC_ENV_TUNE_BROWSE, 231, 149, 42, LoadText(IDS_CUST_BROWSE));
+    Check(IDC_ENV_TIP, 7, 130, 260, LoadText(IDS_CUST_TIP), Option("env", "tip"));
+    Text(7, 150, 80, LoadText(IDS_CUST_TUNE));
+    Edit(IDC_ENV_TUNE, 7, 162, 220, Option("env", "bwavepath"), LoadText(IDS_CUST_TUNE));
+    Button(IDC_ENV_TUNE_BROWSE, 231, 161, 42, LoadText(IDS_CUST_BROWSE));
   }
   void OnButton(int id) override {
     if (id != IDC_ENV_TUNE_BROWSE) return;

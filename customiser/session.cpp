@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "customiser/face_names.h"
 #include "customiser/notify_family.h"
 #include "engine/base/profile.h"
 #include "family/win32/ansi_path.h"
@@ -35,9 +36,18 @@ bool PathWritable(const std::string& sjis) {
          ansi == sjis;
 }
 
+struct FaceCollection {
+  HDC dc;
+  std::set<std::string>* faces;
+};
+
 int CALLBACK CollectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM param) {
-  if (font->lfFaceName[0] != L'@')
-    reinterpret_cast<std::set<std::string>*>(param)->insert(SjisFromWide(font->lfFaceName));
+  auto& collection = *reinterpret_cast<FaceCollection*>(param);
+  if (font->lfFaceName[0] == L'@') return 1;
+  const std::string face = SjisFromWide(font->lfFaceName);
+  if (!collection.faces->insert(face).second) return 1;  // another charset of one family
+  // The names of the family in the font's other languages name it too.
+  AddFamilyNames(collection.dc, font->lfFaceName, font->lfCharSet, *collection.faces);
   return 1;
 }
 
@@ -119,7 +129,8 @@ const std::set<std::string>& InstalledFaces(Session& s) {
     HDC dc = GetDC(nullptr);
     LOGFONTW font{};
     font.lfCharSet = DEFAULT_CHARSET;
-    EnumFontFamiliesExW(dc, &font, CollectFace, reinterpret_cast<LPARAM>(&s.faces), 0);
+    FaceCollection collection{dc, &s.faces};
+    EnumFontFamiliesExW(dc, &font, CollectFace, reinterpret_cast<LPARAM>(&collection), 0);
     ReleaseDC(nullptr, dc);
     s.facesRead = true;
   }

@@ -201,7 +201,8 @@ static_assert(offsetof(StyleSection, windowStyle) == 104 && sizeof(StyleSection)
 // The fields keep their [env] keys of Mirt.ini as names; switches are nonzero for on.
 struct EnvSection {
   char keyNames[9][6];
-  char unused[2];
+  std::int8_t tip;  // [env] "tip": the day's tooltip; a spare byte, so no offset moves
+  char unused;
   std::int32_t cyear;  // mark days with yearly schedules
   std::int32_t cmon;   // mark days with monthly schedules
   std::int32_t cweek;  // mark days with weekly schedules
@@ -213,6 +214,7 @@ struct EnvSection {
   std::int32_t con;    // activating the calendar or the list puts the other right behind it
   char birthdayTune[kPathSlot];  // [env] "bwavepath"
 };
+static_assert(offsetof(EnvSection, tip) == 54 && offsetof(EnvSection, unused) == 55);
 static_assert(offsetof(EnvSection, cyear) == 56 && offsetof(EnvSection, cdt) == 72);
 static_assert(offsetof(EnvSection, con) == 88 && offsetof(EnvSection, birthdayTune) == 92);
 static_assert(sizeof(EnvSection) == 352);

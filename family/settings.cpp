@@ -93,6 +93,7 @@ void ReadEnvSettings(const ProfileStore& p, const PathSection& path, EnvSection&
   std::int32_t* fields[9] = {&env.cyear, &env.cmon, &env.cweek, &env.cbir, &env.cdt,
                              &env.midi,  &env.miw,  &env.sav,   &env.con};
   for (int i = 0; i < 9; ++i) *fields[i] = ReadNumber(p, path.calendarIni, "env", kKeys[i], "1");
+  env.tip = ReadNumber(p, path.calendarIni, "env", "tip", "1") != 0 ? 1 : 0;
 }
 
 std::vector<std::string> ReadDirectorySettings(const ProfileStore& p, PathSection& path,

@@ -6,6 +6,7 @@
 #include "family/sections_layout.h"
 #include "list/birthday_tune.h"
 #include "list/list_content.h"
+#include "schedule/day_range.h"
 
 namespace mirt {
 
@@ -16,6 +17,11 @@ namespace mirt {
 // (may be null: no tune and no memory written), a birthday on today's day and month
 // plays it once per day when the Env switch midi is on.
 void BuildListContent(const SharedViews& views, ListContent& content, const BirthdayTune* tune);
+
+// The same for the days of any range (the two line indexes still count from the Day
+// section's published date).
+void BuildRangeContent(const SharedViews& views, const DayRange& range, ListContent& content,
+                       const BirthdayTune* tune);
 
 // Appends the heading of the day: ":", the class digit after the day-off override of the
 // day's DOff file, a space and the date text of list format 0.

@@ -87,8 +87,8 @@ class OptionSet {
   std::vector<std::string> current_;
 };
 
-// Whether the text is a plain decimal integer (blanks around it and a sign allowed) that
-// fits an int; its value in `out`.
+// Whether the text is a plain decimal integer (blanks around it and a sign allowed, in
+// ASCII or full-width Shift-JIS) that fits an int; its value in `out`.
 bool ParseStrictNumber(const std::string& text, int& out);
 
 }  // namespace mirt

@@ -38,6 +38,23 @@ struct Builder {
               std::function<std::int32_t&(const SharedViews&)> field) {
     Number(section, key, 0, 1, effects, std::move(field), OptionKind::Switch);
   }
+  // A switch kept in one byte of a section.
+  void ByteSwitch(const std::string& section, const std::string& key, unsigned effects,
+                  std::function<std::int8_t&(const SharedViews&)> field) {
+    OptionEntry s;
+    s.file = file;
+    s.section = section;
+    s.key = key;
+    s.kind = OptionKind::Switch;
+    s.min = 0;
+    s.max = 1;
+    s.effects = effects;
+    s.read = [field](const SharedViews& v) { return std::to_string(field(v)); };
+    s.store = [field](const SharedViews& v, const std::string& text) {
+      field(v) = ParseDecimal(text.c_str()) != 0 ? 1 : 0;
+    };
+    entries.push_back(std::move(s));
+  }
   // A text slot of `slotSize` bytes holding at most `maxBytes`.
   void Text(const std::string& section, const std::string& key, OptionKind kind, int maxBytes,
             unsigned effects, std::function<char*(const SharedViews&)> slot, int slotSize) {
@@ -177,6 +194,8 @@ std::vector<OptionEntry> CalendarOptions() {
   b.Switch("env", "miw", 0, env(&EnvSection::miw));
   b.Switch("env", "sav", 0, env(&EnvSection::sav));
   b.Switch("env", "con", 0, env(&EnvSection::con));
+  b.ByteSwitch("env", "tip", EFFECT_CALENDAR_TEXTS,
+               [](const SharedViews& v) -> std::int8_t& { return v.env->tip; });
   b.Text("env", "bwavepath", OptionKind::FilePath, kPathSlot - 1, 0,
          [](const SharedViews& v) { return v.env->birthdayTune; }, kPathSlot);
 

@@ -23,6 +23,7 @@
 #define IDS_EDITOR_BUSY 1111
 #define IDS_EDITOR_NO_SELECTION 1112
 #define IDS_EDITOR_OUT_OF_RANGE 1113
+#define IDS_EDITOR_FUTURE_YEAR 1114
 
 /* The customiser: its page titles and messages. */
 #define IDS_PAGE_DISPLAY 1200
@@ -34,6 +35,7 @@
 #define IDS_PAGE_MENU 1206
 #define IDS_CUST_NOTE_RUNNING 1210
 #define IDS_CUST_NOTE_NOT_RUNNING 1211
+#define IDS_CUST_NOTE_LIST_RUNNING 1212
 #define IDS_CUST_NOT_A_NUMBER 1220
 #define IDS_CUST_OUT_OF_RANGE 1221
 #define IDS_CUST_TOO_LONG 1222
@@ -238,6 +240,7 @@
 #define IDS_CUST_NOTE_ROKUYOU_KOYOMI_ETO 1489
 #define IDS_CUST_NOTE_LUNAR_KOYOMI_ETO 1490
 #define IDS_CUST_NOTE_ALL 1491
+#define IDS_CUST_TIP 1492
 
 /* The calendar's import and export of iCalendar files. */
 #define IDS_IMPORT 1600

@@ -4,6 +4,7 @@
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
+#include "calendar/base/day_tip.h"
 #include "calendar/drawing/selection_repaint.h"
 #include "calendar/list/list_window.h"
 #include "engine/mirtcore.h"
@@ -38,7 +39,10 @@ void FollowWithList(ListFollow list) {
 }  // namespace
 
 void RefreshAfterDateChange(HWND window, const DateChange& change, ListFollow list) {
-  if (change.monthChanged) RefreshDayMarks(Globals().views, Calendar().grid);
+  if (change.monthChanged) {
+    RefreshDayMarks(Globals().views, Calendar().grid);
+    RenewDayTip();  // the cell under the pointer shows another day now
+  }
   if (list == ListFollow::kBeforeRepaint) FollowWithList(list);
   InvalidateSelectionChange(window, change);
   if (list != ListFollow::kBeforeRepaint) FollowWithList(list);

@@ -90,7 +90,8 @@ INT_PTR CALLBACK ExportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
                            mirtcal::ParseDateArgument("TO", read.to, to, problem) &&
                            read.from <= read.to;
         if (!any || !dates) {
-          TellUser(dialog, BoxKind::Warning, any ? IDS_EXPORT_BAD_RANGE : IDS_EXPORT_NO_KIND);
+          TellUser(dialog, BoxKind::Warning, any ? IDS_EXPORT_BAD_RANGE : IDS_EXPORT_NO_KIND,
+                   BoxOptions::Caption(LoadWideString(IDS_EXPORT_CAPTION)));
           SetFocus(GetDlgItem(dialog, any ? IDC_EXPORT_FROM : IDC_EXPORT_HOLIDAYS));
           return TRUE;
         }
@@ -178,14 +179,16 @@ void RunExportCommand(HWND owner) {
                                           DaysFromCivil(from.year, from.month, from.day),
                                           DaysFromCivil(to.year, to.month, to.day), &replaced);
   }
+  // The export's boxes are named after it, as its dialog is.
+  BoxOptions options = BoxOptions::Caption(LoadWideString(IDS_EXPORT_CAPTION));
   if (failure != 0) {
-    TellUser(owner, BoxKind::Error, LoadWideString(IDS_EXPORT_FAILED) + L"\r\n" + file,
-             BoxOptions::SystemError(failure));
+    options.systemError = failure;
+    TellUser(owner, BoxKind::Error, LoadWideString(IDS_EXPORT_FAILED) + L"\r\n" + file, options);
     return;
   }
   std::wstring text = LoadWideString(IDS_EXPORT_DONE) + L"\r\n" + file;
   if (replaced > 0) text += L"\r\n" + FormatText(IDS_EXPORT_REPLACED, replaced);
-  TellUser(owner, BoxKind::Information, text);
+  TellUser(owner, BoxKind::Information, text, options);
 }
 
 }  // namespace mirt

@@ -88,7 +88,7 @@ void ShowOutcome(HWND owner, const std::wstring& file, const ical::ImportSummary
               L": " + Utf8ToWide(f.reason);
     if (s.refused > 0 || !s.failures.empty()) icon = BoxKind::Warning;
   }
-  TellUser(owner, icon, text);
+  TellUser(owner, icon, text, BoxOptions::Caption(LoadWideString(IDS_IMPORT_CAPTION)));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/date_watch.h"
+#include "calendar/base/day_tip.h"
 #include "calendar/base/window_texts.h"
 #include "calendar/commands/date_refresh.h"
 #include "calendar/commands/dispatch.h"
@@ -45,6 +46,7 @@ void RebuildTextsAndStatus(HWND window) {
 void OnCreate(HWND window) { SetUpCalendarWindow(window); }
 
 void OnDestroy() {
+  DestroyDayTip();
   DestroyMenuTemplate();
   PostQuitMessage(0);
 }
@@ -159,12 +161,17 @@ void OnDateTimer(HWND window) {
   StepSelectedDate(window, StepToday);
 }
 
-// A move counts only while a press holds the capture.
+// A move selects while a press holds the capture (the press hid the tip); otherwise the
+// tip follows it.
 void OnMouseMove(HWND window, POINT at) {
   if (Calendar().mouseCaptured) HandlePointerPress(window, WM_MOUSEMOVE, at);
+  else FollowPointerWithTip(window, at);
 }
 
+void OnMouseLeave() { EndDayTipTracking(); }
+
 void OnButtonDown(HWND window, UINT button, POINT at) {
+  HideDayTip();
   HandlePointerPress(window, button, at);
 }
 
@@ -200,7 +207,9 @@ void OnReload(HWND window, unsigned flags) {
   }
   RebuildTextsAndStatus(window);
   RefreshDayMarks(g.views, Calendar().grid);
+  RenewDayTip();
   InvalidateRect(window, nullptr, FALSE);
+  if (flags & RELOAD_LAYOUT) OnSettingsChanged(window);
 }
 
 void OnTodayChanged(HWND window) {
@@ -245,6 +254,7 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
       break;
     case WM_TIMER: OnDateTimer(window); break;
     case WM_MOUSEMOVE: OnMouseMove(window, PointOf(lParam)); break;
+    case WM_MOUSELEAVE: OnMouseLeave(); break;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN: OnButtonDown(window, message, PointOf(lParam)); break;
     case WM_LBUTTONUP: OnButtonUp(window, PointOf(lParam)); break;

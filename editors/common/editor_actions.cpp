@@ -58,20 +58,44 @@ void EditorActions::OnDestroy() {
   PostQuitMessage(0);
 }
 
+void EditorActions::OnGetMinMaxInfo(MINMAXINFO* info) const {
+  const SIZE client = MinimumClientSize();
+  RECT outer{0, 0, client.cx, client.cy};
+  AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
+  info->ptMinTrackSize.x = outer.right - outer.left;
+  info->ptMinTrackSize.y = outer.bottom - outer.top;
+}
+
+void EditorActions::OnActivate(UINT state) {
+  if (state != WA_INACTIVE) return;
+  HWND focus = GetFocus();
+  if (focus != nullptr && IsChild(window, focus)) lastFocus_ = focus;
+}
+
+void EditorActions::OnSetFocus() {
+  SetFocus(lastFocus_ != nullptr && IsWindow(lastFocus_) && IsWindowEnabled(lastFocus_)
+               ? lastFocus_
+               : FocusTarget());
+}
+
 LRESULT EditorActions::Handle(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE:
-      window = target;
-      OnCreate();
-      return 0;
+    case WM_CREATE: window = target; OnCreate(); return 0;
     case WM_SIZE: OnSize(LOWORD(lParam), HIWORD(lParam)); return 0;
-    case WM_SETFOCUS: SetFocus(FocusTarget()); return 0;
+    case WM_GETMINMAXINFO:
+      if (frame.window == nullptr) break;  // before the controls exist
+      OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
+    case WM_ACTIVATE: OnActivate(LOWORD(wParam)); break;
+    case WM_SETFOCUS: OnSetFocus(); return 0;
     case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
     case WM_NOTIFY: OnNotify(reinterpret_cast<const NMHDR*>(lParam)); return 0;
     case WM_CLOSE: OnClose(); return 0;
     case WM_DESTROY: OnDestroy(); return 0;
-    default: return DefWindowProcW(target, message, wParam, lParam);
+    default: break;
   }
+  return DefWindowProcW(target, message, wParam, lParam);
 }
 
 }  // namespace mirt::editors

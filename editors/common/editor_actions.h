@@ -28,8 +28,12 @@ class EditorActions {
   virtual void OnNotify(const NMHDR*) {}
   // The control that takes the focus when the window gets it.
   virtual HWND FocusTarget() const = 0;
+  // A key of the window's own before the dialog navigation; true when it was taken.
+  virtual bool FilterKey(const MSG&) { return false; }
   // The settings file that keeps the window's place.
   virtual const char* PlacementFile() const = 0;
+  // The smallest client area at which the window's controls do not overlap.
+  virtual SIZE MinimumClientSize() const = 0;
   // Days that "<" and ">" move: a day, or a week where the block is a weekday's.
   virtual int StepDays() const { return 1; }
 
@@ -56,8 +60,15 @@ class EditorActions {
  private:
   bool ConfirmLeave();
   void Step(int days);
+  // The smallest size at which no control overlaps another.
+  void OnGetMinMaxInfo(MINMAXINFO* info) const;
+  // Remembers the focused control when the window goes inactive, as a dialog does.
+  void OnActivate(UINT state);
+  // Gives the focus back to that control, or to the first one.
+  void OnSetFocus();
 
   QuestionGuard guard_;
+  HWND lastFocus_ = nullptr;
 };
 
 }  // namespace mirt::editors

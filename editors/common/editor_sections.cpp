@@ -67,4 +67,19 @@ DateRecord EditorSections::StartDate() const {
   return date;
 }
 
+DateRecord EditorSections::StartDate(const EditorStart& start) const {
+  DateRecord date = StartDate();
+  if (!start.hasDate || CheckDate(start.year, start.month, start.day) != DATE_VALID) return date;
+  DateRecord wanted{start.day, start.month, start.year, WeekdayOf(start.year, start.month, start.day),
+                    0, 0};
+  const DaySection& day = *views_.day;
+  DateRecord today{day.today.day, day.today.month, day.today.year, 0, 0, 0};
+  if (CheckDate(today.year, today.month, today.day) != DATE_VALID) {
+    const LocalDate now = LocalDateNow();
+    today = DateRecord{now.day, now.month, now.year, 0, 0, 0};
+  }
+  wanted.daysFromToday = DaysBetween(&wanted, &today);
+  return wanted;
+}
+
 }  // namespace mirt::editors

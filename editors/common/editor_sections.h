@@ -10,6 +10,7 @@
 #include <string>
 
 #include "family/win32/section_set.h"
+#include "schedule/editor_target.h"
 
 namespace mirt::editors {
 
@@ -32,6 +33,8 @@ class EditorSections {
   // The date to open on: the published selected date of the Day section when it is a date
   // of the range, otherwise today. Days from today are filled in.
   DateRecord StartDate() const;
+  // The date of the command line when it is one of the range, otherwise StartDate().
+  DateRecord StartDate(const EditorStart& start) const;
 
  private:
   SectionSet set_;

@@ -15,7 +15,7 @@ HWND OpenEditorWindow(HINSTANCE instance, const wchar_t* className, WNDPROC proc
                       int showCommand) {
   // The program's icon resource carries the class's name ("Pelk", "Dovn").
   RegisterFamilyClass(instance, className, procedure, 0, className);
-  const RECT place = StoredPlacement(geometryIndex, ini);
+  const RECT place = EditorPlacement(geometryIndex, ini);
   HWND window = CreateWindowExW(0, className, WideFromSjis(title).c_str(), WS_OVERLAPPEDWINDOW,
                                 place.left, place.top, place.right - place.left,
                                 place.bottom - place.top, nullptr, nullptr, instance, nullptr);
@@ -27,7 +27,7 @@ HWND OpenEditorWindow(HINSTANCE instance, const wchar_t* className, WNDPROC proc
   return window;
 }
 
-int RunEditor(HWND (*open)(const EditorSections&, int), int showCommand) {
+int RunEditor(HWND (*open)(const EditorSections&, int), int showCommand, EditorKeyFilter filter) {
   EditorSections sections;
   std::string problem;
   if (!sections.Open(problem)) {
@@ -41,6 +41,9 @@ int RunEditor(HWND (*open)(const EditorSections&, int), int showCommand) {
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     if (TranslateAcceleratorW(window, keys, &msg)) continue;
+    if (filter != nullptr && filter(msg)) continue;
+    // A box or question of the editor runs its own loop; this one serves the window.
+    if (IsDialogMessageW(window, &msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }

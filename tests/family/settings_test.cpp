@@ -75,6 +75,7 @@ TEST_F(SettingsTest, DefaultsWithoutSettingsFiles) {
   const EnvSection& e = s_->env;
   for (int v : {e.cyear, e.cmon, e.cweek, e.cbir, e.cdt, e.midi, e.miw, e.sav, e.con}) EXPECT_EQ(v, 1);
   EXPECT_STREQ(e.keyNames[8], "con");
+  EXPECT_EQ(e.tip, 1);
 
   const int calendar[5][7] = {{0, 2, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, {1, 3, 4, 0, 0, 0, 0},
                               {1, 4, 4, 3, 1, 5, 1}, {3, 3, 4, 0, 0, 0, 1}};
@@ -88,7 +89,7 @@ TEST_F(SettingsTest, DefaultsWithoutSettingsFiles) {
 TEST_F(SettingsTest, ValuesFromTheFiles) {
   Write("Mirt.ini",
         "[style]\r\nsiz=0\r\nsps= -3x\r\nhdt=abc\r\nmax=12345678901\r\n"
-        "[env]\r\ncdt=2\r\nmidi=\r\nbwavepath=c:\\tunes\\happy.mid\r\n"
+        "[env]\r\ncdt=2\r\nmidi=\r\ntip=0\r\nbwavepath=c:\\tunes\\happy.mid\r\n"
         "[dir]\r\nschpath=d:\\sched\r\nname=Editor(&E)\r\nopt=3\r\n"
         "[datetp3]\r\nweek=2\r\n[menu]\r\nsch3=07\r\nsch4=\r\n");
   Write("Quib.ini", "[style]\r\ntop=1\r\n[datetp1]\r\ndate=9\r\n");
@@ -102,6 +103,7 @@ TEST_F(SettingsTest, ValuesFromTheFiles) {
   EXPECT_EQ(s_->style.listTopmost, 1);
   EXPECT_EQ(s_->env.cdt, 2);
   EXPECT_EQ(s_->env.midi, 0);
+  EXPECT_EQ(s_->env.tip, 0);  // one byte of the section: any other number is on
   EXPECT_STREQ(s_->env.birthdayTune, "c:\\tunes\\happy.mid");
   EXPECT_STREQ(s_->path.scheduleDir, "d:\\sched");
   EXPECT_EQ(std::string(s_->path.birthdayDir), dir_.string());

@@ -1,0 +1,179 @@
+// The day tooltip: a tracking tool of the calendar window, placed beside the pointer and
+// given the text of list/day_tip for the cell's date. Main thread only.
+#include "calendar/base/day_tip.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "calendar/base/app_globals.h"
+#include "calendar/base/calendar_state.h"
+#include "engine/mirtcore.h"
+#include "family/win32/wide_text.h"
+#include "list/day_tip.h"
+#include "view/pointer_spot.h"
+
+namespace mirt {
+namespace {
+
+constexpr int kTipWidth = 360;              // pixels before a line wraps
+constexpr POINT kTipOffset = {16, 20};      // from the pointer, clear of the cursor
+
+struct TipState {
+  HWND tip = nullptr;
+  HWND owner = nullptr;
+  int column = -1, row = -1;  // the cell the pointer is in, -1 outside the cells
+  bool shown = false;
+  bool leaveTracked = false;
+};
+
+TipState& State() {
+  static TipState state;
+  return state;
+}
+
+// The version-2 size: the tool record every comctl32 version takes.
+TTTOOLINFOW Tool(HWND owner) {
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_TRACK | TTF_ABSOLUTE | TTF_IDISHWND;
+  tool.hwnd = owner;
+  tool.uId = reinterpret_cast<UINT_PTR>(owner);
+  return tool;
+}
+
+bool CreateTip(HWND owner) {
+  TipState& s = State();
+  if (s.tip != nullptr) return true;
+  s.tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                          WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                          CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, Globals().instance,
+                          nullptr);
+  if (s.tip == nullptr) return false;
+  s.owner = owner;
+  TTTOOLINFOW tool = Tool(owner);
+  wchar_t empty[] = L"";
+  tool.lpszText = empty;
+  SendMessageW(s.tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  SendMessageW(s.tip, TTM_SETMAXTIPWIDTH, 0, kTipWidth);
+  return true;
+}
+
+void Deactivate() {
+  TipState& s = State();
+  if (s.tip == nullptr || !s.shown) return;
+  TTTOOLINFOW tool = Tool(s.owner);
+  SendMessageW(s.tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+  s.shown = false;
+}
+
+// The text of the cell's date in the month the grid shows now, "" for none.
+std::wstring CellText(int column, int row) {
+  const CellDate date = DateOfCell(Calendar().grid, GetSelectedYear(), GetSelectedMonth(),
+                                   column, row);
+  if (date.day == 0) return L"";
+  return WideFromSjis(BuildDayTipText(Globals().views, date.year, date.month, date.day));
+}
+
+// Below and right of the pointer; above or left of it where the tip would leave the
+// pointer's monitor. size: the bubble's width and height in its low and high words.
+POINT PlaceOnMonitor(POINT pointer, LRESULT size) {
+  const int width = LOWORD(size), height = HIWORD(size);
+  POINT at{pointer.x + kTipOffset.x, pointer.y + kTipOffset.y};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromPoint(pointer, MONITOR_DEFAULTTONEAREST), &monitor)) return at;
+  const RECT& area = monitor.rcWork;
+  if (at.x + width > area.right) at.x = pointer.x - width;
+  if (at.y + height > area.bottom) at.y = pointer.y - height;
+  if (at.x < area.left) at.x = area.left;
+  if (at.y < area.top) at.y = area.top;
+  return at;
+}
+
+// Shows the text of the state's cell at the screen point, or hides the tip without one.
+void ShowCell(POINT screen) {
+  TipState& s = State();
+  std::wstring text = CellText(s.column, s.row);
+  if (text.empty()) {
+    Deactivate();
+    return;
+  }
+  TTTOOLINFOW tool = Tool(s.owner);
+  tool.lpszText = text.data();
+  SendMessageW(s.tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  const POINT at = PlaceOnMonitor(screen, SendMessageW(s.tip, TTM_GETBUBBLESIZE, 0,
+                                                       reinterpret_cast<LPARAM>(&tool)));
+  SendMessageW(s.tip, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
+  if (!s.shown) SendMessageW(s.tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+  s.shown = true;
+}
+
+void TrackLeave(HWND window) {
+  TipState& s = State();
+  if (s.leaveTracked) return;
+  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+  s.leaveTracked = TrackMouseEvent(&track) != FALSE;
+}
+
+}  // namespace
+
+void FollowPointerWithTip(HWND window, POINT p) {
+  TipState& s = State();
+  if (Globals().views.env == nullptr || Globals().views.env->tip == 0) {
+    Deactivate();
+    return;
+  }
+  const AppGlobals& g = Globals();
+  const ViewMetrics m{g.clientWidth, g.clientHeight, g.cellWidth, g.cellHeight};
+  const PointerSpot spot = PressSpot(PointerFromWords(p.x, p.y), m, *g.views.style);
+  const bool inCell = !spot.ignored && !spot.weekdayBand && spot.row >= 0 && spot.row < kGridRows;
+  const int column = inCell ? spot.column : -1;
+  const int row = inCell ? spot.row : -1;
+  TrackLeave(window);
+  if (column == s.column && row == s.row) return;
+  s.column = column;
+  s.row = row;
+  if (!inCell) {
+    Deactivate();
+    return;
+  }
+  if (!CreateTip(window)) return;
+  POINT screen = p;
+  ClientToScreen(window, &screen);
+  ShowCell(screen);
+}
+
+void HideDayTip() { Deactivate(); }
+
+void EndDayTipTracking() {
+  TipState& s = State();
+  s.leaveTracked = false;
+  s.column = s.row = -1;  // coming back to the same cell shows it again
+  Deactivate();
+}
+
+void RenewDayTip() {
+  TipState& s = State();
+  if (!s.shown) return;
+  if (Globals().views.env->tip == 0) {
+    Deactivate();
+    return;
+  }
+  std::wstring text = CellText(s.column, s.row);
+  if (text.empty()) {
+    Deactivate();
+    return;
+  }
+  TTTOOLINFOW tool = Tool(s.owner);
+  tool.lpszText = text.data();
+  SendMessageW(s.tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void DestroyDayTip() {
+  TipState& s = State();
+  if (s.tip != nullptr) DestroyWindow(s.tip);
+  s = TipState{};
+}
+
+}  // namespace mirt

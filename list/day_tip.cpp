@@ -1,0 +1,187 @@
+// Building the day's tooltip text from the engine's facts, the holiday law and the list's
+// own lines for that one day.
+#include "list/day_tip.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "engine/base/sjis_literal.h"
+#include "engine/base/sjis_text.h"
+#include "engine/mirtcore.h"
+#include "holidays/holiday_law.h"
+#include "list/list_builder.h"
+#include "list/list_content.h"
+#include "schedule/day_range.h"
+
+namespace mirt {
+namespace {
+
+// The labels of the fact lines, Japanese (localeFlag 0) and Western.
+struct TipWords {
+  const char* weekdays[7];
+  const char* rokuyou;
+  const char* lunar;
+  const char* leap;
+  const char* term;
+  const char* zassetsu;
+  const char* moonAge;
+  const char* sexagenary;
+};
+
+constexpr TipWords kJapaneseWords = {
+    {kSjis<u8"日">, kSjis<u8"月">, kSjis<u8"火">, kSjis<u8"水">, kSjis<u8"木">, kSjis<u8"金">,
+     kSjis<u8"土">},
+    kSjis<u8"六曜：">,
+    kSjis<u8"旧暦：">,
+    kSjis<u8"閏">,
+    kSjis<u8"節気：">,
+    kSjis<u8"雑節：">,
+    kSjis<u8"月齢：">,
+    kSjis<u8"干支：">};
+
+constexpr TipWords kWesternWords = {{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+                                    "Rokuyou: ",
+                                    "Lunar: ",
+                                    "leap ",
+                                    "Solar term: ",
+                                    "Zassetsu: ",
+                                    "Moon age: ",
+                                    "Sexagenary: "};
+
+constexpr const char* kYearWord = kSjis<u8"年">;
+constexpr const char* kMonthWord = kSjis<u8"月">;
+constexpr const char* kDayWord = kSjis<u8"日">;
+
+void AddLine(std::string& text, std::string_view line) {
+  if (!text.empty()) text += "\r\n";
+  text += line;
+}
+
+// "2026年3月20日(金) 令和8年" (元年 for an era's first year); Western: "Fri 2026-03-20
+// (Reiwa 8)". Before Meiji the era part is left out.
+std::string DateLine(int year, int month, int day, int localeFlag, const TipWords& words) {
+  int era = 0;
+  const int eraYear = GetEraYearOf(year, month, day, &era);
+  const char* weekday = words.weekdays[WeekdayOf(year, month, day)];
+  char text[96];
+  if (localeFlag == 0) {
+    std::snprintf(text, sizeof text, "%d%s%d%s%d%s(%s)", year, kYearWord, month, kMonthWord,
+                  day, kDayWord, weekday);
+  } else {
+    std::snprintf(text, sizeof text, "%s %04d-%02d-%02d", weekday, year, month, day);
+  }
+  std::string line = text;
+  if (era == ERA_WESTERN) return line;
+  const char* eraName = GetEraName(era, localeFlag);
+  if (localeFlag == 0) {
+    line += ' ';
+    line += eraName;
+    line += eraYear == 1 ? std::string(Sjis(u8"元").view()) : std::to_string(eraYear);
+    line += kYearWord;
+  } else {
+    line += " (";
+    line += eraName;
+    line += ' ';
+    line += std::to_string(eraYear);
+    line += ')';
+  }
+  return line;
+}
+
+std::string HolidayName(const DatSection& dat, int year, int month, int day) {
+  const int weekday = WeekdayOf(year, month, day);
+  const DateRecord date{day, month, year, weekday, 0, 0};
+  char name[32] = "";
+  if (ClassifyHoliday(dat, &date, name, weekday == 1 ? 1 : 0) == 0) return "";
+  return name;
+}
+
+void AddLunarLine(std::string& text, int year, int month, int day, int localeFlag,
+                  const TipWords& words) {
+  int leap = 0, lunarMonth = 0, lunarDay = 0;
+  if (GetLunarDate(year, month, day, &leap, &lunarMonth, &lunarDay) != 1) return;
+  std::string line = words.lunar;
+  if (leap) line += words.leap;
+  char numbers[32];
+  if (localeFlag == 0) {
+    std::snprintf(numbers, sizeof numbers, "%d%s%d%s", lunarMonth, kMonthWord, lunarDay, kDayWord);
+  } else {
+    std::snprintf(numbers, sizeof numbers, "%d/%d", lunarMonth, lunarDay);
+  }
+  line += numbers;
+  AddLine(text, line);
+}
+
+void AddKoyomiLines(std::string& text, const DayKoyomi& k, const TipWords& words) {
+  if (k.solarTerm >= 0) AddLine(text, std::string(words.term) + GetSolarTermName(k.solarTerm));
+  if (k.zassetsu != 0) {
+    char names[128] = "";
+    FormatZassetsu(k.zassetsu, names, sizeof names);
+    AddLine(text, std::string(words.zassetsu) + names);
+  }
+  if (k.moonAgeTenths >= 0) {
+    char age[32];
+    std::snprintf(age, sizeof age, "%d.%d", k.moonAgeTenths / 10, k.moonAgeTenths % 10);
+    std::string line = std::string(words.moonAge) + age;
+    if (k.moonPhase >= 0) {
+      line += ' ';
+      line += GetMoonPhaseName(k.moonPhase);
+    }
+    AddLine(text, line);
+  }
+  if (k.sexagenary >= 0) AddLine(text, std::string(words.sexagenary) + GetSexagenaryName(k.sexagenary));
+}
+
+// The list's entry lines of that one day (its heading left out), the first few, cut.
+void AddEntryLines(std::string& text, const SharedViews& views, int year, int month, int day) {
+  ListContent content;
+  BuildRangeContent(views, DayRange{year, month, day, 1}, content, nullptr);
+  int shown = 0;
+  for (const std::string& line : content.lines) {
+    if (!line.empty() && line[0] == ':') continue;  // the day's heading
+    if (shown == kTipEntryLines) {
+      AddLine(text, Sjis(u8"…").view());
+      return;
+    }
+    const std::size_t keep = SjisPrefixLength(line, kTipEntryBytes);
+    std::string cut = line.substr(0, keep);
+    if (keep < line.size()) cut += Sjis(u8"…").view();
+    AddLine(text, cut);
+    ++shown;
+  }
+}
+
+}  // namespace
+
+CellDate DateOfCell(const MonthGrid& grid, int year, int month, int column, int row) {
+  if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows) return {};
+  const int cellDay = grid.cellDay[CellIndex(column, row)];
+  if (cellDay <= 0) return {};
+  CellDate date{year, month, CellDayOfMonth(cellDay)};
+  if (!IsOtherMonthCell(cellDay)) return date;
+  // An other month's cell before day 1 (in reading order) is of the month before.
+  const GridCell first = grid.dayCell[1];
+  const bool before = row * kGridColumns + column < first.row * kGridColumns + first.column;
+  if (before) StepToPreviousMonth(&date.year, &date.month);
+  else StepToNextMonth(&date.year, &date.month);
+  return date;
+}
+
+std::string BuildDayTipText(const SharedViews& views, int year, int month, int day) {
+  if (CheckDate(year, month, day) != DATE_VALID) return "";
+  const int localeFlag = views.mirt->localeFlag;
+  const TipWords& words = localeFlag == 0 ? kJapaneseWords : kWesternWords;
+  std::string text = DateLine(year, month, day, localeFlag, words);
+  const std::string holiday = HolidayName(*views.dat, year, month, day);
+  if (!holiday.empty()) AddLine(text, holiday);
+  const char* rokuyou = GetRokuyouName(year, month, day);
+  if (rokuyou != nullptr && rokuyou[0] != '\0') AddLine(text, std::string(words.rokuyou) + rokuyou);
+  AddLunarLine(text, year, month, day, localeFlag, words);
+  DayKoyomi koyomi{};
+  GetDayKoyomi(year, month, day, &koyomi);
+  AddKoyomiLines(text, koyomi, words);
+  AddEntryLines(text, views, year, month, day);
+  return text;
+}
+
+}  // namespace mirt

@@ -1,0 +1,180 @@
+// The day tooltip of the calendar window: the pointer over three cells shows three texts,
+// read back from the tooltip window; none with the switch off or outside the days; after a
+// month change the cell's new day.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <string>
+
+#include "calendar/base/app_globals.h"
+#include "calendar/window/calendar_wndproc.h"
+#include "family/win32/family_messages.h"
+#include "schedule/file_names.h"
+#include "tests/calendar/window/calendar_fixture.h"
+#include "tests/support/grid_lookup.h"
+
+using namespace mirt;
+
+namespace inputtest {
+namespace {
+
+BOOL CALLBACK FindTip(HWND window, LPARAM found) {
+  char cls[32] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  if (std::string(cls) == TOOLTIPS_CLASSA && GetWindow(window, GW_OWNER) == Window()) {
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The calendar's tooltip among its thread's windows, null before the first one.
+HWND TipWindow() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindTip, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// The text the tooltip shows, "" when none is shown.
+std::wstring ShownTip() {
+  HWND tip = TipWindow();
+  if (tip == nullptr || !IsWindowVisible(tip)) return L"";
+  wchar_t text[1024] = L"";
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = Window();
+  tool.uId = reinterpret_cast<UINT_PTR>(Window());
+  tool.lpszText = text;
+  SendMessageW(tip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+  return text;
+}
+
+std::string Utf8(const std::wstring& text) {
+  std::string out(text.size() * 3 + 1, '\0');
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(),
+                                    static_cast<int>(out.size()), nullptr, nullptr);
+  out.resize(n > 0 ? n - 1 : 0);
+  return out;
+}
+
+// What the pointer's arrival posted (a leave when it is not over the window, say).
+void HandlePending() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+}
+
+// The pointer put at a client point, as a user moves the mouse there without a button.
+void PointAt(POINT p) {
+  POINT screen = p;
+  ClientToScreen(Window(), &screen);
+  SetCursorPos(screen.x, screen.y);
+  SendMessageW(Window(), WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+  HandlePending();
+}
+
+// The pointer over the cell of a day of the month shown.
+void Hover(int day) {
+  int column = 0, row = 0;
+  ASSERT_TRUE(mirt::test::FindDay(day, &column, &row)) << day;
+  PointAt(CellPoint(column, row));
+}
+
+void Leave() { SendMessageW(Window(), WM_MOUSELEAVE, 0, 0); }
+
+// A schedule of the one-off file of March 2026, removed again at the end.
+struct MarchSchedules {
+  MarchSchedules() {
+    path = FamilyFileName(*Globals().views.path, FAMILY_ONE_OFF, 2026, 3);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    std::fputs(":17\r\n\x89\xEF\x8B\x63\r\n", file);  // 会議
+    std::fclose(file);
+  }
+  ~MarchSchedules() { std::remove(path.c_str()); }
+  std::string path;
+};
+
+class DayTipWin32 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Globals().views.env->tip = 1;
+    Leave();
+    Arrange(2026, 3, 10);
+  }
+  void TearDown() override {
+    // The pointer goes to the screen's corner, away from every window other tests open.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    Leave();
+    HandlePending();
+    Globals().views.env->tip = 1;
+  }
+};
+
+TEST_F(DayTipWin32, ThreeCellsShowTheirDays) {
+  MarchSchedules schedules;
+  struct Case {
+    int day;
+    const wchar_t* text;
+  };
+  const Case cases[] = {
+      {20, L"2026年3月20日(金) 令和8年\r\n春分の日\r\n六曜：先負\r\n旧暦：2月2日\r\n"
+           L"節気：春分\r\n月齢：1.1\r\n干支：癸巳"},
+      {3, L"2026年3月3日(火) 令和8年\r\n六曜：先負\r\n旧暦：1月15日\r\n月齢：13.6 満月\r\n"
+          L"干支：丙子"},
+      {17, L"2026年3月17日(火) 令和8年\r\n六曜：大安\r\n旧暦：1月29日\r\n雑節：彼岸入り\r\n"
+           L"月齢：27.6\r\n干支：庚寅\r\n会議"},
+  };
+  for (const Case& c : cases) {
+    Hover(c.day);
+    EXPECT_EQ(Utf8(ShownTip()), Utf8(c.text)) << c.day;
+  }
+  // The weekday band and the footer hold no day; leaving the window hides the tip too.
+  PointAt({CellPoint(0, 0).x, Globals().views.style->hdt + 2});
+  EXPECT_EQ(ShownTip(), L"");
+  Hover(3);
+  EXPECT_NE(ShownTip(), L"");
+  PointAt({CellPoint(3, 0).x, FooterY()});
+  EXPECT_EQ(ShownTip(), L"");
+  Hover(4);
+  EXPECT_NE(ShownTip(), L"");
+  Leave();
+  EXPECT_EQ(ShownTip(), L"");
+  Hover(4);  // back into the same cell
+  EXPECT_EQ(Utf8(ShownTip()).rfind("2026年3月4日(水)", 0), 0u);
+}
+
+TEST_F(DayTipWin32, OffShowsNoneAndTurningItOffHidesAShownTip) {
+  Hover(20);
+  ASSERT_NE(ShownTip(), L"");
+  // The customiser's change arrives as the section's byte and a reload.
+  Globals().views.env->tip = 0;
+  SendMessageW(Window(), WM_CALENDAR_RELOAD, 0, 0);
+  EXPECT_EQ(ShownTip(), L"");
+  for (int day : {3, 17, 20}) {
+    Hover(day);
+    EXPECT_EQ(ShownTip(), L"") << day;
+  }
+  Globals().views.env->tip = 1;
+  Hover(3);
+  EXPECT_NE(ShownTip(), L"");
+}
+
+TEST_F(DayTipWin32, AfterAMonthChangeTheCellShowsItsNewDay) {
+  Hover(20);  // column 5, row 3 in March 2026
+  ASSERT_EQ(Utf8(ShownTip()).rfind("2026年3月20日(金)", 0), 0u);
+  KeyDown(VK_NEXT);  // April 2026: the same cell holds the 24th
+  EXPECT_EQ(Utf8(ShownTip()), Utf8(L"2026年4月24日(金) 令和8年\r\n六曜：仏滅\r\n旧暦：3月8日\r\n"
+                                   L"月齢：6.6 上弦\r\n干支：戊辰"));
+  // A press hides it; a step back by key leaves it hidden.
+  const POINT p = CellPoint(5, 3);
+  Press(p);
+  Release(p);
+  EXPECT_EQ(ShownTip(), L"");
+  KeyDown(VK_PRIOR);
+  EXPECT_EQ(ShownTip(), L"");
+}
+
+}  // namespace
+}  // namespace inputtest
