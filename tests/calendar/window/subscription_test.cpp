@@ -24,10 +24,11 @@ class Subscription : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_FALSE(SectionsExist()) << "another calendar is running"; }
   void TearDown() override {
-    if (run.process.Started()) {
-      run.process.Kill();
-      run.process.Close();
-    }
+    for (CalendarRun* c : {&run, &second})
+      if (c->process.Started()) {
+        c->process.Kill();
+        c->process.Close();
+      }
     SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", nullptr);
   }
   // A folder whose schedules live in "sch", with these [env] lines in Mirt.ini.
@@ -40,6 +41,7 @@ class Subscription : public ::testing::Test {
     return folder;
   }
   CalendarRun run;
+  CalendarRun second;
 };
 
 // An entry on a day of June 2026, added to the one-off file as an editor saves it.
@@ -183,6 +185,33 @@ TEST_F(Subscription, AFailureIsToldOnceOverTwoSavesAndAgainOnlyAfterASuccess) {
   EXPECT_TRUE(Boxes(pid).empty());
   EXPECT_FALSE(Exists(feed + ".new"));
   EXPECT_EQ(run.Close(), 0u);
+}
+
+// The writer shows itself by its box: with a folder in the way, only the first calendar
+// tells; the second says nothing while the first runs and takes over once it has closed.
+TEST_F(Subscription, OnlyTheFirstCalendarWritesAndTheNextTakesOverWhenItCloses) {
+  ProgramFolder folder = Folder("sub-two", "ics=1\r\nicsfile=feed.ics\r\n");
+  CreateDirectoryA(folder.File("feed.ics").c_str(), nullptr);
+  run = StartCalendar(folder);
+  ASSERT_NE(run.window, nullptr);
+  HWND box = WaitForBox(run.process.info.dwProcessId);
+  ASSERT_NE(box, nullptr);
+  CloseBox(box);
+  second = StartCalendar(folder);
+  ASSERT_NE(second.window, nullptr);
+  const DWORD pid = second.process.info.dwProcessId;
+  AddEntry(folder, 12, "Saved");
+  SaveAndWait(second, folder);
+  SaveAndWait(second, folder);
+  EXPECT_TRUE(Boxes(pid).empty());
+  EXPECT_TRUE(Boxes(run.process.info.dwProcessId).empty());
+  EXPECT_EQ(run.Close(), 0u);
+  PostMessageW(second.window, WM_CALENDAR_RELOAD, 0, 0);
+  box = WaitForBox(pid);
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find(L"feed.ics"), std::wstring::npos);
+  CloseBox(box);
+  EXPECT_EQ(second.Close(), 0u);
 }
 
 TEST_F(Subscription, OffByDefaultWritesNothing) {
