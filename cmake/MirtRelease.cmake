@@ -1,7 +1,8 @@
 # The programs of the release: once the whole tree has been read, every program of the
-# family that this tree builds gets the family's manifest, the list of their files goes to
-# shipped-programs.txt (read by scripts/release and the unpack test), and the target
-# mirt_shipped builds just them.
+# family that this tree builds gets the family's manifest and a link map (maps/NAME.map,
+# read by the check that no shipped program links the C++ stream runtime), the list of
+# their files goes to shipped-programs.txt (read by scripts/release and the unpack test),
+# and the target mirt_shipped builds just them.
 set(MIRT_MANIFEST_SCRIPT ${CMAKE_SOURCE_DIR}/resources/manifest.rc CACHE INTERNAL "")
 
 function(mirt_collect_targets dir out)
@@ -41,11 +42,21 @@ function(mirt_release_programs)
       continue()
     endif()
     list(APPEND shipped ${target})
+    target_link_options(${target} PRIVATE "-Wl,-Map=${CMAKE_BINARY_DIR}/maps/${name}.map")
+    # The runtime's default terminate handler prints the exception's demangled type to a
+    # console the windowed programs do not have, then aborts; with plain abort() as the
+    # handler the demangler (some 45 KB of each program) stays out. The terminal tool
+    # keeps it.
+    if(NOT name STREQUAL "mirtcal")
+      target_link_options(${target} PRIVATE
+          "-Wl,--defsym=__ZN9__gnu_cxx27__verbose_terminate_handlerEv=_abort")
+    endif()
     list(APPEND lines "$<TARGET_FILE:${target}>")
     if(type STREQUAL "EXECUTABLE")
       mirt_embed_manifest(${target})
     endif()
   endforeach()
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/maps)
   list(JOIN lines "\n" content)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/shipped-programs.txt CONTENT "${content}\n")
   add_custom_target(mirt_shipped DEPENDS ${shipped})

@@ -46,7 +46,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     return 0;
   }
   if (!opened) {
-    mirt::TellUser(nullptr, mirt::BoxKind::Error, IDS_PROGRAM_FOLDER_TOO_LONG);
+    // A folder whose name the code page cannot write has been told already.
+    if (!s.folderRefused) mirt::TellUser(nullptr, mirt::BoxKind::Error, IDS_PROGRAM_FOLDER_TOO_LONG);
     mirt::CloseSession(s);
     return 1;
   }

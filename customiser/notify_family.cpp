@@ -21,11 +21,11 @@ BOOL CALLBACK NotifyProc(HWND window, LPARAM param) {
   const ReloadPlan& p = *reinterpret_cast<const ReloadPlan*>(param);
   const WindowClassName name(window);
   if (name.Is(kCalendarClass)) {
-    // The sizing rule runs again as for a change of the system's metrics.
-    if (p.relayout) PostMessageA(window, WM_WININICHANGE, 0, 0);
     if (p.newStatusBar) PostMessageA(window, WM_CALENDAR_NEW_STATUSBAR, 0, 0);
-    if (p.reload) {
-      const unsigned flags = (p.reloadFonts ? RELOAD_FONTS : 0) | (p.reloadMenus ? RELOAD_MENUS : 0);
+    // The sizing rule runs again as for a change of the system's metrics.
+    if (p.reload || p.relayout) {
+      const unsigned flags = (p.reloadFonts ? RELOAD_FONTS : 0) |
+                             (p.reloadMenus ? RELOAD_MENUS : 0) | (p.relayout ? RELOAD_LAYOUT : 0);
       PostMessageA(window, WM_CALENDAR_RELOAD, flags, 0);
     }
     if (p.repaint) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);

@@ -7,8 +7,10 @@
 
 namespace mirt {
 
+// Only the colours show at once (the colour page's preview); the rest waits for 適用 or OK.
 std::wstring RunningNote(const Session& s) {
-  return LoadText(s.calendarsRunning ? IDS_CUST_NOTE_RUNNING : IDS_CUST_NOTE_NOT_RUNNING);
+  if (!s.calendarsRunning) return LoadText(IDS_CUST_NOTE_NOT_RUNNING);
+  return LoadText(s.page == 1 ? IDS_CUST_NOTE_LIST_RUNNING : IDS_CUST_NOTE_RUNNING);
 }
 
 namespace {

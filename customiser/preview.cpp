@@ -1,6 +1,7 @@
 // Painting the colour sample from the page's working copy.
 #include "customiser/preview.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "drawing/fonts.h"
@@ -17,6 +18,9 @@
 
 namespace mirt {
 namespace {
+
+// A calendar window of the default size is about this wide (43 cells of 7 pixels).
+constexpr int kCalendarWidth = 301;
 
 constexpr wchar_t kClass[] = L"MirtCustPreview";
 
@@ -72,22 +76,37 @@ void PaintCalendar(HWND window, HDC dc, PreviewData& data) {
                      v.dateTp.calendarFormats.codes[1][FMT_WEEK]);
   RECT client;
   GetClientRect(window, &client);
-  const CellSize cell = CellSizeFor(client.right, client.bottom, 0, v.style);
+  if (client.right <= 0 || client.bottom <= 0) return;
+  // The page has less room than a calendar, whose caption does not show where it does not
+  // fit: the month is drawn at a calendar's width and shrunk into the preview.
+  const int scale = std::max(1, static_cast<int>((kCalendarWidth + client.right - 1) / client.right));
+  const int width = client.right * scale, height = client.bottom * scale;
+  const CellSize cell = CellSizeFor(width, height, 0, v.style);
   if (!data.fontsMade) {
     CreateFonts(window, FONT_GROUP_CALENDAR, &v.font, cell);
     data.fontsMade = true;
   }
+  HDC memory = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+  HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+  SetBkMode(memory, TRANSPARENT);
   MonthScene scene;
   scene.style = &v.style;
   scene.color = &v.color;
   scene.grid = &data.grid;
-  scene.metrics = {client.right, client.bottom, cell.width, cell.height};
+  scene.metrics = {width, height, cell.width, cell.height};
   scene.caption = caption;
   scene.captionLength = captionLength;
   scene.captionSize = static_cast<int>(sizeof caption);
   scene.weekdayLabels = labels;
   scene.statusHeight = 0;
-  DrawMonth(dc, scene);
+  DrawMonth(memory, scene);
+  SetStretchBltMode(dc, HALFTONE);
+  SetBrushOrgEx(dc, 0, 0, nullptr);
+  StretchBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, width, height, SRCCOPY);
+  SelectObject(memory, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
 }
 
 void PaintList(HDC dc, const RECT& area, const Session& s) {

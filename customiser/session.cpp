@@ -3,9 +3,12 @@
 
 #include <cstdio>
 
+#include "customiser/face_names.h"
 #include "customiser/notify_family.h"
 #include "engine/base/profile.h"
+#include "family/win32/ansi_path.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/folder_refusal.h"
 #include "family/win32/family_text.h"
 #include "family/win32/shared_sections.h"
 #include "family/win32/tell_user.h"
@@ -19,21 +22,32 @@
 namespace mirt {
 namespace {
 
-std::string ModulePath(HINSTANCE instance) {
-  wchar_t buffer[1024];
-  DWORD length = GetModuleFileNameW(instance, buffer, 1024);
-  if (length == 0 || length >= 1024) return std::string(1024, 'x');
-  return SjisFromWide(std::wstring(buffer, length));
-}
-
 bool FolderExists(const std::string& sjis) {
   const DWORD attributes = GetFileAttributesW(WideFromSjis(sjis).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// A typed path is used by the family's file functions as the bytes it is kept in: the
+// code page must write it as those very bytes. A '?' is what the conversion of the typed
+// text leaves for a character code page 932 lacks (no file name holds one).
+bool PathWritable(const std::string& sjis) {
+  std::string ansi;
+  return sjis.find('?') == std::string::npos && AnsiFromWide(WideFromSjis(sjis), ansi) &&
+         ansi == sjis;
+}
+
+struct FaceCollection {
+  HDC dc;
+  std::set<std::string>* faces;
+};
+
 int CALLBACK CollectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM param) {
-  if (font->lfFaceName[0] != L'@')
-    reinterpret_cast<std::set<std::string>*>(param)->insert(SjisFromWide(font->lfFaceName));
+  auto& collection = *reinterpret_cast<FaceCollection*>(param);
+  if (font->lfFaceName[0] == L'@') return 1;
+  const std::string face = SjisFromWide(font->lfFaceName);
+  if (!collection.faces->insert(face).second) return 1;  // another charset of one family
+  // The names of the family in the font's other languages name it too.
+  AddFamilyNames(collection.dc, font->lfFaceName, font->lfCharSet, *collection.faces);
   return 1;
 }
 
@@ -60,6 +74,8 @@ std::wstring RefusalText(const Session& s, const OptionRefusal& r) {
       return FormatText(IDS_CUST_OUT_OF_RANGE, label.c_str(), entry.min, entry.max);
     case OptionProblem::TooLong: return FormatText(IDS_CUST_TOO_LONG, label.c_str(), entry.max);
     case OptionProblem::NoSuchFolder: return FormatText(IDS_CUST_NO_SUCH_FOLDER, label.c_str());
+    case OptionProblem::UnwritablePath:
+      return UnwritableFolderText(s.localeFlag, WideFromSjis(s.options.Current(r.option)), false);
     case OptionProblem::FaceNotInstalled:
       return FormatText(IDS_CUST_FACE_NOT_INSTALLED, label.c_str());
     case OptionProblem::BadColorRow: return FormatText(IDS_CUST_BAD_COLOR_ROW, label.c_str());
@@ -83,7 +99,14 @@ bool OpenSession(Session& s, HINSTANCE instance) {
     programFile.assign(s.live.views.path->programFile,
                        strnlen(s.live.views.path->programFile, kPathSlot));
   } else {
-    programFile = ModulePath(instance);
+    // Written as the code page can (its short form if need be), as the calendar does.
+    const AnsiPath module = ModulePathInAnsi(instance);
+    if (!module.usable) {
+      ShowUnwritableFolder(nullptr, s.localeFlag, FolderOf(module.wide), true);
+      s.folderRefused = true;
+      return false;
+    }
+    programFile = module.ansi;
   }
   ChooseDefaultFontFace(s.localeFlag);
   SettingsMetrics metrics;
@@ -107,7 +130,8 @@ const std::set<std::string>& InstalledFaces(Session& s) {
     HDC dc = GetDC(nullptr);
     LOGFONTW font{};
     font.lfCharSet = DEFAULT_CHARSET;
-    EnumFontFamiliesExW(dc, &font, CollectFace, reinterpret_cast<LPARAM>(&s.faces), 0);
+    FaceCollection collection{dc, &s.faces};
+    EnumFontFamiliesExW(dc, &font, CollectFace, reinterpret_cast<LPARAM>(&collection), 0);
     ReleaseDC(nullptr, dc);
     s.facesRead = true;
   }
@@ -131,6 +155,7 @@ ApplyResult ApplySession(Session& s, HWND owner) {
   if (s.options.ChangedOptions().empty()) return ApplyResult::Nothing;
   OptionCheckContext context;
   context.folderExists = FolderExists;
+  context.pathWritable = PathWritable;
   context.faceInstalled = [&s](const std::string& face) { return InstalledFaces(s).count(face) > 0; };
   if (auto refusal = s.options.Check(context)) {
     TellUser(owner, BoxKind::Warning, RefusalText(s, *refusal));

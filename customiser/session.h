@@ -30,6 +30,7 @@ struct Session {
   HWND sheet = nullptr;
   bool facesRead = false;
   std::set<std::string> faces;         // installed font families, Shift-JIS
+  bool folderRefused = false;          // the folder's name cannot be written (told already)
 
   // The section views to write into: the running calendars', else the files' copy.
   SharedViews Views() const { return calendarsRunning ? live.views : files->Views(); }
@@ -41,7 +42,8 @@ struct Session {
 Session& TheSession();
 
 // Opens the sections when calendars run and reads both settings files as the calendar
-// does. False when the program's folder does not fit a path slot.
+// does. False when the program's folder does not fit a path slot, or (folderRefused, told
+// already) when its name cannot be written in the code page.
 bool OpenSession(Session& s, HINSTANCE instance);
 void CloseSession(Session& s);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "customiser/pages.h"
+#include "customiser/sheet_place.h"
 #include "family/win32/customiser_link.h"
 
 namespace mirt {
@@ -16,10 +17,19 @@ namespace {
 
 WNDPROC sheetProc = nullptr;
 
+constexpr int kApplyButton = 0x3021;  // the sheet's 適用 button
+
 // A cancel sent from another process ends the sheet's loop only when a message wakes it.
+// After 適用 the button greys out with the focus on it, which leaves the keyboard nowhere:
+// the focus goes to OK, as after a dialog's default action.
 LRESULT CALLBACK SheetSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const LRESULT result = CallWindowProcW(sheetProc, window, message, wParam, lParam);
   if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) PostMessageW(window, WM_NULL, 0, 0);
+  if (message == WM_COMMAND && LOWORD(wParam) == kApplyButton && IsWindow(window)) {
+    HWND focus = GetFocus();
+    if (focus == nullptr || !IsWindowEnabled(focus))
+      SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(window, IDOK)), TRUE);
+  }
   return result;
 }
 
@@ -108,12 +118,15 @@ void RunSheet(Session& s, HINSTANCE instance) {
   header.pfnCallback = SheetCallback;
   HWND sheet = reinterpret_cast<HWND>(PropertySheetW(&header));
   if (sheet == nullptr) return;
+  // Once the sheet has its size: it lays itself out while it is made.
+  PlaceSheet(sheet, SheetIni(s.CalendarIni()));
   MSG message;
   while (PropSheet_GetCurrentPageHwnd(sheet) != nullptr && GetMessageW(&message, nullptr, 0, 0)) {
     if (PropSheet_IsDialogMessage(sheet, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  StoreSheetPlace(sheet, SheetIni(s.CalendarIni()));
   // The ended sheet is left to the system, which takes a program's windows when it ends:
   // hiding or destroying a captioned window can wait for a window manager (two seconds
   // under Wine without one), and the calendar waits for this program at its close.

@@ -34,6 +34,16 @@ std::string ScheduleEditorCommandLine(std::string_view program, int kind) {
   return WithArgument(program, std::to_string(kind).c_str());
 }
 
+std::string EditorAtEntryCommandLine(std::string_view program, int kind, int year, int month,
+                                     int day, int entry) {
+  char words[64];
+  if (kind > 0)
+    std::snprintf(words, sizeof words, "%d %04d/%02d/%02d %d", kind, year, month, day, entry);
+  else
+    std::snprintf(words, sizeof words, "%04d/%02d/%02d %d", year, month, day, entry);
+  return WithArgument(program, words);
+}
+
 std::string CustomizerCommandLine(std::string_view program, int page) {
   return WithArgument(program, std::to_string(page).c_str());
 }

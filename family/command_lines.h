@@ -14,6 +14,10 @@ namespace mirt {
 std::string QuotedPath(std::string_view program);
 // "program" kind (the schedule editor; kind 1..6).
 std::string ScheduleEditorCommandLine(std::string_view program, int kind);
+// An editor opened on an entry: the kind (none for the birthday editor, kind 0), the date
+// as YYYY/MM/DD and the entry's place on it.
+std::string EditorAtEntryCommandLine(std::string_view program, int kind, int year, int month,
+                                     int day, int entry);
 // "program" page (the customiser; page 0 the calendar's options, 1 the list's).
 std::string CustomizerCommandLine(std::string_view program, int page);
 // "program" yyyy/mm/dd (another calendar on that date).

@@ -9,6 +9,7 @@ namespace mirt {
 void AddListLine(ListContent& content, std::string_view text) {
   if (text.size() > kMaxListLine) text = text.substr(0, SjisPrefixLength(text, kMaxListLine));
   content.lines.emplace_back(text);
+  content.sources.emplace_back();
 }
 
 std::string_view WithoutLineEnd(std::string_view line) {

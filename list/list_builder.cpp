@@ -23,6 +23,18 @@ constexpr ScheduleFamily kListOrder[] = {FAMILY_ONE_OFF,     FAMILY_YEARLY,  FAM
                                          FAMILY_MOVED_LATER, FAMILY_MONTHLY, FAMILY_WEEKLY,
                                          FAMILY_BIRTHDAY};
 
+int EditorKindOfFamily(ScheduleFamily family) {
+  switch (family) {
+    case FAMILY_YEARLY: return 2;
+    case FAMILY_MONTHLY: return 3;
+    case FAMILY_WEEKLY: return 4;
+    case FAMILY_MOVED_LATER: return 5;
+    case FAMILY_MOVED_EARLIER: return 6;
+    case FAMILY_BIRTHDAY: return 0;
+    default: return 1;
+  }
+}
+
 EntryKind EntryKindOf(ScheduleFamily family) {
   switch (family) {
     case FAMILY_YEARLY: return ENTRY_YEARLY;
@@ -95,13 +107,21 @@ class DayLines {
   void Entries(const FamilyFile& file, const IndexedBlock& block, ScheduleFamily family) {
     BlockEntries entries(file.bytes, block);
     std::string_view line;
+    // The editor of a moved monthly entry opens on its stored day of this month.
+    const bool moved = family == FAMILY_MOVED_LATER || family == FAMILY_MOVED_EARLIER;
+    ListEntrySource source{EditorKindOfFamily(family), day_.year, day_.month,
+                           moved ? block.day.number : day_.day, 0};
     while (entries.Next(line)) {
       Heading();
       AddEntryLine(content_, line, EntryKindOf(family), block.day.number);
+      content_.sources.back() = source;
+      ++source.entry;
     }
   }
 
   void Birthday(const FamilyFile& file, const IndexedBlock& block, const BirthdayTune* tune) {
+    // The birthday editor lists every person of the day, born yet or not.
+    const ListEntrySource source{0, day_.year, day_.month, day_.day, persons_++};
     const int birthYear = block.day.birthYear;
     if (birthYear > day_.year) return;
     BlockEntries entries(file.bytes, block);
@@ -115,6 +135,7 @@ class DayLines {
       CheckBirthdayTune(views_, *tune, day_.year, day_.month, day_.day);
     AppendBirthdaySuffix(text, years_, day_.year, birthYear);
     AddListLine(content_, text);
+    content_.sources.back() = source;
   }
 
  private:
@@ -123,6 +144,7 @@ class DayLines {
   BirthYearTexts& years_;
   RangeDay day_;
   bool headed_ = false;
+  int persons_ = 0;
 };
 
 }  // namespace
@@ -155,6 +177,7 @@ void AddDayHeading(const SharedViews& views, ListContent& content, int year, int
 
 void BuildListContent(const SharedViews& views, ListContent& content, const BirthdayTune* tune) {
   content.lines.clear();
+  content.sources.clear();
   content.initialTopLine = -1;
   content.selectedHeadingLine = -1;
 

@@ -13,8 +13,19 @@ namespace mirt {
 // A built line holds at most 2047 bytes.
 inline constexpr std::size_t kMaxListLine = 2047;
 
+// Where an entry line comes from, for opening its editor: the editor's kind (1..6 a
+// schedule kind, 0 the birthday editor, -1 a line of no entry), the date the editor opens
+// on (a moved monthly entry's stored day, not the day it falls on) and the entry's place
+// there (the line of the day's text, or the person of the day).
+struct ListEntrySource {
+  int editorKind = -1;
+  int year = 0, month = 0, day = 0;
+  int entry = 0;
+};
+
 struct ListContent {
   std::vector<std::string> lines;
+  std::vector<ListEntrySource> sources;  // one per line
   // First heading on or after the selected date, -1 while there is none.
   int initialTopLine = -1;
   // Heading of the selected date itself, -1 when that day has no entries.

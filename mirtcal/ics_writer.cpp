@@ -88,10 +88,8 @@ std::string StampNow() {
 }
 
 
-IcsWriter::IcsWriter(std::ostream& sink, const std::string& stamp)
-    : sink_(sink), stampLine_("DTSTAMP:" + stamp + "\r\n") {
-  out_.reserve(kFlushAt + 4096);
-}
+IcsWriter::IcsWriter(std::string& out, const std::string& stamp)
+    : out_(out), stampLine_("DTSTAMP:" + stamp + "\r\n") {}
 
 void IcsWriter::Line(std::string_view line) { AppendContentLine(out_, line); }
 
@@ -105,10 +103,7 @@ void IcsWriter::BeginCalendar() {
   Line("X-WR-TIMEZONE:Asia/Tokyo");
 }
 
-void IcsWriter::EndCalendar() {
-  Line("END:VCALENDAR");
-  Flush();
-}
+void IcsWriter::EndCalendar() { Line("END:VCALENDAR"); }
 
 // BEGIN, UID, DTSTAMP and the day as DTSTART with DTEND the next day. These lines are
 // short, well under the fold, and go straight to the output.
@@ -140,7 +135,6 @@ void IcsWriter::Text(std::string_view name, std::string_view utf8) {
 
 void IcsWriter::EndEvent() {
   out_ += "END:VEVENT\r\n";
-  if (out_.size() > kFlushAt) Flush();
 }
 
 void IcsWriter::DayEvent(std::string_view uid, std::int64_t day, std::string_view summary,
@@ -179,11 +173,6 @@ void IcsWriter::Entry(const EntryEvent& e, std::int64_t anchor) {
   Text("SUMMARY", e.summary);
   if (!e.description.empty()) Text("DESCRIPTION", e.description);
   EndEvent();
-}
-
-void IcsWriter::Flush() {
-  sink_ << out_;
-  out_.clear();
 }
 
 }  // namespace mirtcal

@@ -5,7 +5,6 @@
 #define MIRTCAL_ICS_WRITER_H
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +35,10 @@ void AppendDate(std::string& out, std::int64_t days);
 // The moment of the export in UTC, as DTSTAMP writes it.
 std::string StampNow();
 
-// Events into a buffer that goes to the stream every 64 KiB and at the end.
+// Events appended to the caller's text.
 class IcsWriter {
  public:
-  IcsWriter(std::ostream& sink, const std::string& stamp);
+  IcsWriter(std::string& out, const std::string& stamp);
 
   void BeginCalendar();
   void EndCalendar();
@@ -55,17 +54,13 @@ class IcsWriter {
   int& Replaced() { return replaced_; }
 
  private:
-  static constexpr std::size_t kFlushAt = 1u << 16;
-
   void Line(std::string_view line);
   void BeginDayEvent(std::string_view uid, std::int64_t day);
   void Property(std::string_view nameAndColon, std::string_view value);
   void Text(std::string_view name, std::string_view utf8);
   void EndEvent();
-  void Flush();
 
-  std::ostream& sink_;
-  std::string out_;
+  std::string& out_;
   std::string stampLine_;
   std::string scratch_;
   int replaced_ = 0;

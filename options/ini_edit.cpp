@@ -1,11 +1,9 @@
 // Byte-keeping edits of ini files.
 #include "options/ini_edit.h"
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
+#include "engine/base/file_read.h"
 #include "engine/base/file_replace.h"
 #include "engine/base/profile.h"
 
@@ -112,30 +110,11 @@ std::string ApplyIniEdits(const std::string& text, const std::vector<IniEdit>& e
 
 IniWriteResult WriteIniEdits(const std::string& path, const std::vector<IniEdit>& edits) {
   std::string old;
-  {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    old = s.str();
-  }
+  ReadWholeFile(path.c_str(), old);
   const std::string text = ApplyIniEdits(old, edits);
   if (text == old) return IniWriteResult::Unchanged;
-  const std::string temp = path + ".new";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(temp.c_str());
-      return IniWriteResult::Failed;
-    }
-  }
-  if (!ReplaceFileWithNew(temp.c_str(), path.c_str())) {
-    std::remove(temp.c_str());
-    return IniWriteResult::Failed;
-  }
-  return IniWriteResult::Written;
+  return WriteFileReplacing(path.c_str(), text) == 0 ? IniWriteResult::Written
+                                                      : IniWriteResult::Failed;
 }
 
 }  // namespace mirt

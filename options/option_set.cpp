@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/base/profile.h"
+#include "engine/base/sjis_text.h"
 #include "view/color_scheme.h"
 
 namespace mirt {
@@ -46,7 +47,38 @@ bool SameRow(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-bool ParseStrictNumber(const std::string& text, int& out) {
+namespace {
+
+// Full-width digits, signs and spaces (as an input method in full-width mode gives them,
+// Shift-JIS 82 4F..82 58, 81 7B, 81 7C, 81 40) as their ASCII counterparts.
+std::string WithAsciiDigits(const std::string& sjis) {
+  std::string out;
+  for (std::size_t i = 0; i < sjis.size(); ++i) {
+    const auto c = static_cast<unsigned char>(sjis[i]);
+    if (!IsSjisLeadByte(c) || i + 1 >= sjis.size()) {
+      out += sjis[i];
+      continue;
+    }
+    const auto trail = static_cast<unsigned char>(sjis[i + 1]);
+    if (c == 0x82 && trail >= 0x4F && trail <= 0x58)
+      out += static_cast<char>('0' + trail - 0x4F);
+    else if (c == 0x81 && trail == 0x7B)
+      out += '+';
+    else if (c == 0x81 && trail == 0x7C)
+      out += '-';
+    else if (c == 0x81 && trail == 0x40)
+      out += ' ';
+    else
+      out.append(sjis, i, 2);
+    ++i;
+  }
+  return out;
+}
+
+}  // namespace
+
+bool ParseStrictNumber(const std::string& typed, int& out) {
+  const std::string text = WithAsciiDigits(typed);
   std::size_t pos = 0;
   while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
   bool negative = false;
@@ -144,11 +176,17 @@ std::optional<OptionRefusal> OptionSet::Check(const OptionCheckContext& context)
         break;
       }
       case OptionKind::Text:
+        if (static_cast<int>(text.size()) > s.max) return refuse(OptionProblem::TooLong);
+        break;
       case OptionKind::FilePath:
         if (static_cast<int>(text.size()) > s.max) return refuse(OptionProblem::TooLong);
+        if (context.pathWritable && !context.pathWritable(text))
+          return refuse(OptionProblem::UnwritablePath);
         break;
       case OptionKind::Folder:
         if (static_cast<int>(text.size()) > s.max) return refuse(OptionProblem::TooLong);
+        if (context.pathWritable && !context.pathWritable(text))
+          return refuse(OptionProblem::UnwritablePath);
         if (text.empty() || !context.folderExists || !context.folderExists(text))
           return refuse(OptionProblem::NoSuchFolder);
         break;

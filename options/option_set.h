@@ -20,6 +20,7 @@ enum class OptionProblem {
   OutOfRange,      // outside [min, max]
   TooLong,         // does not fit its buffer or slot
   NoSuchFolder,    // names no existing folder
+  UnwritablePath,  // a path the system's code page cannot write
   FaceNotInstalled,
   BadColorRow,     // not five colour values 0..0xFFFFFF
 };
@@ -32,6 +33,8 @@ struct OptionRefusal {
 // What the checks ask of the system.
 struct OptionCheckContext {
   std::function<bool(const std::string&)> folderExists;
+  // Whether the file functions can use the path as it is written (unset: every path).
+  std::function<bool(const std::string&)> pathWritable;
   std::function<bool(const std::string&)> faceInstalled;
 };
 
@@ -88,8 +91,8 @@ class OptionSet {
   std::vector<std::string> current_;
 };
 
-// Whether the text is a plain decimal integer (blanks around it and a sign allowed) that
-// fits an int; its value in `out`.
+// Whether the text is a plain decimal integer (blanks around it and a sign allowed, in
+// ASCII or full-width Shift-JIS) that fits an int; its value in `out`.
 bool ParseStrictNumber(const std::string& text, int& out);
 
 }  // namespace mirt

@@ -23,6 +23,7 @@
 #define IDS_EDITOR_BUSY 1111
 #define IDS_EDITOR_NO_SELECTION 1112
 #define IDS_EDITOR_OUT_OF_RANGE 1113
+#define IDS_EDITOR_FUTURE_YEAR 1114
 
 /* The customiser: its page titles and messages. */
 #define IDS_PAGE_DISPLAY 1200
@@ -34,6 +35,7 @@
 #define IDS_PAGE_MENU 1206
 #define IDS_CUST_NOTE_RUNNING 1210
 #define IDS_CUST_NOTE_NOT_RUNNING 1211
+#define IDS_CUST_NOTE_LIST_RUNNING 1212
 #define IDS_CUST_NOT_A_NUMBER 1220
 #define IDS_CUST_OUT_OF_RANGE 1221
 #define IDS_CUST_TOO_LONG 1222
@@ -253,6 +255,7 @@
 #define IDS_EXPORT_FAILED 1613
 #define IDS_EXPORT_BAD_RANGE 1614
 #define IDS_EXPORT_NO_KIND 1615
+#define IDS_EXPORT_REPLACED 1616
 /* The file to subscribe to, written after every change. */
 #define IDS_SUBSCRIBE_FAILED 1620
 #define IDS_CUST_ICS 1621

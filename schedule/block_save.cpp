@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/file_replace.h"
+#include "schedule/block_lines.h"
 
 namespace mirt {
 namespace {
@@ -73,7 +74,7 @@ BlockSaveOutcome SaveBlocks(BlockFileStore& store, const BlockSaveRequest& reque
     return outcome;
   }
   const std::string text = request.text(bytes, spans, selection);
-  const std::string written = ReplaceSelection(bytes, spans, selection, text);
+  const std::string written = ReplaceSelection(bytes, spans, selection, text, FileLineEnd(bytes));
   // Nothing to change: an empty block where there was none, or the same text again.
   if (written != bytes && !store.Replace(request.path, written, outcome.reason)) {
     outcome.result = SAVE_WRITE_FAILED;

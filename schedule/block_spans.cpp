@@ -26,11 +26,13 @@ BlockSpans SpanDayBlocks(std::string_view bytes) {
 
 BlockSelection SelectScheduleBlock(const BlockSpans& spans, int number) {
   BlockSelection selection{{}, spans.dataEnd};
-  for (std::size_t i = 0; i < spans.blocks.size(); ++i) {
-    const BlockSpan& block = spans.blocks[i];
-    if (block.day.number < number) continue;
-    if (block.day.number == number) selection.blocks.push_back(i);
-    selection.insertAt = block.begin;
+  std::size_t i = 0;
+  while (i < spans.blocks.size() && spans.blocks[i].day.number < number) ++i;
+  if (i == spans.blocks.size()) return selection;
+  selection.insertAt = spans.blocks[i].begin;
+  for (; i < spans.blocks.size(); ++i) {
+    if (spans.blocks[i].day.number != number) continue;
+    selection.blocks.push_back(i);
     break;
   }
   return selection;
@@ -60,20 +62,24 @@ std::string SelectedBytes(std::string_view bytes, const BlockSpans& spans,
 }
 
 std::string ReplaceSelection(std::string_view bytes, const BlockSpans& spans,
-                             const BlockSelection& selection, std::string_view replacement) {
-  const std::size_t at =
-      selection.blocks.empty() ? selection.insertAt : spans.blocks[selection.blocks[0]].begin;
+                             const BlockSelection& selection, std::string_view replacement,
+                             std::string_view lineEnd) {
+  const std::size_t at = selection.insertAt;
   std::string out;
   out.reserve(bytes.size() + replacement.size() + 2);
   std::size_t copied = 0;
+  bool endOwed = false;  // the replacement ended without a line end
   auto copyUpTo = [&](std::size_t to) {
     if (to <= copied) return;
+    if (endOwed) out += lineEnd;
+    endOwed = false;
     out.append(bytes.substr(copied, to - copied));
     copied = to;
   };
   copyUpTo(at);
-  if (!replacement.empty() && at > 0 && bytes[at - 1] != '\n') out += "\r\n";
+  if (!replacement.empty() && at > 0 && bytes[at - 1] != '\n') out += lineEnd;
   out.append(replacement);
+  endOwed = !replacement.empty() && replacement.back() != '\n';
   for (std::size_t i : selection.blocks) {
     copyUpTo(spans.blocks[i].begin);
     copied = spans.blocks[i].end;

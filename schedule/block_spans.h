@@ -28,8 +28,8 @@ struct BlockSpans {
 
 BlockSpans SpanDayBlocks(std::string_view bytes);
 
-// Blocks an editor owns in a file: their indexes in file order, and where a new block goes
-// when there is none.
+// Blocks an editor owns in a file: their indexes in file order, and where the editor's
+// text goes (where the first of them stands, unless it is to move there).
 struct BlockSelection {
   std::vector<std::size_t> blocks;
   std::size_t insertAt = 0;
@@ -37,7 +37,10 @@ struct BlockSelection {
 
 // The block the readers show for `number` in a file of one block per day (or weekday):
 // the first block in file order numbered `number` or more, when its number is `number`.
-// A new block goes before that first block, or at the end.
+// When the readers show none but a later block has that number (written out of order),
+// that block is selected, so that a save moves it where the readers look rather than
+// adding a second one. The block goes before that first block numbered `number` or more,
+// or at the end.
 BlockSelection SelectScheduleBlock(const BlockSpans& spans, int number);
 // The blocks the readers show for a day of a birthday file: from the first block numbered
 // `day` or more, every block of that day before the first block of a later day.
@@ -46,11 +49,12 @@ BlockSelection SelectBirthdayBlocks(const BlockSpans& spans, int day);
 // The bytes of the selected blocks, one after the other ("" when none).
 std::string SelectedBytes(std::string_view bytes, const BlockSpans& spans,
                           const BlockSelection& selection);
-// The bytes with the selected blocks taken out and `replacement` put where the first of
-// them stood (or at insertAt); a line end is added before it when the file's last line
-// has none. Every other byte stays.
+// The bytes with the selected blocks taken out and `replacement` put at insertAt; the
+// line end `lineEnd` is added before it when the line there has none, and after it when
+// it ends without one and more bytes follow. Every other byte stays.
 std::string ReplaceSelection(std::string_view bytes, const BlockSpans& spans,
-                             const BlockSelection& selection, std::string_view replacement);
+                             const BlockSelection& selection, std::string_view replacement,
+                             std::string_view lineEnd = "\r\n");
 
 // The entry lines of one block as the readers give them, without their line ends.
 std::vector<std::string> BlockEntryLines(std::string_view bytes, const BlockSpan& span);

@@ -1,8 +1,10 @@
 // Filling the sections from a data directory's files.
 #include "schedule/data_directory.h"
 
-#include <filesystem>
+#include <string_view>
+#include <vector>
 
+#include "engine/base/current_directory.h"
 #include "engine/base/paths.h"
 #include "engine/base/sjis_text.h"
 #include "family/day_section.h"
@@ -14,10 +16,67 @@
 namespace mirt {
 namespace {
 
-bool IsRelative(const std::string& dir) {
+constexpr bool IsSeparator(char c) {
+#ifdef _WIN32
+  return c == '\\' || c == '/';
+#else
+  return c == '/';
+#endif
+}
+
+// A path is absolute when it starts at a root ("/", "\\") or names a drive ("C:").
+bool IsRelative(std::string_view dir) {
   if (dir.empty()) return true;
   if (dir[0] == '/' || dir[0] == '\\') return false;
-  return !(dir.size() >= 2 && dir[1] == ':') && std::filesystem::path(dir).is_relative();
+  return !(dir.size() >= 2 && dir[1] == ':');
+}
+
+// The path with "." and empty steps dropped and each ".." taking away the step before it
+// (never the root), written with the platform's separator; "." when nothing is left.
+std::string Normalized(std::string_view path) {
+  std::size_t i = 0;
+  const bool drive = path.size() >= 2 && path[1] == ':';
+  if (drive) i = 2;
+  std::size_t rootSeparators = 0;
+  if (i < path.size() && IsSeparator(path[i])) {
+    rootSeparators = 1;
+    ++i;
+#ifdef _WIN32
+    // A network path keeps its two leading separators.
+    if (!drive && i < path.size() && IsSeparator(path[i])) {
+      rootSeparators = 2;
+      ++i;
+    }
+#endif
+  }
+  const bool rooted = drive || rootSeparators > 0;
+  std::vector<std::string_view> steps;
+  while (i < path.size()) {
+    std::size_t end = i;
+    while (end < path.size() && !IsSeparator(path[end])) ++end;
+    const std::string_view step = path.substr(i, end - i);
+    i = end + 1;
+    if (step.empty() || step == ".") continue;
+    if (step == ".." && !steps.empty() && steps.back() != "..") {
+      steps.pop_back();
+    } else if (step != ".." || !rooted) {
+      steps.push_back(step);
+    }
+  }
+  std::string out(path.substr(0, drive ? 2 : 0));
+  out.append(rootSeparators, kPathSeparator);
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    if (k > 0) out += kPathSeparator;
+    out += steps[k];
+  }
+  return out.empty() ? std::string(".") : out;
+}
+
+// dir taken against the current directory when relative, then normalized.
+std::string Absolute(const std::string& dir) {
+  if (!IsRelative(dir)) return Normalized(dir);
+  const std::string current = CurrentDirectory();
+  return Normalized(current.empty() ? dir : JoinPath(current, dir));
 }
 
 // A relative directory setting taken against the data directory; one that would not fit
@@ -38,9 +97,7 @@ DataDirectory::DataDirectory() : sections_(std::make_unique<LocalSections>()) {
 bool DataDirectory::Load(const ProfileStore& profile, const std::string& dir,
                          const std::string& fallbackHolidayFile, std::string& problem) {
   *sections_ = LocalSections{};
-  std::error_code ignored;
-  std::string base = std::filesystem::absolute(dir, ignored).lexically_normal().string();
-  if (base.empty()) base = dir;
+  std::string base = Absolute(dir);
   while (base.size() > 1 && (base.back() == '/' || base.back() == '\\')) base.pop_back();
   const std::string programFile = JoinPath(base, "Mirt.exe");
   if (!FillSettingsSections(profile, programFile.c_str(), SettingsMetrics{}, views, nullptr)) {

@@ -5,8 +5,6 @@
 
 namespace mirt {
 
-std::string NewScheduleDayLine(int number) { return ":" + std::to_string(number); }
-
 std::string ScheduleBlockText(std::string_view dayLine, const std::vector<std::string>& lines) {
   if (lines.empty()) return {};
   std::string text(dayLine);
@@ -32,9 +30,9 @@ std::vector<BirthdayPerson> ReadBirthdayPersons(std::string_view bytes, const Bl
   std::vector<BirthdayPerson> persons;
   for (std::size_t i : selection.blocks) {
     const BlockSpan& block = spans.blocks[i];
-    std::vector<std::string> entries = BlockEntryLines(bytes, block);
+    const std::vector<FileLine> entries = BlockFileLines(bytes, block);
     BirthdayPerson person;
-    if (!entries.empty()) person.name = entries[0];
+    if (!entries.empty()) person.name = entries[0].bytes;
     person.birthYear = block.day.birthYear;
     person.original.assign(bytes.substr(block.begin, block.end - block.begin));
     persons.push_back(std::move(person));
@@ -42,22 +40,24 @@ std::vector<BirthdayPerson> ReadBirthdayPersons(std::string_view bytes, const Bl
   return persons;
 }
 
-std::string BirthdayBlocksText(int day, const std::vector<BirthdayPerson>& persons) {
+std::string BirthdayBlocksText(int day, const std::vector<BirthdayPerson>& persons,
+                               std::string_view lineEnd) {
   std::string text;
   for (const BirthdayPerson& person : persons) {
+    if (!text.empty() && text.back() != '\n') text += lineEnd;
     if (!person.original.empty()) {
       text += person.original;
-      if (text.back() != '\n') text += "\r\n";
       continue;
     }
     char dayLine[32];
     if (person.birthYear > 0)
-      std::snprintf(dayLine, sizeof dayLine, ":%02d %d\r\n", day, person.birthYear);
+      std::snprintf(dayLine, sizeof dayLine, ":%02d %d", day, person.birthYear);
     else
-      std::snprintf(dayLine, sizeof dayLine, ":%02d\r\n", day);
+      std::snprintf(dayLine, sizeof dayLine, ":%02d", day);
     text += dayLine;
+    text += lineEnd;
     text += person.name;
-    text += "\r\n";
+    text += lineEnd;
   }
   return text;
 }

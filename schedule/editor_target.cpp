@@ -14,6 +14,47 @@ int ParseEditorKind(std::string_view line) {
   return kFirstEditorKind;
 }
 
+namespace {
+
+// The next word of the line from `at` on, and where the scan stopped.
+std::string_view NextWord(std::string_view line, std::size_t& at) {
+  while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+  const std::size_t start = at;
+  while (at < line.size() && line[at] != ' ' && line[at] != '\t') ++at;
+  return line.substr(start, at - start);
+}
+
+// A decimal number of at most `digits` digits, all of the text.
+bool Number(std::string_view text, std::size_t digits, int& value) {
+  if (text.empty() || text.size() > digits) return false;
+  value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return true;
+}
+
+}  // namespace
+
+EditorStart ParseEditorStart(std::string_view line, bool afterKind) {
+  EditorStart start;
+  std::size_t at = 0;
+  if (afterKind) NextWord(line, at);
+  const std::string_view date = NextWord(line, at);
+  const std::size_t slash1 = date.find('/');
+  const std::size_t slash2 = slash1 == std::string_view::npos ? slash1 : date.find('/', slash1 + 1);
+  if (slash2 == std::string_view::npos) return start;
+  if (!Number(date.substr(0, slash1), 4, start.year) ||
+      !Number(date.substr(slash1 + 1, slash2 - slash1 - 1), 2, start.month) ||
+      !Number(date.substr(slash2 + 1), 2, start.day))
+    return start;
+  start.hasDate = true;
+  int entry = 0;
+  if (Number(NextWord(line, at), 6, entry)) start.entry = entry;
+  return start;
+}
+
 ScheduleFamily EditorKindFamily(int kind) {
   switch (kind) {
     case SCHEDULE_YEARLY: return FAMILY_YEARLY;

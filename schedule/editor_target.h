@@ -18,6 +18,15 @@ constexpr int kWeeklyKind = SCHEDULE_WEEKLY;
 
 // The kind on an editor's command line: the first word, 1..6; anything else gives 1.
 int ParseEditorKind(std::string_view commandLine);
+
+// The date and entry an editor may be opened on, after the kind: "YYYY/MM/DD ENTRY". A
+// date that does not parse leaves hasDate false; an entry that does not, -1.
+struct EditorStart {
+  bool hasDate = false;
+  int year = 0, month = 0, day = 0;
+  int entry = -1;
+};
+EditorStart ParseEditorStart(std::string_view commandLine, bool afterKind);
 ScheduleFamily EditorKindFamily(int kind);
 int EditorBlockNumber(int kind, const DateRecord& date);
 std::string EditorFileName(const PathSection& path, int kind, const DateRecord& date);

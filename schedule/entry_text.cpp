@@ -97,9 +97,7 @@ std::u16string Where(const EntryRefusal& refusal, int localeFlag) {
 
 }  // namespace
 
-EntryRefusal EncodeEntryLines(std::u16string_view text, bool spaceBeforeColon,
-                              std::vector<std::string>& lines) {
-  lines.clear();
+std::vector<std::u16string_view> SplitEditText(std::u16string_view text) {
   std::vector<std::u16string_view> parts;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
@@ -108,6 +106,18 @@ EntryRefusal EncodeEntryLines(std::u16string_view text, bool spaceBeforeColon,
     if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n') ++i;
     start = i + 1;
   }
+  return parts;
+}
+
+EntryRefusal EncodeEntryLine(std::u16string_view line, int number, bool spaceBeforeColon,
+                             std::string& sjis) {
+  return EncodeLine(line, number, spaceBeforeColon, sjis);
+}
+
+EntryRefusal EncodeEntryLines(std::u16string_view text, bool spaceBeforeColon,
+                              std::vector<std::string>& lines) {
+  lines.clear();
+  std::vector<std::u16string_view> parts = SplitEditText(text);
   while (!parts.empty() && parts.back().empty()) parts.pop_back();
   for (std::size_t i = 0; i < parts.size(); ++i) {
     std::string sjis;

@@ -36,6 +36,11 @@ struct EntryRefusal {
 // space; without it such a line is refused. The first refusal stops the check.
 EntryRefusal EncodeEntryLines(std::u16string_view text, bool spaceBeforeColon,
                               std::vector<std::string>& lines);
+// The edit text split at its line ends (CR LF, CR or LF), every line kept.
+std::vector<std::u16string_view> SplitEditText(std::u16string_view text);
+// One line of the text (1-based `number`, for the refusal) as Shift-JIS, by those rules.
+EntryRefusal EncodeEntryLine(std::u16string_view line, int number, bool spaceBeforeColon,
+                             std::string& sjis);
 // A person's name as one Shift-JIS entry line, by the same rules.
 EntryRefusal EncodePersonName(std::u16string_view name, bool spaceBeforeColon, std::string& sjis);
 // A year of birth: blank (unknown, 0) or 1..9999 in ASCII or full-width digits, blanks

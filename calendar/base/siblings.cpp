@@ -22,13 +22,16 @@ constexpr int kTitleBuffer = 80;
 
 const std::int32_t* ListFormats() { return &Globals().views.dateTp->listFormats.codes[0][0]; }
 
-// A top-level window of the class whose title equals the Shift-JIS title. Titles are read
-// and compared wide, so an editor that sets its title through the wide API is found on any
-// ANSI code page.
+// A visible top-level window of the class whose title equals the Shift-JIS title. Titles
+// are read and compared wide, so an editor that sets its title through the wide API is
+// found on any ANSI code page. An editor that was just closed may keep its window, hidden,
+// for a moment while it ends: brought forward it would show nothing and take the
+// activation from the calendar, so a new editor is started instead.
 HWND FindFamilyWindow(const wchar_t* className, const char* sjisTitle) {
   const std::wstring wanted = WideFromSjis(sjisTitle);
   for (HWND window = FindWindowExW(nullptr, nullptr, className, nullptr); window != nullptr;
        window = FindWindowExW(nullptr, window, className, nullptr)) {
+    if (!IsWindowVisible(window)) continue;
     wchar_t title[kTitleBuffer * 2] = {};
     GetWindowTextW(window, title, static_cast<int>(std::size(title)));
     if (wanted == title) return window;
@@ -67,21 +70,58 @@ void OpenBirthdayEditor() {
   StartBirthdayEditor();
 }
 
+namespace {
+
+// Starts the program of that path with the command line; one that cannot be started is
+// told over the calendar's window.
+HANDLE StartSibling(const char (&program)[kPathSlot], const std::string& commandLine) {
+  const AppGlobals& g = Globals();
+  return StartSiblingProcess(g.mainWindow, g.views.mirt->localeFlag, std::string(SlotText(program)),
+                             commandLine);
+}
+
+void LetGo(HANDLE process) {
+  if (process != nullptr) CloseHandle(process);
+}
+
+}  // namespace
+
 void StartCalendarForMonth(int direction) {
   DateRecord date;
   if (direction == 1) GetNextMonthDate(&date);
   else GetPrevMonthDate(&date);
-  StartFamilyProgram(
-      CalendarCommandLine(SlotText(Globals().views.path->programFile), date.year, date.month, date.day));
+  const PathSection& path = *Globals().views.path;
+  LetGo(StartSibling(path.programFile, CalendarCommandLine(SlotText(path.programFile), date.year,
+                                                           date.month, date.day)));
 }
 
 void StartScheduleEditor(int kind) {
-  StartFamilyProgram(
-      ScheduleEditorCommandLine(SlotText(Globals().views.path->scheduleEditorExe), kind));
+  const PathSection& path = *Globals().views.path;
+  LetGo(StartSibling(path.scheduleEditorExe,
+                     ScheduleEditorCommandLine(SlotText(path.scheduleEditorExe), kind)));
+}
+
+void OpenEditorAtEntry(int kind, const DateRecord& date, int entry) {
+  AppGlobals& g = Globals();
+  char title[kTitleBuffer] = "";
+  if (kind == 0)
+    BuildBirthdayEditorTitle(&date, title, sizeof title, g.views.mirt->localeFlag, ListFormats());
+  else
+    BuildScheduleEditorTitle(&date, title, sizeof title, kind, g.views.mirt->localeFlag,
+                             ListFormats());
+  if (HWND editor = FindFamilyWindow(kind == 0 ? kBirthdayEditorClassW : kScheduleEditorClassW, title)) {
+    SetForegroundWindow(editor);
+    return;
+  }
+  const char (&program)[kPathSlot] =
+      kind == 0 ? g.views.path->birthdayEditorExe : g.views.path->scheduleEditorExe;
+  LetGo(StartSibling(program, EditorAtEntryCommandLine(SlotText(program), kind, date.year,
+                                                       date.month, date.day, entry)));
 }
 
 void StartBirthdayEditor() {
-  StartFamilyProgram(QuotedPath(SlotText(Globals().views.path->birthdayEditorExe)));
+  const PathSection& path = *Globals().views.path;
+  LetGo(StartSibling(path.birthdayEditorExe, QuotedPath(SlotText(path.birthdayEditorExe))));
 }
 
 }  // namespace mirt

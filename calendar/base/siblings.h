@@ -6,12 +6,17 @@
 
 #include <windows.h>
 
+#include "engine/mirtcore.h"
+
 namespace mirt {
 
 void OpenScheduleEditor(int kind);  // SCHEDULE_ONE_OFF .. SCHEDULE_MONTHLY_EARLIER
 void OpenBirthdayEditor();
 void StartCalendarForMonth(int direction);  // 1 forward, anything else back
 void StartScheduleEditor(int kind);
+// The editor of `kind` (0 the birthday editor) on `date` with its entry `entry` chosen:
+// brought forward when it is open on that date already, otherwise started.
+void OpenEditorAtEntry(int kind, const DateRecord& date, int entry);
 void StartBirthdayEditor();
 
 }  // namespace mirt

@@ -48,7 +48,8 @@ void StartCalendarCustomizer() {
   GetSelectedDate(&date);
   PublishSelectedDate(*Globals().views.day, date);
   KeepCustomiser(Calendar().customizerProcess,
-                 StartCustomiser(*Globals().views.path, CustomiserPage::Calendar));
+                 StartCustomiser(*Globals().views.path, CustomiserPage::Calendar,
+                                 Globals().mainWindow, Globals().views.mirt->localeFlag));
 }
 
 void CloseAll(HWND window) {

@@ -1,20 +1,21 @@
-// The export dialog, the save dialog and the run of the export command in process.
+// The export dialog, the save dialog and the export of the calendar's own sections.
 #include "calendar/commands/export_schedules.h"
 
 #include <commdlg.h>
 
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/resource_text.h"
 #include "family/slot_text.h"
+#include "engine/base/civil.h"
 #include "family/win32/family_text.h"
+#include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
 #include "mirtcal/arguments.h"
-#include "mirtcal/commands.h"
+#include "mirtcal/ics_export.h"
 #include "resources/dialog_ids.h"
 #include "resources/resource_ids.h"
 #include "resources/text_ids.h"
@@ -89,8 +90,8 @@ INT_PTR CALLBACK ExportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
                            mirtcal::ParseDateArgument("TO", read.to, to, problem) &&
                            read.from <= read.to;
         if (!any || !dates) {
-          MessageBoxW(dialog, LoadWideString(any ? IDS_EXPORT_BAD_RANGE : IDS_EXPORT_NO_KIND).c_str(),
-                      LoadWideString(IDS_EXPORT_CAPTION).c_str(), MB_OK | MB_ICONEXCLAMATION);
+          TellUser(dialog, BoxKind::Warning, any ? IDS_EXPORT_BAD_RANGE : IDS_EXPORT_NO_KIND,
+                   BoxOptions::Caption(LoadWideString(IDS_EXPORT_CAPTION)));
           SetFocus(GetDlgItem(dialog, any ? IDC_EXPORT_FROM : IDC_EXPORT_HOLIDAYS));
           return TRUE;
         }
@@ -160,33 +161,34 @@ void RunExportCommand(HWND owner) {
   if (!ChooseTarget(owner, file)) return;
 
   std::string target;
-  std::ostringstream out, err;
-  int code = mirtcal::kExitFailed;
+  unsigned long failure = ERROR_INVALID_NAME;
+  int replaced = 0;
   if (AnsiPath(file, target)) {
-    std::vector<std::string> args = {choice.from, choice.to, "--dir",
-                                     std::string(SlotText(g.views.path->programDir))};
-    if (!choice.holidays) args.push_back("--no-holidays");
-    if (choice.rokuyou) args.push_back("--rokuyou");
-    if (choice.lunar) args.push_back("--lunar");
-    if (choice.daysOff) args.push_back("--days-off");
-    if (choice.schedules) args.push_back("--schedules");
-    if (choice.birthdays) args.push_back("--birthdays");
-    args.insert(args.end(), {"-o", target});
-    mirtcal::CommandArgs views(args.begin(), args.end());
-    mirtcal::CommandContext context{out, err, std::string(SlotText(g.views.path->programDir))};
-    code = mirtcal::RunIcsCommand(views, context);
+    mirtcal::IcsRequest request;
+    request.holidays = choice.holidays;
+    request.rokuyou = choice.rokuyou;
+    request.lunar = choice.lunar;
+    request.daysOff = choice.daysOff;
+    request.schedules = choice.schedules;
+    request.birthdays = choice.birthdays;
+    mirtcal::Ymd from{}, to{};
+    std::string problem;
+    mirtcal::ParseDateArgument("FROM", choice.from, from, problem);
+    mirtcal::ParseDateArgument("TO", choice.to, to, problem);
+    failure = mirtcal::WriteIcsExportFile(target, g.views, request,
+                                          DaysFromCivil(from.year, from.month, from.day),
+                                          DaysFromCivil(to.year, to.month, to.day), &replaced);
   }
-  std::wstring text = LoadWideString(code == mirtcal::kExitOk ? IDS_EXPORT_DONE : IDS_EXPORT_FAILED) +
-                      L"\r\n" + file;
-  const std::string said = err.str();
-  if (!said.empty()) {
-    const int n = MultiByteToWideChar(CP_UTF8, 0, said.data(), static_cast<int>(said.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, said.data(), static_cast<int>(said.size()), wide.data(), n);
-    text += L"\r\n" + wide;
+  // The export's boxes are named after it, as its dialog is.
+  BoxOptions options = BoxOptions::Caption(LoadWideString(IDS_EXPORT_CAPTION));
+  if (failure != 0) {
+    options.systemError = failure;
+    TellUser(owner, BoxKind::Error, LoadWideString(IDS_EXPORT_FAILED) + L"\r\n" + file, options);
+    return;
   }
-  MessageBoxW(owner, text.c_str(), LoadWideString(IDS_EXPORT_CAPTION).c_str(),
-              MB_OK | (code == mirtcal::kExitOk ? MB_ICONINFORMATION : MB_ICONSTOP));
+  std::wstring text = LoadWideString(IDS_EXPORT_DONE) + L"\r\n" + file;
+  if (replaced > 0) text += L"\r\n" + FormatText(IDS_EXPORT_REPLACED, replaced);
+  TellUser(owner, BoxKind::Information, text, options);
 }
 
 }  // namespace mirt

@@ -13,6 +13,7 @@
 #include "engine/base/civil.h"
 #include "family/win32/broadcast_refresh.h"
 #include "family/win32/family_mutex.h"
+#include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
 #include "ical/import_run.h"
 #include "resources/resource_ids.h"
@@ -71,10 +72,10 @@ std::wstring Formatted(int stringId, int a, int b, int c) {
 
 void ShowOutcome(HWND owner, const std::wstring& file, const ical::ImportSummary& s) {
   std::wstring text = file + L"\r\n\r\n";
-  UINT icon = MB_ICONINFORMATION;
+  BoxKind icon = BoxKind::Information;
   if (!s.parsed) {
     text += LoadWideString(IDS_IMPORT_UNREADABLE) + L"\r\n" + Utf8ToWide(s.problem);
-    icon = MB_ICONSTOP;
+    icon = BoxKind::Error;
   } else {
     text += Formatted(IDS_IMPORT_SUMMARY, s.imported, s.alreadyThere, s.refused);
     for (std::size_t i = 0; i < s.refusals.size() && i < kRefusalsShown; ++i)
@@ -85,9 +86,9 @@ void ShowOutcome(HWND owner, const std::wstring& file, const ical::ImportSummary
     for (const ical::FileFailure& f : s.failures)
       text += L"\r\n" + LoadWideString(IDS_IMPORT_NOT_WRITTEN) + L" " + WideFromSjis(f.path) +
               L": " + Utf8ToWide(f.reason);
-    if (s.refused > 0 || !s.failures.empty()) icon = MB_ICONEXCLAMATION;
+    if (s.refused > 0 || !s.failures.empty()) icon = BoxKind::Warning;
   }
-  MessageBoxW(owner, text.c_str(), LoadWideString(IDS_IMPORT_CAPTION).c_str(), MB_OK | icon);
+  TellUser(owner, icon, text, BoxOptions::Caption(LoadWideString(IDS_IMPORT_CAPTION)));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "calendar/base/resource_text.h"
 #include "calendar/base/siblings.h"
 #include "calendar/list/list_colors.h"
+#include "calendar/list/list_entry_open.h"
 #include "calendar/list/list_lifetime.h"
 #include "calendar/list/list_paint.h"
 #include "calendar/list/list_probe.h"
@@ -130,6 +131,11 @@ void OnActivate(HWND window, UINT activation, HWND other) {
   if (Globals().views.env->con == 0 || activation == WA_INACTIVE) return;
   HWND calendar = FindWindowA(kCalendarClass, nullptr);
   if (calendar == nullptr || calendar == other) return;
+  // A topmost calendar behind a list that is not would lose its topmost state (top=1); it
+  // stands in front of every ordinary window already, which is what the rule is for.
+  const bool calendarTopmost = (GetWindowLongW(calendar, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  const bool listTopmost = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  if (calendarTopmost && !listTopmost) return;
   // Asynchronous: the calendar may be another thread or process and must not be waited on.
   SetWindowPos(calendar, window, 0, 0, 0, 0,
                SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_ASYNCWINDOWPOS);
@@ -139,7 +145,9 @@ void OnActivate(HWND window, UINT activation, HWND other) {
 bool OnSysCommand(UINT command) {
   if (command != IDM_OPTIONS) return false;
   ListWindowState& s = ListState();
-  KeepCustomiser(s.customizerProcess, StartCustomiser(*Globals().views.path, CustomiserPage::List));
+  KeepCustomiser(s.customizerProcess,
+                 StartCustomiser(*Globals().views.path, CustomiserPage::List,
+                                 FindWindowA(kListClass, nullptr), Globals().views.mirt->localeFlag));
   return true;
 }
 
@@ -179,6 +187,7 @@ LRESULT CALLBACK ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_KEYDOWN:
       if (OnListKeyDown(window, static_cast<UINT>(wParam))) return 0;
       break;
+    case WM_LBUTTONDBLCLK: OpenEntryAt(ListState(), static_cast<short>(HIWORD(lParam))); return 0;
     case WM_ACTIVATE: OnActivate(window, LOWORD(wParam), WindowOf(lParam)); break;
     case WM_SYSCOMMAND:
       if (OnSysCommand(static_cast<UINT>(wParam))) return 0;

@@ -32,7 +32,8 @@ constexpr DWORD kClaimWait = 5000;
 constexpr DWORD kClaimPoll = 10;
 
 void RegisterListClass(HINSTANCE instance) {
-  RegisterFamilyClass(instance, kListClassW, ListWindowProc, CS_HREDRAW | CS_VREDRAW, L"Mirt");
+  RegisterFamilyClass(instance, kListClassW, ListWindowProc, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS,
+                      L"Mirt");
 }
 
 // The desktop's one list window belongs to the thread that owns the list mutex. A thread

@@ -25,9 +25,11 @@
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
 #include "family/start_date.h"
+#include "family/win32/ansi_path.h"
 #include "family/win32/customiser_link.h"
 #include "family/win32/enumerations.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/folder_refusal.h"
 #include "family/win32/os_version.h"
 #include "family/win32/placement.h"
 #include "family/win32/shared_sections.h"
@@ -35,6 +37,7 @@
 #include "family/win32/wide_text.h"
 #include "family/win32/window_class.h"
 #include "holidays/holiday_table.h"
+#include "resources/resource_ids.h"
 #include "schedule/day_marks.h"
 #include "view/cascade.h"
 
@@ -96,8 +99,27 @@ bool OpenAfterFirstInstance(AppGlobals& g) {
   return OpenSharedSections(g);
 }
 
+// The calendar's locale flag before the sections exist: its string table's.
+int ResourceLocaleFlag() {
+  char locale[2] = "";
+  LoadSjisString(IDS_LOCALE, locale, sizeof locale);
+  return locale[0] == '0' ? 0 : 1;
+}
+
 bool CreateOrOpenSections(AppGlobals& g, const char* programFile) {
   if (OtherCalendarWindow(nullptr) != nullptr) return OpenSharedSections(g);
+  // The first calendar composes every file name from its own path, written in the code
+  // page (its short form if need be); a folder whose name cannot be written is told once,
+  // and the calendar ends before it reads or writes anything.
+  AnsiPath own;
+  if (programFile == nullptr) {
+    own = ModulePathInAnsi(g.instance);
+    if (!own.usable) {
+      ShowUnwritableFolder(nullptr, ResourceLocaleFlag(), FolderOf(own.wide), true);
+      return false;
+    }
+    programFile = own.ansi.c_str();
+  }
   if (!ClaimFirstInstance(g)) return OpenAfterFirstInstance(g);
   std::vector<std::string> refused;
   if (!CreateSharedSections(g, programFile, &refused)) {

@@ -205,6 +205,7 @@ void OnReload(HWND window, unsigned flags) {
   RebuildTextsAndStatus(window);
   RefreshDayMarks(g.views, Calendar().grid);
   InvalidateRect(window, nullptr, FALSE);
+  if (flags & RELOAD_LAYOUT) OnSettingsChanged(window);
   // Every change of the family's files arrives as a reload: an editor's save, a day-off
   // toggle, an import, the customiser.
   PlanSubscriptionWrite(window);

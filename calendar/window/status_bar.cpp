@@ -20,6 +20,9 @@ HWND CreateStatusBar(HWND window) {
 void RecreateStatusBar(HWND window) {
   if (Globals().statusBar) DestroyWindow(Globals().statusBar);
   HWND statusBar = CreateStatusBar(window);
+  // A status bar takes its height at its first WM_SIZE: before the sizing rule reads it,
+  // or the rule counts a bar of height 0 and the footer loses that much.
+  SendMessageW(statusBar, WM_SIZE, 0, 0);
   UpdateWindow(statusBar);
 }
 

@@ -1,6 +1,7 @@
 // Loading and saving the birthday editor's persons.
 #include "editors/birthday_editor/birthday_document.h"
 
+#include "schedule/block_lines.h"
 #include "schedule/file_names.h"
 
 namespace mirt::editors {
@@ -39,9 +40,9 @@ BlockSaveRequest BirthdayDocument::SaveRequest() const {
   request.path = path_;
   const int day = date_.day;
   request.select = [day](const BlockSpans& spans) { return SelectBirthdayBlocks(spans, day); };
-  request.text = [day, persons = persons_](std::string_view, const BlockSpans&,
+  request.text = [day, persons = persons_](std::string_view bytes, const BlockSpans&,
                                            const BlockSelection&) {
-    return BirthdayBlocksText(day, persons);
+    return BirthdayBlocksText(day, persons, FileLineEnd(bytes));
   };
   request.loaded = loaded_;
   return request;

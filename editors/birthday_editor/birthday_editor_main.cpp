@@ -1,5 +1,6 @@
-// Dovn.EXE: the birthday editor. It takes no arguments and edits the persons whose birthday
-// is the date the calendar published, or today when no calendar runs.
+// Dovn.EXE: the birthday editor. It edits the persons whose birthday is the date the
+// calendar published, or today when no calendar runs; "YYYY/MM/DD PERSON" opens on that
+// date with that person (0-based) chosen (from the list window).
 #include <windows.h>
 
 #include "editors/birthday_editor/birthday_window.h"
@@ -7,13 +8,17 @@
 
 namespace {
 
+mirt::EditorStart g_start;
+
 HWND Open(const mirt::editors::EditorSections& sections, int showCommand) {
   return mirt::editors::CreateBirthdayWindow(GetModuleHandleW(nullptr), sections,
-                                             sections.StartDate(), showCommand);
+                                             sections.StartDate(g_start), g_start.entry,
+                                             showCommand);
 }
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
-  return mirt::editors::RunEditor(Open, showCommand);
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int showCommand) {
+  g_start = mirt::ParseEditorStart(commandLine != nullptr ? commandLine : "", false);
+  return mirt::editors::RunEditor(Open, showCommand, mirt::editors::BirthdayEditorKey);
 }

@@ -4,6 +4,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cwchar>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "editors/common/editor_actions.h"
 #include "editors/common/editor_ui.h"
 #include "editors/common/save_flow.h"
+#include "editors/common/shown_wide.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/family_text.h"
 #include "family/win32/tell_user.h"
@@ -28,6 +31,7 @@ class BirthdayEditor : public EditorActions {
   std::unique_ptr<BirthdayDocument> document;
   HWND list = nullptr, nameLabel = nullptr, name = nullptr, yearLabel = nullptr, year = nullptr;
   HWND add = nullptr, change = nullptr, remove = nullptr;
+  int startPerson = -1;  // the person to start on
 
   DayDocument& Document() override { return *document; }
 
@@ -60,7 +64,10 @@ class BirthdayEditor : public EditorActions {
     auto& persons = document->Persons();
     persons.push_back(std::move(person));
     document->MarkChanged();
-    ShowList(static_cast<int>(persons.size()) - 1);
+    // The fields are free for the next person.
+    ShowList(-1);
+    SendMessageW(list, LVM_ENSUREVISIBLE, persons.size() - 1, FALSE);
+    SetFocus(name);
   }
 
   void ChangePerson() {
@@ -83,6 +90,29 @@ class BirthdayEditor : public EditorActions {
   }
 
   HWND FocusTarget() const override { return name; }
+
+  SIZE MinimumClientSize() const override {
+    const int row = frame.ButtonHeight();
+    const int label = frame.lineHeight * 3, yearWidth = frame.lineHeight * 4;
+    const int fields = 2 * label + 40 + 8 + yearWidth;
+    const int buttons = 3 * (frame.lineHeight * 5 + 4);
+    const int width = std::max({frame.MinimumWidth(), fields + 12, buttons + 12});
+    // The list keeps room for its header and two rows above the fields and buttons.
+    return SIZE{width, frame.FixedHeight() + 3 * row + 2 * row + 18};
+  }
+
+  // Enter in the name or the year changes the selected person, or adds one.
+  bool FilterKey(const MSG& msg) override {
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_RETURN) return false;
+    if (msg.hwnd != name && msg.hwnd != year) return false;
+    Guarded([this] {
+      if (SelectedPerson(list) >= 0)
+        ChangePerson();
+      else
+        AddPerson();
+    });
+    return true;
+  }
   const char* PlacementFile() const override { return sections->Views().path->birthdayEditorIni; }
 
   void OnCreate() override {
@@ -109,7 +139,10 @@ class BirthdayEditor : public EditorActions {
                          WS_TABSTOP | BS_PUSHBUTTON, kChangeId, frame.font);
     remove = CreateChild(window, L"BUTTON", LoadText(IDS_EDITOR_DELETE, locale),
                          WS_TABSTOP | BS_PUSHBUTTON, kDeleteId, frame.font);
+    frame.PutButtonsLast();
     ShowDay();
+    if (startPerson >= 0 && startPerson < static_cast<int>(document->Persons().size()))
+      ShowList(startPerson);
   }
 
   void OnSize(int width, int height) override {
@@ -170,7 +203,7 @@ class BirthdayEditor : public EditorActions {
   void FillFields(int row) {
     const auto& persons = document->Persons();
     if (row >= 0 && row < static_cast<int>(persons.size())) {
-      SetSjisText(name, persons[static_cast<std::size_t>(row)].name);
+      SetWindowTextW(name, ShownWide(persons[static_cast<std::size_t>(row)].name).c_str());
       SetWindowTextW(year, YearText(persons[static_cast<std::size_t>(row)].birthYear).c_str());
     } else {
       SetWindowTextW(name, L"");
@@ -208,6 +241,16 @@ class BirthdayEditor : public EditorActions {
       SetFocus(year);
       return false;
     }
+    // A year still to come is asked about once; the list shows the birthday from then on.
+    if (person.birthYear > sections->Views().day->today.year) {
+      wchar_t question[256];
+      std::swprintf(question, std::size(question),
+                    LoadText(IDS_EDITOR_FUTURE_YEAR, Locale()).c_str(), person.birthYear);
+      if (TellUser(window, BoxKind::Question, std::wstring(question)) != IDYES) {
+        SetFocus(year);
+        return false;
+      }
+    }
     person.original.clear();
     return true;
   }
@@ -227,8 +270,11 @@ LRESULT CALLBACK BirthdayWndProc(HWND window, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
+bool BirthdayEditorKey(const MSG& msg) { return g_editor.FilterKey(msg); }
+
 HWND CreateBirthdayWindow(HINSTANCE instance, const EditorSections& sections,
-                          const DateRecord& date, int showCommand) {
+                          const DateRecord& date, int person, int showCommand) {
+  g_editor.startPerson = person;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
   g_editor.sections = &sections;

@@ -19,8 +19,12 @@ enum BirthdayControl {
   kDeleteId = 105
 };
 
+// The window's own keys (Enter in the name or year adds or changes), for the editor's loop.
+bool BirthdayEditorKey(const MSG& msg);
+
+// `person`: the person (0-based) to choose at the start, or -1 for the first.
 HWND CreateBirthdayWindow(HINSTANCE instance, const EditorSections& sections,
-                          const DateRecord& date, int showCommand);
+                          const DateRecord& date, int person, int showCommand);
 
 }  // namespace mirt::editors
 

@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include "editors/common/shown_wide.h"
 #include "family/win32/wide_text.h"
 
 namespace mirt::editors {
@@ -34,7 +35,7 @@ void ShowPersons(HWND list, const std::vector<BirthdayPerson>& persons, int sele
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
   for (std::size_t i = 0; i < persons.size(); ++i) {
-    std::wstring name = WideFromSjis(persons[i].name);
+    std::wstring name = ShownWide(persons[i].name);
     std::wstring year = YearText(persons[i].birthYear);
     LVITEMW item{};
     item.mask = LVIF_TEXT;

@@ -65,7 +65,29 @@ LRESULT EditorActions::Handle(HWND target, UINT message, WPARAM wParam, LPARAM l
       OnCreate();
       return 0;
     case WM_SIZE: OnSize(LOWORD(lParam), HIWORD(lParam)); return 0;
-    case WM_SETFOCUS: SetFocus(FocusTarget()); return 0;
+    case WM_GETMINMAXINFO: {
+      if (frame.window == nullptr) break;  // before the controls exist
+      const SIZE client = MinimumClientSize();
+      RECT outer{0, 0, client.cx, client.cy};
+      AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongW(target, GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(GetWindowLongW(target, GWL_EXSTYLE)));
+      auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+      info->ptMinTrackSize.x = outer.right - outer.left;
+      info->ptMinTrackSize.y = outer.bottom - outer.top;
+      return 0;
+    }
+    case WM_ACTIVATE:
+      // Back to the control that had the focus, as a dialog does.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window, focus)) lastFocus_ = focus;
+      }
+      return DefWindowProcW(target, message, wParam, lParam);
+    case WM_SETFOCUS:
+      SetFocus(lastFocus_ != nullptr && IsWindow(lastFocus_) && IsWindowEnabled(lastFocus_)
+                   ? lastFocus_
+                   : FocusTarget());
+      return 0;
     case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
     case WM_NOTIFY: OnNotify(reinterpret_cast<const NMHDR*>(lParam)); return 0;
     case WM_CLOSE: OnClose(); return 0;

@@ -28,8 +28,12 @@ class EditorActions {
   virtual void OnNotify(const NMHDR*) {}
   // The control that takes the focus when the window gets it.
   virtual HWND FocusTarget() const = 0;
+  // A key of the window's own before the dialog navigation; true when it was taken.
+  virtual bool FilterKey(const MSG&) { return false; }
   // The settings file that keeps the window's place.
   virtual const char* PlacementFile() const = 0;
+  // The smallest client area at which the window's controls do not overlap.
+  virtual SIZE MinimumClientSize() const = 0;
   // Days that "<" and ">" move: a day, or a week where the block is a weekday's.
   virtual int StepDays() const { return 1; }
 
@@ -58,6 +62,7 @@ class EditorActions {
   void Step(int days);
 
   QuestionGuard guard_;
+  HWND lastFocus_ = nullptr;
 };
 
 }  // namespace mirt::editors

@@ -17,11 +17,18 @@ struct EditorFrame {
   int lineHeight = 16;
 
   void Create(HWND owner, int localeFlag);
+  // Puts the bottom row last in the tab order, after the controls made since, so that
+  // Tab goes through the window in reading order.
+  void PutButtonsLast() const;
   void Destroy();
   // Places the header and the buttons in a client area of that size; returns the room
   // left between them.
   RECT Layout(int width, int height) const;
   int ButtonHeight() const { return lineHeight + 10; }
+  // The width of the bottom row, margins included, and the height of the header and the
+  // row with their margins: the least a window needs around its body.
+  int MinimumWidth() const;
+  int FixedHeight() const;
 };
 
 }  // namespace mirt::editors

@@ -7,6 +7,8 @@
 #include "family/day_section.h"
 #include "family/path_refusal.h"
 #include "family/settings.h"
+#include "family/win32/ansi_path.h"
+#include "family/win32/folder_refusal.h"
 #include "family/win32/shared_sections.h"
 #include "holidays/holiday_table.h"
 
@@ -24,14 +26,20 @@ bool EditorSections::Open(std::string& problem) {
   }
   local_ = std::make_unique<LocalSections>();
   views_ = local_->Views();
-  char module[MAX_PATH + 1] = "";
-  const DWORD length = GetModuleFileNameA(nullptr, module, MAX_PATH);
+  // The program's own folder, written as the code page can (its short form if need be); a
+  // folder it cannot write at all is told here, and nothing is read or written.
+  const AnsiPath module = ModulePathInAnsi();
+  if (!module.usable) {
+    ShowUnwritableFolder(nullptr, 0, FolderOf(module.wide), true);
+    problem.clear();
+    return false;
+  }
   SettingsMetrics metrics;
   metrics.captionHeight = GetSystemMetrics(SM_CYCAPTION);
   metrics.horizontalScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
   std::vector<std::string> refused;
-  if (length == 0 || length >= MAX_PATH ||
-      !FillSettingsSections(SystemProfileStore(), module, metrics, views_, &refused)) {
+  if (module.ansi.size() >= MAX_PATH ||
+      !FillSettingsSections(SystemProfileStore(), module.ansi.c_str(), metrics, views_, &refused)) {
     problem = BuildPathRefusalText(true, {});
     return false;
   }
@@ -57,6 +65,21 @@ DateRecord EditorSections::StartDate() const {
   date.daysFromToday = DaysBetween(&date, &today);
   date.spare = 0;
   return date;
+}
+
+DateRecord EditorSections::StartDate(const EditorStart& start) const {
+  DateRecord date = StartDate();
+  if (!start.hasDate || CheckDate(start.year, start.month, start.day) != DATE_VALID) return date;
+  DateRecord wanted{start.day, start.month, start.year, WeekdayOf(start.year, start.month, start.day),
+                    0, 0};
+  const DaySection& day = *views_.day;
+  DateRecord today{day.today.day, day.today.month, day.today.year, 0, 0, 0};
+  if (CheckDate(today.year, today.month, today.day) != DATE_VALID) {
+    const LocalDate now = LocalDateNow();
+    today = DateRecord{now.day, now.month, now.year, 0, 0, 0};
+  }
+  wanted.daysFromToday = DaysBetween(&wanted, &today);
+  return wanted;
 }
 
 }  // namespace mirt::editors

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "family/win32/section_set.h"
+#include "schedule/editor_target.h"
 
 namespace mirt::editors {
 
@@ -21,7 +22,8 @@ class EditorSections {
   EditorSections& operator=(const EditorSections&) = delete;
 
   // Opens the sections, or fills local ones. False with a Shift-JIS message when the
-  // program's path does not fit the sections.
+  // program's path does not fit the sections; false with none when its folder's name cannot
+  // be written in the code page (told already).
   bool Open(std::string& problem);
   const SharedViews& Views() const { return views_; }
   bool Shared() const { return shared_; }
@@ -31,6 +33,8 @@ class EditorSections {
   // The date to open on: the published selected date of the Day section when it is a date
   // of the range, otherwise today. Days from today are filled in.
   DateRecord StartDate() const;
+  // The date of the command line when it is one of the range, otherwise StartDate().
+  DateRecord StartDate(const EditorStart& start) const;
 
  private:
   SectionSet set_;

@@ -13,8 +13,9 @@ namespace mirt::editors {
 HWND OpenEditorWindow(HINSTANCE instance, const wchar_t* className, WNDPROC procedure,
                       const std::string& title, int geometryIndex, const char* ini,
                       int showCommand) {
-  RegisterFamilyClass(instance, className, procedure, 0, nullptr);
-  const RECT place = StoredPlacement(geometryIndex, ini);
+  // The program's icon resource carries the class's name ("Pelk", "Dovn").
+  RegisterFamilyClass(instance, className, procedure, 0, className);
+  const RECT place = EditorPlacement(geometryIndex, ini);
   HWND window = CreateWindowExW(0, className, WideFromSjis(title).c_str(), WS_OVERLAPPEDWINDOW,
                                 place.left, place.top, place.right - place.left,
                                 place.bottom - place.top, nullptr, nullptr, instance, nullptr);
@@ -26,11 +27,12 @@ HWND OpenEditorWindow(HINSTANCE instance, const wchar_t* className, WNDPROC proc
   return window;
 }
 
-int RunEditor(HWND (*open)(const EditorSections&, int), int showCommand) {
+int RunEditor(HWND (*open)(const EditorSections&, int), int showCommand, EditorKeyFilter filter) {
   EditorSections sections;
   std::string problem;
   if (!sections.Open(problem)) {
-    TellUser(nullptr, BoxKind::Error, WideFromSjis(problem));
+    // An empty problem has been told already.
+    if (!problem.empty()) TellUser(nullptr, BoxKind::Error, WideFromSjis(problem));
     return 1;
   }
   HWND window = open(sections, showCommand);
@@ -39,6 +41,9 @@ int RunEditor(HWND (*open)(const EditorSections&, int), int showCommand) {
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     if (TranslateAcceleratorW(window, keys, &msg)) continue;
+    if (filter != nullptr && filter(msg)) continue;
+    // A box or question of the editor runs its own loop; this one serves the window.
+    if (IsDialogMessageW(window, &msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }

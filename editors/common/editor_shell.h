@@ -18,9 +18,14 @@ HWND OpenEditorWindow(HINSTANCE instance, const wchar_t* className, WNDPROC proc
                       const std::string& title, int geometryIndex, const char* ini,
                       int showCommand);
 
+// A key the editor itself handles before the dialog navigation sees it; true when taken.
+using EditorKeyFilter = bool (*)(const MSG& msg);
+
 // Runs an editor process: the sections (or a message and exit code 1 when they cannot be
-// had), the window `open` makes, then the messages until it closes; the exit code.
-int RunEditor(HWND (*open)(const EditorSections&, int), int showCommand);
+// had), the window `open` makes, then the messages until it closes; the exit code. The
+// window is driven as a dialog: Tab and Shift+Tab, the buttons' mnemonics, Esc.
+int RunEditor(HWND (*open)(const EditorSections&, int), int showCommand,
+              EditorKeyFilter filter = nullptr);
 
 // A step of the user's that may ask questions, run only when no other is asking.
 class QuestionGuard {

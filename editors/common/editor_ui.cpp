@@ -3,10 +3,13 @@
 
 #include <algorithm>
 
+#include "engine/base/profile.h"
 #include "engine/mirtcore.h"
+#include "family/window_beside.h"
 #include "family/win32/broadcast_refresh.h"
 #include "family/win32/placement.h"
 #include "family/win32/wide_text.h"
+#include "family/win32/family_messages.h"
 #include "holidays/holiday_law.h"
 
 namespace mirt::editors {
@@ -59,6 +62,45 @@ RECT StoredPlacement(int index, const char* ini) {
   const int top = std::clamp(GetWindowTop(index), static_cast<int>(work.top),
                              static_cast<int>(work.bottom) - height);
   return RECT{left, top, left + width, top + height};
+}
+
+namespace {
+
+bool HasStoredPosition(const char* ini) {
+  char text[16] = "";
+  SystemProfileStore().ReadString(ini, "pos", "left", "", text, sizeof text);
+  return text[0] != '\0';
+}
+
+ScreenRect ScreenRectOf(const RECT& r) {
+  return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right),
+          static_cast<int>(r.bottom)};
+}
+
+// The family's editor windows open now: a new one cascades from them.
+int OpenEditors() {
+  int count = 0;
+  for (const char* cls : {"Pelk", "Dovn"})
+    for (HWND w = FindWindowExA(nullptr, nullptr, cls, nullptr); w != nullptr;
+         w = FindWindowExA(nullptr, w, cls, nullptr))
+      if (IsWindowVisible(w)) ++count;
+  return count;
+}
+
+}  // namespace
+
+RECT EditorPlacement(int index, const char* ini) {
+  const RECT stored = StoredPlacement(index, ini);
+  HWND calendar = FindWindowA(kCalendarClass, nullptr);
+  if (HasStoredPosition(ini) || calendar == nullptr || IsIconic(calendar)) return stored;
+  RECT calendarRect{}, work{};
+  GetWindowRect(calendar, &calendarRect);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+  const ScreenRect place =
+      PlaceBeside(ScreenRectOf(calendarRect), stored.right - stored.left,
+                  stored.bottom - stored.top, ScreenRectOf(work), OpenEditors(), step);
+  return RECT{place.left, place.top, place.right, place.bottom};
 }
 
 void StorePlacement(HWND window, const char* ini) {

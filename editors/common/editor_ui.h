@@ -23,6 +23,10 @@ std::wstring WindowTextOf(HWND window);
 // The window rectangle stored for engine window `index` in `ini`, kept on the screen:
 // an absurd size shrinks to the work area, a place off the screen moves onto it.
 RECT StoredPlacement(int index, const char* ini);
+// Where the editor opens: its stored place when its settings file has one; otherwise, with
+// a calendar running, beside the calendar (cascading from the family's editors already
+// open); otherwise the stored default.
+RECT EditorPlacement(int index, const char* ini);
 // Stores the window's normal place and size for the next start.
 void StorePlacement(HWND window, const char* ini);
 

@@ -1,7 +1,7 @@
 // Loading and saving the schedule editor's day block.
 #include "editors/schedule_editor/schedule_document.h"
 
-#include "schedule/editor_blocks.h"
+#include "editors/common/shown_wide.h"
 #include "schedule/editor_target.h"
 
 namespace mirt::editors {
@@ -23,29 +23,23 @@ std::string ScheduleDocument::FileFor(const DateRecord& date) const {
 }
 
 void ScheduleDocument::LoadFrom(const std::string& bytes) {
+  const int number = EditorBlockNumber(kind_, date_);
   const BlockSpans spans = SpanDayBlocks(bytes);
-  const BlockSelection selection = SelectScheduleBlock(spans, EditorBlockNumber(kind_, date_));
-  loaded_ = SelectedBytes(bytes, spans, selection);
-  entries_.clear();
-  if (!selection.blocks.empty()) entries_ = BlockEntryLines(bytes, spans.blocks[selection.blocks[0]]);
+  loaded_ = SelectedBytes(bytes, spans, SelectScheduleBlock(spans, number));
+  day_ = ReadScheduleDay(bytes, number, SystemSjisDecoder);
 }
 
-BlockSaveRequest ScheduleDocument::SaveRequest(const std::vector<std::string>& lines) const {
+BlockSaveRequest ScheduleDocument::SaveRequest(const std::vector<PlannedLine>& plan) const {
   BlockSaveRequest request;
   request.path = path_;
   const int number = EditorBlockNumber(kind_, date_);
   request.select = [number](const BlockSpans& spans) { return SelectScheduleBlock(spans, number); };
-  request.text = [number, lines](std::string_view bytes, const BlockSpans& spans,
-                                 const BlockSelection& selection) {
-    return ScheduleBlockText(SelectedDayLine(bytes, spans, selection, number), lines);
+  request.text = [number, plan](std::string_view bytes, const BlockSpans& spans,
+                                const BlockSelection& selection) {
+    return PlannedBlockText(bytes, spans, selection, number, plan);
   };
   request.loaded = loaded_;
   return request;
-}
-
-void ScheduleDocument::Saved(const std::vector<std::string>& lines, std::string selected) {
-  entries_ = lines;
-  loaded_ = std::move(selected);
 }
 
 }  // namespace mirt::editors

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editors/common/day_document.h"
+#include "schedule/block_lines.h"
 #include "schedule/block_save.h"
 
 namespace mirt::editors {
@@ -17,18 +18,19 @@ class ScheduleDocument : public DayDocument {
   int Kind() const { return kind_; }
   std::string Title() const override;
   void LoadFrom(const std::string& fileBytes) override;
-  const std::vector<std::string>& Entries() const { return entries_; }
+  // The block's lines as read and as they show.
+  const ScheduleDayText& Day() const { return day_; }
 
-  BlockSaveRequest SaveRequest(const std::vector<std::string>& lines) const;
-  // After a save: the lines are what the file holds now.
-  void Saved(const std::vector<std::string>& lines, std::string selected);
+  BlockSaveRequest SaveRequest(const std::vector<PlannedLine>& plan) const;
+  // After a save: the block as the file holds it now.
+  void Saved(const std::string& selected) { LoadFrom(selected); }
 
  private:
   std::string FileFor(const DateRecord& date) const override;
-  void Clear() override { entries_.clear(); }
+  void Clear() override { day_ = {}; }
 
   int kind_;
-  std::vector<std::string> entries_;
+  ScheduleDayText day_;
 };
 
 }  // namespace mirt::editors

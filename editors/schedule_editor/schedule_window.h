@@ -11,9 +11,13 @@ namespace mirt::editors {
 
 constexpr int kEntriesId = 100;
 
+// The window's own keys (Tab out of the text, Ctrl+Tab in it), for the editor's loop.
+bool ScheduleEditorKey(const MSG& msg);
+
 // Registers the class and opens the window on the date for the kind; null on failure.
+// `entry`: the entry line (0-based) to put the caret on, or -1.
 HWND CreateScheduleWindow(HINSTANCE instance, const EditorSections& sections, int kind,
-                          const DateRecord& date, int showCommand);
+                          const DateRecord& date, int entry, int showCommand);
 
 }  // namespace mirt::editors
 

@@ -2,25 +2,41 @@
 #include "engine/base/local_clock.h"
 
 #include "engine/base/civil.h"
+#include "engine/base/file_read.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace mirt {
 
 namespace {
+
+// One decimal number as scanf's %d takes it: blanks, a sign, at least one digit. Moves p
+// past it; false when there is no digit. Large values are held at a bound.
+bool TakeNumber(const char*& p, const char* end, int& value) {
+  while (p < end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')) ++p;
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  if (p == end || *p < '0' || *p > '9') return false;
+  long long v = 0;
+  for (; p < end && *p >= '0' && *p <= '9'; ++p) v = v < 100000000 ? v * 10 + (*p - '0') : v;
+  value = static_cast<int>(negative ? -v : v);
+  return true;
+}
 
 // Test-only clock: MIRT_TEST_CLOCK_FILE names a file holding "YYYY-MM-DD". It is read at
 // every call, so a test can move the date of a running process. Off unless set.
 bool TestClockDate(LocalDate& out) {
   const char* file = std::getenv("MIRT_TEST_CLOCK_FILE");
   if (file == nullptr || *file == '\0') return false;
-  std::FILE* f = std::fopen(file, "r");
-  if (f == nullptr) return false;
+  std::string text;
+  if (!ReadWholeFile(file, text)) return false;
+  const char* p = text.data();
+  const char* end = p + text.size();
   int y = 0, m = 0, d = 0;
-  const bool read = std::fscanf(f, "%d-%d-%d", &y, &m, &d) == 3;
-  std::fclose(f);
+  const bool read = TakeNumber(p, end, y) && p < end && *p++ == '-' && TakeNumber(p, end, m) &&
+                    p < end && *p++ == '-' && TakeNumber(p, end, d);
   if (!read || !IsExistingDate(y, m, d)) return false;
   out = {y, m, d, WeekdayFromDays(DaysFromCivil(y, m, d))};
   return true;

@@ -5,14 +5,13 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/file_read.h"
 #include "engine/base/file_replace.h"
 #include "engine/base/file_stamp.h"
 #include "engine/base/sjis_text.h"
@@ -46,11 +45,11 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+// The file's bytes; a file that cannot be read reads as empty.
 std::string ReadWhole(const char* file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  ReadWholeFile(file, text);
+  return text;
 }
 
 // Lines as the reader sees them: any run of CR and LF ends a line (so CR-only files and
@@ -250,22 +249,13 @@ class FileStore final : public ProfileStore {
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sectionEnd), entry);
       }
     }
+    std::string text;
+    for (const std::string& line : lines) {
+      text += line;
+      text += "\r\n";
+    }
     // Written beside the old file and then moved over it, so a failed write keeps it.
-    const std::string temp = std::string(file) + ".tmp";
-    {
-      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-      for (const std::string& line : lines) out << line << "\r\n";
-      out.flush();
-      if (!out) {
-        std::remove(temp.c_str());
-        return false;
-      }
-    }
-    if (!ReplaceFileWithNew(temp.c_str(), file)) {
-      std::remove(temp.c_str());
-      return false;
-    }
-    return true;
+    return WriteFileReplacing(file, text) == 0;
   }
 
  private:

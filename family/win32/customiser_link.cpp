@@ -14,9 +14,10 @@ std::wstring CustomiserTitle(CustomiserPage page, int localeFlag) {
   return LoadText(page == CustomiserPage::List ? IDS_SHEET_LIST : IDS_SHEET_CALENDAR, localeFlag);
 }
 
-HANDLE StartCustomiser(const PathSection& path, CustomiserPage page) {
-  return StartFamilyProcess(
-      CustomizerCommandLine(SlotText(path.customizerExe), static_cast<int>(page)));
+HANDLE StartCustomiser(const PathSection& path, CustomiserPage page, HWND owner, int localeFlag) {
+  const std::string program(SlotText(path.customizerExe));
+  return StartSiblingProcess(owner, localeFlag, program,
+                             CustomizerCommandLine(program, static_cast<int>(page)));
 }
 
 void KeepCustomiser(HANDLE& kept, HANDLE started) {

@@ -19,8 +19,9 @@ enum class CustomiserPage { Calendar = 0, List = 1 };
 // the calendar and the list window find the sheet they started.
 std::wstring CustomiserTitle(CustomiserPage page, int localeFlag);
 
-// Starts `customizerExe` of the Path section on the page; the process handle, or null.
-HANDLE StartCustomiser(const PathSection& path, CustomiserPage page);
+// Starts `customizerExe` of the Path section on the page; the process handle, or null
+// once a box owned by `owner` has told why it could not be started.
+HANDLE StartCustomiser(const PathSection& path, CustomiserPage page, HWND owner, int localeFlag);
 // Keeps the handle of a customiser just started in `kept`, releasing the one before; a
 // failed start (null) keeps the old handle, so that the close still cancels a customiser
 // that may run.

@@ -16,6 +16,9 @@ constexpr unsigned WM_CALENDAR_NEW_STATUSBAR = 1031;
 constexpr unsigned RELOAD_FONTS = 2;
 constexpr unsigned RELOAD_HOLIDAYS = 4;
 constexpr unsigned RELOAD_MENUS = 8;
+// New band heights: the sizing rule runs again. (WM_WININICHANGE carries a pointer and
+// cannot be posted to another process.)
+constexpr unsigned RELOAD_LAYOUT = 16;
 
 // Window classes of the family, for the ANSI and the wide API.
 inline constexpr char kCalendarClass[] = "Mirt";

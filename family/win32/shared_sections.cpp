@@ -3,6 +3,7 @@
 
 #include "engine/base/profile.h"
 #include "family/settings.h"
+#include "family/win32/ansi_path.h"
 
 namespace mirt {
 namespace {
@@ -29,13 +30,12 @@ bool AllMapped(SectionSet& g) {
   return true;
 }
 
-// The program's path; one too long for a path slot when it does not fit the buffer (it is
-// refused then).
+// The program's path in the ANSI code page (its short form where the long one cannot be
+// written there); one too long for a path slot when there is no such path (it is refused
+// then). The programs check the folder first and tell the user (ModulePathInAnsi).
 std::string ProgramPath() {
-  char buffer[1024];
-  DWORD length = GetModuleFileNameA(nullptr, buffer, sizeof buffer);
-  if (length == 0 || length >= sizeof buffer) return std::string(sizeof buffer, 'x');
-  return std::string(buffer, length);
+  const AnsiPath path = ModulePathInAnsi();
+  return path.usable ? path.ansi : std::string(1024, 'x');
 }
 
 }  // namespace

@@ -44,13 +44,13 @@ bool CustomiserRun::Finish(int button) {
   return ended;
 }
 
-CustomiserRun StartCustomiser(const ProgramFolder& folder, int page) {
+CustomiserRun StartCustomiser(const ProgramFolder& folder, int page, bool moveAside) {
   CustomiserRun c;
   c.process = StartProgram(folder.File("MirtCust.EXE"), std::to_string(page), folder.dir);
   if (c.process.Started())
     c.sheet = WaitForSheet(page == 1 ? L"ｵﾌﾟｼｮﾝ(一覧)" : L"ｵﾌﾟｼｮﾝ(ｶﾚﾝﾀﾞｰ)");
   // Out of the calendar's way, so the screen shows the calendar.
-  if (c.sheet) SetWindowPos(c.sheet, nullptr, 640, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (c.sheet && moveAside) SetWindowPos(c.sheet, nullptr, 640, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   return c;
 }
 

@@ -30,7 +30,8 @@ struct CustomiserRun {
   // Presses OK (or キャンセル) and waits for the program to end.
   bool Finish(int button);
 };
-CustomiserRun StartCustomiser(const ProgramFolder& folder, int page);
+// The sheet is moved out of the calendar's way unless `moveAside` is false.
+CustomiserRun StartCustomiser(const ProgramFolder& folder, int page, bool moveAside = true);
 
 // Controls of a page, driven from outside.
 void SetText(HWND page, int id, const std::wstring& text);

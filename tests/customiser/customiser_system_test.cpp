@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "customiser/control_ids.h"
+#include "family/folder_texts.h"
 #include "family/sections_layout.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/wide_text.h"
 #include "tests/customiser/customiser_process.h"
 #include "tests/support/absurd_settings.h"
 #include "tests/support/client_pixels.h"
@@ -212,6 +214,22 @@ TEST_F(CustomiserSystem, ColourPreviewShowsAtOnceCancelRestoresEveryByte) {
   EXPECT_EQ(cal.Close(), 0u);
 }
 
+TEST_F(CustomiserSystem, ThePreviewShowsTheMonthsCaption) {
+  ProgramFolder folder = CustomiserFolder("cust-caption");
+  folder.Write("Mirt.ini", kMirtIni);
+  customisers.reserve(1);
+  CustomiserRun& c = Customiser(folder, 0);
+  ASSERT_NE(c.sheet, nullptr);
+  HWND page = c.Page(PAGE_COLORS);
+  Select(page, IDC_COLOR_ITEM, 0);  // 年月, the caption
+  SetText(page, IDC_COLOR_FORE + 0, L"#FE01FE");
+  HWND preview = GetDlgItem(page, IDC_COLOR_PREVIEW);
+  InvalidateRect(preview, nullptr, FALSE);
+  // The caption's text in its colour, in the default date formats.
+  EXPECT_TRUE(WaitUntil([&] { return CountColour(preview, RGB(0xFE, 0x01, 0xFE)) > 10; }, 3000));
+  EXPECT_TRUE(c.Finish(PSBTN_CANCEL));
+}
+
 TEST_F(CustomiserSystem, EachPagesChangeReachesTheFileTheSectionsAndTheRunningCalendar) {
   ProgramFolder folder = CustomiserFolder("cust-apply");
   folder.Write("Mirt.ini", kMirtIni);
@@ -390,6 +408,10 @@ TEST_F(CustomiserSystem, BandHeightReachesTheRunningCalendar) {
   EXPECT_TRUE(WaitUntil([&] { return CountInRow(cal.window, 30, band) > 10; }, 3000));
   CustomiserRun& c = Customiser(folder, 0);
   ASSERT_NE(c.sheet, nullptr);
+  // The note says what shows at once (the colours) and what waits for 適用 or OK.
+  const std::wstring note = TextOf(GetDlgItem(c.Page(PAGE_DISPLAY), IDC_NOTE));
+  EXPECT_EQ(note.rfind(L"色の変更はすぐ", 0), 0u) << Utf8(note);
+  EXPECT_NE(note.find(L"[適用]"), std::wstring::npos) << Utf8(note);
   SetText(c.Page(PAGE_DISPLAY), IDC_STYLE_HDT, L"40");
   EXPECT_TRUE(c.Finish(PSBTN_OK));
   EXPECT_NE(folder.Read("Mirt.ini").find("[style]\r\nhdt=40\r\n"), std::string::npos);
@@ -398,7 +420,132 @@ TEST_F(CustomiserSystem, BandHeightReachesTheRunningCalendar) {
   const auto* view = reinterpret_cast<const StyleSection*>(style.data());
   EXPECT_EQ(view->hdt, 40);
   EXPECT_EQ(view->headerHeight, 40 + view->hwk);
+  // The layout a start with that setting gets: whole cell rows between the bands, so the
+  // footer keeps its height above the status bar.
+  auto rowsFit = [&] {
+    RECT client{}, bar{};
+    GetClientRect(cal.window, &client);
+    HWND status = FindWindowExW(cal.window, nullptr, STATUSCLASSNAMEW, nullptr);
+    if (status == nullptr || !GetWindowRect(status, &bar)) return false;
+    const int base = view->hbt + view->headerHeight + (bar.bottom - bar.top) - 1;
+    return client.bottom > base && (client.bottom - base) % 6 == 0;
+  };
+  EXPECT_TRUE(WaitUntil(rowsFit, 3000));
   EXPECT_EQ(cal.Close(), 0u);
+}
+
+// Keys through the system's input to the window brought to the front.
+void PressKeys(HWND window, std::initializer_list<WORD> modifiers, WORD key) {
+  SetForegroundWindow(window);
+  WaitUntil([&] { return GetForegroundWindow() == window; }, 2000);
+  std::vector<INPUT> inputs;
+  auto add = [&](WORD vk, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    inputs.push_back(input);
+  };
+  for (WORD m : modifiers) add(m, false);
+  add(key, false);
+  add(key, true);
+  for (auto m = std::rbegin(modifiers); m != std::rend(modifiers); ++m) add(*m, true);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+TEST_F(CustomiserSystem, TheSheetOpensBesideTheCalendarAndWhereItWasLeft) {
+  ProgramFolder folder = CustomiserFolder("cust-place");
+  folder.Write("Mirt.ini", kMirtIni);
+  calendars.reserve(1);
+  customisers.reserve(2);
+  CalendarRun& cal = Calendar(folder);
+  ASSERT_NE(cal.window, nullptr);
+  RECT grid{}, sheet{}, overlap{}, work{};
+  GetClientRect(cal.window, &grid);
+  MapWindowPoints(cal.window, nullptr, reinterpret_cast<POINT*>(&grid), 2);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  customisers.push_back(StartCustomiser(folder, 0, false));
+  CustomiserRun& first = customisers.back();
+  ASSERT_NE(first.sheet, nullptr);
+  EXPECT_TRUE(WaitUntil([&] {
+    GetWindowRect(first.sheet, &sheet);
+    return !IntersectRect(&overlap, &sheet, &grid);
+  }, 3000));
+  EXPECT_GE(sheet.left, work.left);
+  EXPECT_GE(sheet.top, work.top);
+  EXPECT_LE(sheet.right, work.right);
+  EXPECT_LE(sheet.bottom, work.bottom);
+  // Moved by the user, it opens there the next time; Mirt.ini is not touched for it.
+  SetWindowPos(first.sheet, nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(first.Finish(PSBTN_CANCEL));
+  EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")), kMirtIni);
+  const std::string own = folder.Read("MirtCust.ini");
+  EXPECT_NE(own.find("left=30"), std::string::npos) << own;
+  customisers.push_back(StartCustomiser(folder, 0, false));
+  CustomiserRun& second = customisers.back();
+  ASSERT_NE(second.sheet, nullptr);
+  EXPECT_TRUE(WaitUntil([&] {
+    GetWindowRect(second.sheet, &sheet);
+    return sheet.left == std::max<LONG>(30, work.left) && sheet.top == std::max<LONG>(40, work.top);
+  }, 3000)) << sheet.left << "," << sheet.top;
+  EXPECT_TRUE(second.Finish(PSBTN_CANCEL));
+  EXPECT_EQ(cal.Close(), 0u);
+}
+
+TEST_F(CustomiserSystem, AFaceIsTakenByItsNameInEitherLanguage) {
+  customisers.reserve(2);
+  int n = 0;
+  for (const std::wstring face : {L"IPAPMincho", L"IPA P\x660E\x671D"}) {  // IPA P明朝
+    SCOPED_TRACE(Utf8(face));
+    ProgramFolder folder = CustomiserFolder("cust-face-" + std::to_string(n++));
+    folder.Write("Mirt.ini", kMirtIni);
+    CustomiserRun& c = Customiser(folder, 0);
+    ASSERT_NE(c.sheet, nullptr);
+    HWND fonts = c.Page(PAGE_FONTS);
+    SetComboText(fonts, IDC_FONT_FACE, face);
+    // As the combo box tells its page of typing.
+    SendMessageW(fonts, WM_COMMAND, MAKEWPARAM(IDC_FONT_FACE, CBN_EDITCHANGE),
+                 reinterpret_cast<LPARAM>(GetDlgItem(fonts, IDC_FONT_FACE)));
+    // A refused face keeps the sheet open behind its message.
+    EXPECT_TRUE(c.Finish(PSBTN_OK));
+    char sjis[64] = "";
+    WideCharToMultiByte(932, 0, face.c_str(), -1, sjis, sizeof sjis, nullptr, nullptr);
+    EXPECT_NE(folder.Read("Mirt.ini").find(std::string("type=") + sjis), std::string::npos);
+  }
+}
+
+TEST_F(CustomiserSystem, TheKeyboardKeepsWorkingAfterApply) {
+  ProgramFolder folder = CustomiserFolder("cust-keys");
+  folder.Write("Mirt.ini", kMirtIni);
+  customisers.reserve(1);
+  CustomiserRun& c = Customiser(folder, 0);
+  ASSERT_NE(c.sheet, nullptr);
+  SetText(c.Page(PAGE_DISPLAY), IDC_STYLE_HDT, L"30");
+  HWND apply = GetDlgItem(c.sheet, 0x3021);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(apply) != FALSE; }, 3000));
+  PressKeys(c.sheet, {VK_MENU}, 'A');  // 適用(&A)
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowEnabled(apply); }, 5000));
+  EXPECT_NE(folder.Read("Mirt.ini").find("hdt=30"), std::string::npos);
+  // The focus is on a control that takes keys, and Tab and Ctrl+Tab go on from there.
+  auto usableFocus = [&] {
+    HWND focus = FocusOf(c.sheet);
+    return focus != nullptr && IsWindowEnabled(focus) && IsWindowVisible(focus);
+  };
+  ASSERT_TRUE(WaitUntil(usableFocus, 3000));
+  const HWND focused = FocusOf(c.sheet);
+  PressKeys(c.sheet, {}, VK_TAB);
+  EXPECT_TRUE(WaitUntil([&] { return usableFocus() && FocusOf(c.sheet) != focused; }, 3000));
+  const HWND page = PropSheet_GetCurrentPageHwnd(c.sheet);
+  PressKeys(c.sheet, {VK_CONTROL}, VK_TAB);
+  EXPECT_TRUE(WaitUntil([&] { return PropSheet_GetCurrentPageHwnd(c.sheet) != page; }, 3000));
+  EXPECT_TRUE(c.Finish(PSBTN_CANCEL));
 }
 
 TEST_F(CustomiserSystem, RefusedValueChangesNothing) {
@@ -429,6 +576,20 @@ TEST_F(CustomiserSystem, RefusedValueChangesNothing) {
   ASSERT_NE(box, nullptr);
   EXPECT_NE(TextOf(GetDlgItem(box, 0xFFFF)).find(L"フォルダが見つかりません"), std::wstring::npos);
   SendMessageW(box, WM_COMMAND, IDOK, 0);
+  // A folder name the code page cannot write is refused with the start-up's words: Korean
+  // on both code pages, Japanese under 1252.
+  std::vector<std::wstring> unwritable = {L"C:\\\xD3F4\xB354"};  // 폴더
+  if (GetACP() != 932) unwritable.push_back(L"C:\\\x4E88\x5B9A");  // 予定
+  for (const std::wstring& typed : unwritable) {
+    SetText(dirs, IDC_DIR_BIRTHDAY, typed.c_str());
+    c.Press(PSBTN_APPLYNOW);
+    box = WaitForBoxBeside(c.sheet);
+    ASSERT_NE(box, nullptr);
+    const std::wstring said = TextOf(GetDlgItem(box, 0xFFFF));
+    EXPECT_EQ(said.substr(0, said.find(L"\r\n")), WideFromSjis(UnwritableFolderHeading(0)));
+    EXPECT_NE(said.find(WideFromSjis(UnwritableFolderReason(0))), std::wstring::npos) << said;
+    SendMessageW(box, WM_COMMAND, IDOK, 0);
+  }
   EXPECT_TRUE(c.Finish(PSBTN_CANCEL));
   EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")), WithoutSize(base));
   EXPECT_EQ(SectionBytes(SECTION_STYLE), style);

@@ -119,6 +119,50 @@ TEST_F(BirthdayEditor, AddChangeDeleteGiveTheDayLines) {
   EXPECT_EQ(run_.process.WaitExit(10000), 0u);
 }
 
+TEST_F(BirthdayEditor, TheKeyboardMovesThroughTheFieldsAddsAndSaves) {
+  EditorFolder folder("birthday-keys", "2026-08-17");
+  run_ = StartEditor(folder, "Dovn.EXE");
+  ASSERT_NE(run_.window, nullptr);
+  HWND name = run_.Control(kName), year = run_.Control(kYear);
+  SetForegroundWindow(run_.window);
+  ASSERT_TRUE(WaitForFocus(run_.window, name));
+  // 山田花子 Tab 1985: the year goes into its own field; Tab goes on to 追加, Shift+Tab back.
+  const std::wstring hanako = L"\x5C71\x7530\x82B1\x5B50";
+  TypeKeys(run_.window, hanako);
+  PressKeys(run_.window, {}, VK_TAB);
+  ASSERT_TRUE(WaitForFocus(run_.window, year));
+  TypeKeys(run_.window, L"1985");
+  PressKeys(run_.window, {}, VK_TAB);
+  EXPECT_TRUE(WaitForFocus(run_.window, run_.Control(kAdd)));
+  PressKeys(run_.window, {VK_SHIFT}, VK_TAB);
+  ASSERT_TRUE(WaitForFocus(run_.window, year));
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(name) == hanako && TextOf(year) == L"1985"; }));
+  // Alt+A adds, and the fields are free for the next person, the name ready for it.
+  PressKeys(run_.window, {VK_MENU}, 'A');
+  ASSERT_TRUE(WaitUntil([&] { return Rows(run_).size() == 1; }));
+  EXPECT_EQ(Rows(run_), std::vector<std::wstring>{hanako + L"|1985"});
+  EXPECT_EQ(TextOf(name), L"");
+  EXPECT_EQ(TextOf(year), L"");
+  // Enter in the name adds too.
+  ASSERT_TRUE(WaitForFocus(run_.window, name));
+  TypeKeys(run_.window, L"E");
+  PressKeys(run_.window, {}, VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return Rows(run_).size() == 2; }));
+  EXPECT_EQ(Rows(run_), (std::vector<std::wstring>{hanako + L"|1985", L"E|"}));
+  EXPECT_EQ(TextOf(name), L"");
+  // Alt+S saves.
+  PressKeys(run_.window, {VK_MENU}, 'S');
+  EXPECT_TRUE(WaitForBytes(folder, "birthda8.cal",
+                           ":17 1985\r\n" + Sjis(hanako) + "\r\n:17\r\nE\r\n"))
+      << folder.Read("birthda8.cal");
+  // Esc closes, asking first about what is typed and not added.
+  Type(name, L"x");
+  const Box box = KeysThenBox(run_, {}, VK_ESCAPE);
+  ASSERT_NE(box.window, nullptr);
+  Answer(box, IDNO);
+  EXPECT_EQ(run_.process.WaitExit(10000), 0u);
+}
+
 TEST_F(BirthdayEditor, NamesAndYearsTheFileCannotHoldAreRefused) {
   EditorFolder folder("birthday-refusals", "2026-08-17");
   run_ = StartEditor(folder, "Dovn.EXE");
@@ -144,6 +188,23 @@ TEST_F(BirthdayEditor, NamesAndYearsTheFileCannotHoldAreRefused) {
     Answer(box, IDOK);
     EXPECT_TRUE(Rows(run_).empty());
   }
+  // A year of birth after this year (2026 on the test clock) is asked about once.
+  SetField(run_.Control(kName), L"F");
+  SetField(run_.Control(kYear), L"\xFF12\xFF10\xFF13\xFF10");  // ２０３０, full-width
+  PostMessageW(run_.Control(kAdd), BM_CLICK, 0, 0);
+  Box future = WaitBox(run_.Pid());
+  ASSERT_NE(future.window, nullptr);
+  EXPECT_NE(future.text.find(L"2030"), std::wstring::npos) << future.text;
+  Answer(future, IDNO);
+  EXPECT_TRUE(Rows(run_).empty());
+  PostMessageW(run_.Control(kAdd), BM_CLICK, 0, 0);
+  future = WaitBox(run_.Pid());
+  ASSERT_NE(future.window, nullptr);
+  Answer(future, IDYES);
+  EXPECT_TRUE(WaitUntil([&] { return Rows(run_) == std::vector<std::wstring>{L"F|2030"}; }));
+  SelectRow(run_, 0);
+  SendMessageW(run_.Control(kDelete), BM_CLICK, 0, 0);
+  EXPECT_TRUE(Rows(run_).empty());
   // A name beginning with ':' is stored with a leading space when the user agrees.
   SetField(run_.Control(kName), L":x");
   SetField(run_.Control(kYear), L"");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/paths.h"
+#include "schedule/block_lines.h"
 #include "schedule/block_spans.h"
 #include "schedule/editor_blocks.h"
 #include "schedule/editor_target.h"
@@ -53,8 +54,9 @@ TEST(ScheduleBlockEdit, ReplaceInsertRemoveKeepEveryOtherByte) {
        ":3\r\nA", 9, {"X"}, ":3\r\nA\r\n:9\r\nX\r\n"},
       {"the day line is kept as written", ":03 note\r\nA\r\n", 3, {"X"}, ":03 note\r\nX\r\n"},
       // Out of order: the readers find day 3 at the first block numbered 3 or more (:7),
-      // so day 3 has no block; the new one goes before :7 and the hidden :3 stays.
-      {"blocks out of order", ":7\r\nA\r\n:3\r\nB\r\n", 3, {"X"}, ":3\r\nX\r\n:7\r\nA\r\n:3\r\nB\r\n"},
+      // so they never show the later :3; it is the day's block, moved before :7, so that
+      // the file does not get a second one.
+      {"blocks out of order", ":7\r\nA\r\n:3\r\nB\r\n", 3, {"X"}, ":3\r\nX\r\n:7\r\nA\r\n"},
       {"only the first of two blocks of a day", ":5\r\nA\r\n:5\r\nB\r\n", 5, {"X"},
        ":5\r\nX\r\n:5\r\nB\r\n"},
       {"LF-only lines elsewhere stay", ":1\nA\n:2\nB\n", 1, {"X"}, ":1\r\nX\r\n:2\nB\n"},
@@ -73,7 +75,7 @@ TEST(ScheduleBlockEdit, LoadsTheEntriesTheReadersShow) {
   } cases[] = {
       {":3\r\nA\r\n\tB\r\n:4\r\nC\r\n", 3, {"A", "\tB"}},
       {":3\r\nA\r\n:4\r\nC", 4, {"C"}},
-      {":7\r\nA\r\n:3\r\nB\r\n", 3, {}},          // hidden behind :7
+      {":7\r\nA\r\n:3\r\nB\r\n", 3, {"B"}},       // hidden behind :7, shown to be moved
       {":3\r\n\r\nA\r\n", 3, {"", "A"}},
       {"x\r\n:3\r\nA\r\n", 2, {}},
       {":3\r\n" + std::string(2047, 'a') + "b\r\n", 3, {std::string(2047, 'a'), "b"}},
@@ -114,6 +116,21 @@ TEST(BirthdayBlockEdit, DayLinesOfAddedChangedAndDeletedPersons) {
   // A person left as read keeps its bytes, even a single-digit day line.
   EXPECT_EQ(save(":7 1960\r\nA\r\n", 7, [](auto& p) { p.push_back({"B", 1970, ""}); }),
             ":7 1960\r\nA\r\n:07 1970\r\nB\r\n");
+  // A new person in an LF-only file takes LF; a name with a NUL is read whole and a person
+  // left as read keeps it.
+  auto saveLf = [](const std::string& bytes, int day, BirthdayPerson added) {
+    const BlockSpans spans = SpanDayBlocks(bytes);
+    const BlockSelection selection = SelectBirthdayBlocks(spans, day);
+    std::vector<BirthdayPerson> persons = ReadBirthdayPersons(bytes, spans, selection);
+    persons.push_back(std::move(added));
+    return ReplaceSelection(bytes, spans, selection,
+                            BirthdayBlocksText(day, persons, FileLineEnd(bytes)), FileLineEnd(bytes));
+  };
+  const std::string lf = std::string(":07\nA\0x\n:09\nB", 13);
+  EXPECT_EQ(ReadBirthdayPersons(lf, SpanDayBlocks(lf), SelectBirthdayBlocks(SpanDayBlocks(lf), 7))[0].name,
+            std::string("A\0x", 3));
+  EXPECT_EQ(saveLf(lf, 7, {"C", 1970, ""}), std::string(":07\nA\0x\n:07 1970\nC\n:09\nB", 24));
+  EXPECT_EQ(saveLf(lf, 9, {"D", 0, ""}), std::string(":07\nA\0x\n:09\nB\n:09\nD\n", 20));
   // Reordering writes the list's order.
   EXPECT_EQ(save(file, 17, [](auto& p) { std::swap(p[0], p[1]); }),
             ":03 1990\r\nA\r\n:17 1955\r\nC\r\n:17\r\nB\r\n:20\r\nD\r\n");
@@ -126,6 +143,32 @@ TEST(EditorTarget, KindsFilesAndBlockNumbers) {
   } kinds[] = {{"1", 1}, {"6", 6}, {" 4 ", 4}, {"", 1}, {"7", 1}, {"0", 1}, {"22", 1},
                {"x", 1}, {"-3", 1}, {"5 extra", 5}};
   for (const auto& k : kinds) EXPECT_EQ(ParseEditorKind(k.line), k.kind) << k.line;
+
+  struct Start {
+    const char* line;
+    bool afterKind;
+    bool hasDate;
+    int year, month, day, entry;
+  } starts[] = {
+      {"5 2026/08/15 3", true, true, 2026, 8, 15, 3},
+      {"2026/8/4 0", false, true, 2026, 8, 4, 0},
+      {"1 2026/08/15", true, true, 2026, 8, 15, -1},
+      {"1", true, false, 0, 0, 0, -1},
+      {"1 2026-08-15 2", true, false, 0, 0, 0, -1},
+      {"1 20260/08/15 2", true, false, 0, 0, 0, -1},
+      {"1 2026/08/15 x", true, true, 2026, 8, 15, -1},
+      {"", false, false, 0, 0, 0, -1},
+  };
+  for (const Start& s : starts) {
+    SCOPED_TRACE(s.line);
+    const EditorStart start = ParseEditorStart(s.line, s.afterKind);
+    EXPECT_EQ(start.hasDate, s.hasDate);
+    EXPECT_EQ(start.entry, s.entry);
+    if (!s.hasDate) continue;
+    EXPECT_EQ(start.year, s.year);
+    EXPECT_EQ(start.month, s.month);
+    EXPECT_EQ(start.day, s.day);
+  }
 
   PathSection path{};
   std::snprintf(path.scheduleDir, sizeof path.scheduleDir, "d");

@@ -105,6 +105,122 @@ TEST_F(EditorsWithCalendar, EachCommandStartsItsEditorOnceForTheSelectedDate) {
   EXPECT_EQ(Windows(mirt::kScheduleEditorClassW, EditorTitle(1, 2026, 3, 10)).size(), 1u);
 }
 
+TEST_F(EditorsWithCalendar, EditorsWithoutAPlaceOfTheirOwnOpenBesideTheCalendar) {
+  InProcessCalendar::Select(2026, 3, 10);
+  RECT grid{};
+  GetClientRect(calendar_->window(), &grid);
+  MapWindowPoints(calendar_->window(), nullptr, reinterpret_cast<POINT*>(&grid), 2);
+  HWND first = Command(IDM_SCHEDULE, L"Pelk", EditorTitle(1, 2026, 3, 10));
+  ASSERT_NE(first, nullptr);
+  HWND second = Command(IDM_BIRTHDAY, L"Dovn", EditorTitle(0, 2026, 3, 10));
+  ASSERT_NE(second, nullptr);
+  RECT a{}, b{}, work{}, overlap{};
+  GetWindowRect(first, &a);
+  GetWindowRect(second, &b);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_FALSE(IntersectRect(&overlap, &a, &grid));
+  // The second cascades from the first instead of covering it exactly.
+  EXPECT_GT(b.left, a.left);
+  EXPECT_GT(b.top, a.top);
+  for (const RECT& r : {a, b}) {
+    EXPECT_GE(r.left, work.left);
+    EXPECT_GE(r.top, work.top);
+    EXPECT_LE(r.right, work.right);
+    EXPECT_LE(r.bottom, work.bottom);
+  }
+  // A place stored by an earlier run is honoured.
+  PostMessageW(first, WM_CLOSE, 0, 0);
+  PumpUntil([&] { return !IsWindow(first); });
+  calendar_->folder().Write("Pelk.ini", "[pos]\r\nleft=5\r\ntop=6\r\nwidth=320\r\nheight=340\r\n");
+  HWND again = Command(IDM_SCHEDULE, L"Pelk", EditorTitle(1, 2026, 3, 10));
+  ASSERT_NE(again, nullptr);
+  RECT c{};
+  GetWindowRect(again, &c);
+  EXPECT_EQ(c.left, std::max<LONG>(5, work.left));
+  EXPECT_EQ(c.top, std::max<LONG>(6, work.top));
+  EXPECT_EQ(c.right - c.left, 320);
+}
+
+TEST_F(EditorsWithCalendar, ADayWithALongLineSavesAndTheListShowsItsEntriesAndTheNewOne) {
+  InProcessCalendar::Select(2026, 8, 17);
+  const std::string longLine(5000, 'w');
+  calendar_->folder().Write("sch20268.cal", ":17\r\n" + longLine + "\r\nshort\r\n");
+  EnableListProbe(true);
+  ShowListWindow(1);
+  HWND list = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (list = FindWindowW(L"Quib", nullptr)) != nullptr; }));
+  auto listLines = [&] {
+    ListProbe probe;
+    SendMessageW(list, WM_LIST_PROBE, 0, reinterpret_cast<LPARAM>(&probe));
+    return probe.lines;
+  };
+  std::vector<std::string> before;
+  ASSERT_TRUE(PumpUntil([&] { return (before = listLines()).size() > 3; }));
+  HWND editor = Command(IDM_SCHEDULE, L"Pelk", EditorTitle(1, 2026, 8, 17));
+  ASSERT_NE(editor, nullptr);
+  HWND entries = GetDlgItem(editor, 100);
+  SendMessageW(entries, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
+  Type(entries, L"\rnew");
+  PostMessageW(editor, WM_COMMAND, 1, 0);
+  const std::string expected = ":17\r\n" + longLine + "\r\nshort\r\nnew\r\n";
+  ASSERT_TRUE(PumpUntil([&] { return calendar_->folder().Read("sch20268.cal") == expected; }))
+      << calendar_->folder().Read("sch20268.cal").substr(5000);
+  std::vector<std::string> after;
+  EXPECT_TRUE(PumpUntil([&] { return (after = listLines()).size() == before.size() + 1; }));
+  before.push_back(after.empty() ? std::string() : after.back());
+  EXPECT_EQ(after, before);
+  EXPECT_NE(after.back().find("new"), std::string::npos) << after.back();
+  EnableListProbe(false);
+}
+
+TEST_F(EditorsWithCalendar, ADoubleClickInTheListOpensTheEntrysEditorOnIt) {
+  // Saturday 15 August 2026: a moved-later entry of the 15th falls on Monday the 17th.
+  calendar_->folder().Write("schedulf.cal", ":15\r\nrent\r\nsecond\r\n");
+  calendar_->folder().Write("birthda8.cal", ":17\r\nTaro\r\n:17\r\nHanako\r\n");
+  InProcessCalendar::Select(2026, 8, 17);
+  EnableListProbe(true);
+  ShowListWindow(1);
+  HWND list = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (list = FindWindowW(L"Quib", nullptr)) != nullptr; }));
+  ListProbe probe;
+  ASSERT_TRUE(PumpUntil([&] {
+    probe = ListProbe{};
+    SendMessageW(list, WM_LIST_PROBE, 0, reinterpret_cast<LPARAM>(&probe));
+    return probe.lines.size() == 5;  // the heading, two entries, two persons
+  })) << probe.lines.size() << " " << (probe.lines.size() > 1 ? probe.lines[1] : "") << " "
+      << (probe.lines.size() > 2 ? probe.lines[2] : "");
+  ASSERT_EQ(probe.topLine, 0);
+  auto lineTop = [&](int line) { return 1 + probe.headingHeight + (line - 1) * probe.entryHeight; };
+  auto doubleClick = [&](int line) {
+    PostMessageW(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, lineTop(line) + 1));
+  };
+  // "second": the editor of the moved-later file on its stored day, the caret on line 2.
+  doubleClick(2);
+  HWND editor = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    editor = FindWindowW(L"Pelk", EditorTitle(5, 2026, 8, 15).c_str());
+    return editor != nullptr && IsWindowVisible(editor);
+  }, 20000));
+  HWND entries = GetDlgItem(editor, 100);
+  EXPECT_EQ(TextOf(entries), L"rent\r\nsecond");
+  DWORD start = 0;
+  SendMessageW(entries, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+  EXPECT_EQ(SendMessageW(entries, EM_LINEFROMCHAR, start, 0), 1);
+  // Hanako, the second person of the 17th, chosen in the birthday editor.
+  doubleClick(4);
+  HWND birthdays = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    birthdays = FindWindowW(L"Dovn", EditorTitle(0, 2026, 8, 17).c_str());
+    return birthdays != nullptr && IsWindowVisible(birthdays);
+  }, 20000));
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(GetDlgItem(birthdays, 101)) == L"Hanako"; }));
+  // The heading opens nothing.
+  PostMessageW(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 2));
+  PumpUntil([] { return false; }, 500);
+  EXPECT_EQ(Windows(L"Pelk", EditorTitle(1, 2026, 8, 17)).size(), 0u);
+  EnableListProbe(false);
+}
+
 TEST_F(EditorsWithCalendar, ASaveShowsInTheMarksAndTheListAtOnce) {
   InProcessCalendar::Select(2026, 8, 17);
   EnableListProbe(true);

@@ -75,6 +75,33 @@ void PressKeys(HWND window, const std::vector<WORD>& modifiers, WORD key) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+void TypeKeys(HWND window, const std::wstring& text) {
+  SetForegroundWindow(window);
+  WaitUntil([&] { return GetForegroundWindow() == window; }, 2000);
+  std::vector<INPUT> inputs;
+  for (wchar_t c : text) {
+    for (DWORD up : {0ul, static_cast<unsigned long>(KEYEVENTF_KEYUP)}) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wScan = c;
+      input.ki.dwFlags = KEYEVENTF_UNICODE | up;
+      inputs.push_back(input);
+    }
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+bool WaitForFocus(HWND window, HWND control, DWORD ms) {
+  return WaitUntil([&] { return FocusOf(window) == control; }, ms);
+}
+
 Box WaitBox(DWORD processId, DWORD ms) {
   Box box;
   box.window = WaitForBox(processId, ms);

@@ -45,6 +45,14 @@ void Paste(HWND control, const std::wstring& text);
 // modifiers are VK_CONTROL, VK_MENU ...
 void PressKeys(HWND window, const std::vector<WORD>& modifiers, WORD key);
 
+// Text typed through the system's input (as an input method gives it) to the window
+// brought to the front: it reaches the control with the focus.
+void TypeKeys(HWND window, const std::wstring& text);
+// The control with the keyboard focus in the thread of the window.
+HWND FocusOf(HWND window);
+// Waits until the focus is on `control`.
+bool WaitForFocus(HWND window, HWND control, DWORD ms = 5000);
+
 // The first message box of the process, its text and the answer given by its button.
 struct Box {
   HWND window = nullptr;

@@ -1,6 +1,7 @@
 // The editors' save in a large file: one day block of a 10,000-block schedule file saved
-// through the editor's own save (the file's lock, the re-read, the block replacement, the
-// new file and the replace, the broadcast), timed over many saves; prints the median.
+// through the editor's own save (the lines planned from the text, the file's lock, the
+// re-read, the block replacement, the new file and the replace, the broadcast), timed over
+// many saves; prints the median.
 // Usage: save_scenario.exe FOLDER
 #include <windows.h>
 
@@ -11,7 +12,8 @@
 #include <vector>
 
 #include "editors/common/save_flow.h"
-#include "schedule/editor_blocks.h"
+#include "editors/common/shown_wide.h"
+#include "schedule/block_lines.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -33,21 +35,27 @@ int main(int argc, char** argv) {
   QueryPerformanceFrequency(&frequency);
   constexpr int kDay = 17;
   std::string loaded;
+  // The day as the editor shows it, with its lines kept byte for byte.
+  const mirt::ScheduleDayText day =
+      mirt::ReadScheduleDay(bytes, kDay, mirt::editors::SystemSjisDecoder);
   for (int run = 0; run < 41; ++run) {
-    const std::vector<std::string> lines = {"saved " + std::to_string(run)};
+    const std::string added = "\r\nsaved " + std::to_string(run);
+    const std::u16string text = day.Joined() + std::u16string(added.begin(), added.end());
     mirt::BlockSaveRequest request;
     request.path = path;
     request.select = [](const mirt::BlockSpans& s) { return mirt::SelectScheduleBlock(s, kDay); };
-    request.text = [&lines](std::string_view b, const mirt::BlockSpans& s,
-                            const mirt::BlockSelection& sel) {
-      return mirt::ScheduleBlockText(mirt::SelectedDayLine(b, s, sel, kDay), lines);
-    };
+    std::vector<mirt::PlannedLine> plan;
     if (run == 0) {
       const mirt::BlockSpans spans = mirt::SpanDayBlocks(bytes);
       loaded = mirt::SelectedBytes(bytes, spans, request.select(spans));
     }
     request.loaded = loaded;
     QueryPerformanceCounter(&start);
+    mirt::PlanEntryLines(day.lines, day.shown, text, false, plan);
+    request.text = [&plan](std::string_view b, const mirt::BlockSpans& s,
+                           const mirt::BlockSelection& sel) {
+      return mirt::PlannedBlockText(b, s, sel, kDay, plan);
+    };
     mirt::editors::SaveFlow flow = mirt::editors::RunSave(nullptr, 0, request);
     QueryPerformanceCounter(&end);
     if (flow.result != mirt::editors::FLOW_SAVED) {

@@ -88,11 +88,13 @@ TEST_F(ScheduleEditor, RemovalAndOddFilesKeepEveryOtherByte) {
   } cases[] = {
       {"removing the last entry removes the day", ":3\r\nA\r\n:17\r\nX\r\n", L"X", true, L"",
        ":3\r\nA\r\n"},
+      // The readers stop at :25 and never show the later :17: the editor shows it and the
+      // save moves it where they look, rather than writing the day a second time.
       {"lines before the first day line and blocks out of order",
-       "note\r\n\r\n:25\r\nZ\r\n:17\r\nhidden\r\n:2\r\nB\r\n", L"", false, L"new",
-       "note\r\n\r\n:17\r\nnew\r\n:25\r\nZ\r\n:17\r\nhidden\r\n:2\r\nB\r\n"},
-      {"LF lines elsewhere and no line end at the end", ":17\nA\n:18\nB", L"A", false, L"\rC",
-       ":17\r\nA\r\nC\r\n:18\nB"},
+       "note\r\n\r\n:25\r\nZ\r\n:17\r\nhidden\r\n:2\r\nB\r\n", L"hidden", false, L"\rnew",
+       "note\r\n\r\n:17\r\nhidden\r\nnew\r\n:25\r\nZ\r\n:2\r\nB\r\n"},
+      {"an LF-only file stays LF-only, no line end at the end", ":17\nA\n:18\nB", L"A", false,
+       L"\rC", ":17\nA\nC\n:18\nB"},
   };
   EditorFolder folder("odd-files", "2026-08-17");
   for (const Case& c : cases) {
@@ -112,6 +114,49 @@ TEST_F(ScheduleEditor, RemovalAndOddFilesKeepEveryOtherByte) {
     EXPECT_TRUE(WaitForBytes(folder, "sch20268.cal", c.after)) << folder.Read("sch20268.cal");
     EXPECT_EQ(CloseEditor(run), 0u);
   }
+}
+
+TEST_F(ScheduleEditor, LinesLeftAloneKeepTheirBytesAndOddBytesShow) {
+  using namespace std::string_literals;
+  const std::string longLine(5000, 'x');
+  const std::string before = ":3\r\nA\r\n:17\r\nfo\0o\r\na\x81\r\n"s + longLine +
+                             "\r\n\x89\xEF\x8B\x63\r\n:18\r\nB\r\n";
+  EditorFolder folder("byte-keeping", "2026-08-17");
+  folder.Write("sch20268.cal", before);
+  EditorRun& run = Start(folder, "1");
+  ASSERT_NE(run.window, nullptr);
+  HWND entries = run.Control(kEntries);
+  // The NUL and the lone lead byte show as U+FFFD; the long line in the readers' pieces.
+  const std::wstring shown = TextOf(entries);
+  EXPECT_EQ(shown.rfind(L"fo\xFFFDo\r\na\xFFFD\r\n" + std::wstring(2047, L'x') + L"\r\n", 0), 0u);
+  EXPECT_EQ(shown.substr(shown.size() - 4), L"\r\n\x4F1A\x8B70");  // ...会議
+  SendMessageW(entries, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
+  Type(entries, L"\r" + kMeeting);
+  PressKeys(run.window, {VK_CONTROL}, 'S');
+  const std::string after = ":3\r\nA\r\n:17\r\nfo\0o\r\na\x81\r\n"s + longLine +
+                            "\r\n\x89\xEF\x8B\x63\r\n" + Sjis(kMeeting) + "\r\n:18\r\nB\r\n";
+  EXPECT_TRUE(WaitForBytes(folder, "sch20268.cal", after)) << folder.Read("sch20268.cal");
+  if (Box box = WaitBox(run.Pid(), 0); box.window != nullptr) {
+    ADD_FAILURE() << Sjis(box.text);
+    Answer(box, IDOK);
+  }
+  EXPECT_EQ(CloseEditor(run), 0u);
+}
+
+TEST_F(ScheduleEditor, AWaveDashAsInputMethodsGiveItSavesAsShiftJis8160) {
+  EditorFolder folder("wave-dash", "2026-08-17");
+  EditorRun& run = Start(folder, "1");
+  ASSERT_NE(run.window, nullptr);
+  // 10:00〜12:00 with U+301C, which code page 932 writes as 81 60 like U+FF5E.
+  Type(run.Control(kEntries), L"10:00\x301C" L"12:00");
+  PressKeys(run.window, {VK_CONTROL}, 'S');
+  EXPECT_TRUE(WaitForBytes(folder, "sch20268.cal", ":17\r\n10:00\x81\x60" "12:00\r\n"))
+      << folder.Read("sch20268.cal");
+  if (Box box = WaitBox(run.Pid(), 0); box.window != nullptr) {
+    ADD_FAILURE() << Sjis(box.text);
+    Answer(box, IDOK);
+  }
+  EXPECT_EQ(CloseEditor(run), 0u);
 }
 
 TEST_F(ScheduleEditor, TextTheFileCannotHoldIsRefusedAndNothingIsWritten) {
@@ -320,6 +365,67 @@ TEST_F(ScheduleEditor, ClosingWithUnsavedTextAsksFirst) {
   Answer(box, IDNO);
   EXPECT_EQ(again.process.WaitExit(10000), 0u);
   EXPECT_EQ(folder.Read("sch20268.cal"), ":17\r\ndraft\r\n");
+}
+
+TEST_F(ScheduleEditor, TheKeyboardLeavesTheTextWithTabAndSavesWithAltS) {
+  EditorFolder folder("keys", "2026-08-17");
+  EditorRun& run = Start(folder, "1");
+  ASSERT_NE(run.window, nullptr);
+  HWND entries = run.Control(kEntries);
+  SetForegroundWindow(run.window);
+  ASSERT_TRUE(WaitForFocus(run.window, entries));
+  // Ctrl+Tab types a tab; Tab goes on to the buttons in reading order, Shift+Tab back.
+  TypeKeys(run.window, L"a");
+  PressKeys(run.window, {VK_CONTROL}, VK_TAB);
+  TypeKeys(run.window, L"b");
+  PressKeys(run.window, {}, VK_TAB);
+  EXPECT_TRUE(WaitForFocus(run.window, run.Control(3)));  // "<"
+  EXPECT_EQ(TextOf(entries), L"a\tb");
+  PressKeys(run.window, {}, VK_TAB);
+  EXPECT_TRUE(WaitForFocus(run.window, run.Control(4)));  // ">"
+  PressKeys(run.window, {}, VK_TAB);
+  EXPECT_TRUE(WaitForFocus(run.window, run.Control(1)));  // 保存(&S)
+  PressKeys(run.window, {VK_SHIFT}, VK_TAB);
+  PressKeys(run.window, {VK_SHIFT}, VK_TAB);
+  PressKeys(run.window, {VK_SHIFT}, VK_TAB);
+  ASSERT_TRUE(WaitForFocus(run.window, entries));
+  PressKeys(run.window, {VK_MENU}, 'S');
+  EXPECT_TRUE(WaitForBytes(folder, "sch20268.cal", ":17\r\na\tb\r\n")) << folder.Read("sch20268.cal");
+  EXPECT_EQ(CloseEditor(run), 0u);
+}
+
+TEST_F(ScheduleEditor, MadeAsSmallAsTheyGoTheEditorsControlsDoNotOverlap) {
+  EditorFolder folder("smallest", "2026-08-17");
+  for (const char* exe : {"Pelk.EXE", "Dovn.EXE"}) {
+    SCOPED_TRACE(exe);
+    EditorRun& run = Start(folder, "1", exe);
+    ASSERT_NE(run.window, nullptr);
+    SetWindowPos(run.window, nullptr, 0, 0, 40, 40, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    std::vector<std::pair<int, RECT>> controls;
+    for (HWND c = GetWindow(run.window, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+      RECT r{};
+      GetWindowRect(c, &r);
+      if (IsWindowVisible(c)) controls.push_back({GetDlgCtrlID(c), r});
+    }
+    ASSERT_GE(controls.size(), 6u);
+    RECT client{};
+    GetClientRect(run.window, &client);
+    MapWindowPoints(run.window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      const RECT& a = controls[i].second;
+      EXPECT_GT(a.right - a.left, 0) << controls[i].first;
+      EXPECT_GT(a.bottom - a.top, 0) << controls[i].first;
+      RECT inside{};
+      IntersectRect(&inside, &a, &client);
+      EXPECT_TRUE(EqualRect(&inside, &a)) << controls[i].first << " leaves the window";
+      for (std::size_t j = i + 1; j < controls.size(); ++j) {
+        RECT overlap{};
+        EXPECT_FALSE(IntersectRect(&overlap, &a, &controls[j].second))
+            << controls[i].first << " and " << controls[j].first;
+      }
+    }
+    EXPECT_EQ(CloseEditor(run), 0u);
+  }
 }
 
 TEST_F(ScheduleEditor, StepsMoveTitleBlockAndHeaderAndAskAboutUnsavedText) {

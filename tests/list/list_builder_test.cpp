@@ -103,6 +103,35 @@ TEST_F(ListBuilderTest, FamiliesOfADayInOrderUnderOneHeading) {
   EXPECT_EQ(content_.selectedHeadingLine, 0);
 }
 
+TEST_F(ListBuilderTest, EachEntryNamesTheEditorDateAndPlaceThatHoldIt) {
+  Range(0, 0, 4);  // 14 to 18 August
+  File(FAMILY_ONE_OFF, 2026, 8, {":14", "one", "two"});
+  File(FAMILY_MOVED_LATER, 2026, 8, {":15", "rent"});  // Saturday 15 moves to Tuesday 18
+  File(FAMILY_WEEKLY, 2026, 8, {":5", "friday"});
+  File(FAMILY_BIRTHDAY, 2026, 8, {":14 2030", "Unborn", ":14", "Hanako"});
+  Build(2026, 8, 14);
+  ASSERT_EQ(content_.sources.size(), content_.lines.size());
+  struct Expected {
+    int kind, year, month, day, entry;
+  };
+  std::vector<Expected> expected = {
+      {-1, 0, 0, 0, 0},       {1, 2026, 8, 14, 0}, {1, 2026, 8, 14, 1}, {4, 2026, 8, 14, 0},
+      // Not yet born in 2026: not listed, but the birthday editor shows it first.
+      {0, 2026, 8, 14, 1},    {-1, 0, 0, 0, 0},    {5, 2026, 8, 15, 0},
+  };
+  ASSERT_EQ(content_.lines.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(content_.lines[i]);
+    const ListEntrySource& s = content_.sources[i];
+    EXPECT_EQ(s.editorKind, expected[i].kind);
+    if (expected[i].kind < 0) continue;
+    EXPECT_EQ(s.year, expected[i].year);
+    EXPECT_EQ(s.month, expected[i].month);
+    EXPECT_EQ(s.day, expected[i].day);
+    EXPECT_EQ(s.entry, expected[i].entry);
+  }
+}
+
 TEST_F(ListBuilderTest, MovedLaterEntryListedUnderTheWorkingDay) {
   Range(0, 3, 3);  // 12 to 18 August
   File(FAMILY_MOVED_LATER, 2026, 8, {":15", "rent"});

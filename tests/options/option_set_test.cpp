@@ -50,6 +50,7 @@ class OptionSetTest : public ::testing::Test {
     OptionCheckContext c;
     c.folderExists = [](const std::string& p) { return fs::is_directory(p); };
     c.faceInstalled = [](const std::string& f) { return f == "Arial" || f == "IPAGothic"; };
+    c.pathWritable = [](const std::string& p) { return p.find('\x81') == std::string::npos; };
     return c;
   }
   fs::path dir_;
@@ -171,12 +172,20 @@ TEST_F(OptionSetTest, RefusedValues) {
       {"style", "hdt", "120", std::nullopt},
       {"style", "hbt", "12x", OptionProblem::NotANumber},
       {"style", "hbt", "", OptionProblem::NotANumber},
+      // Full-width digits as an input method in full-width mode gives them: ３０, １２１.
+      {"style", "hbt", "\x82\x52\x82\x4F", std::nullopt},
+      {"style", "hdt", "\x82\x50\x82\x51\x82\x50", OptionProblem::OutOfRange},
+      {"style", "hbt", "\x82\x52\x82\x60", OptionProblem::NotANumber},  // ３Ａ
       {"env", "cdt", "3", OptionProblem::OutOfRange},
       {"datetp0", "week", "6", OptionProblem::OutOfRange},
       {"datetp0", "week", "5", std::nullopt},
       {"font3", "yr", "0", OptionProblem::OutOfRange},
       {"dir", "schpath", (dir_ / "none").string(), OptionProblem::NoSuchFolder},
       {"dir", "schpath", (dir_ / "sch").string(), std::nullopt},
+      // A path the code page cannot write is refused before it is looked for.
+      {"dir", "schpath", (dir_ / "sch\x81").string(), OptionProblem::UnwritablePath},
+      {"dir", "path", (dir_ / "edit\x81.exe").string(), OptionProblem::UnwritablePath},
+      {"env", "bwavepath", (dir_ / "tune\x81.mid").string(), OptionProblem::UnwritablePath},
       {"dir", "schpath", longPath, OptionProblem::TooLong},
       {"dir", "path", longPath, OptionProblem::TooLong},
       {"dir", "name", std::string(80, 'n'), OptionProblem::TooLong},
@@ -200,6 +209,26 @@ TEST_F(OptionSetTest, RefusedValues) {
     } else {
       EXPECT_FALSE(refusal.has_value()) << c.key << "=" << c.value;
     }
+  }
+}
+
+TEST(StrictNumberTest, FullWidthDigitsSignsAndBlanks) {
+  struct Case {
+    std::string text;
+    bool ok;
+    int value;
+  } cases[] = {
+      {"\x82\x52\x82\x4F", true, 30},                 // ３０
+      {"\x81\x7C\x82\x55", true, -6},                 // －６
+      {"\x81\x40\x82\x58\x81\x40", true, 9},        // 　９　
+      {"1\x82\x51", true, 12},                         // 1２
+      {"\x82\x60", false, 0},                          // Ａ
+      {"\x82", false, 0},                               // a lone lead byte
+  };
+  for (const Case& c : cases) {
+    int value = -1;
+    EXPECT_EQ(ParseStrictNumber(c.text, value), c.ok) << c.text;
+    if (c.ok) EXPECT_EQ(value, c.value) << c.text;
   }
 }
 

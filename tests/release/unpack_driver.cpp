@@ -1,15 +1,25 @@
 // The unpacked release as a user meets it: every program carries the family's manifest,
-// Mirt.exe has the release's version, starts from the folder, opens each sibling of the
+// every program and the engine carry version information (the release's version, the
+// copyright, a description that README.txt gives the file), every program an icon and the
+// siblings one of their own; Mirt.exe starts from the folder, opens each sibling of the
 // folder from its menus (each sibling's process runs the folder's own file), and closing
 // the calendar ends them all with exit code 0.
-// Usage: unpack_driver FOLDER VERSION [SIBLING...]; exit code 0 when every check holds.
+// With --refusable the folder's name may be one the code page cannot write: then the
+// calendar either runs (from the folder's short form) or shows one box that names the
+// folder, and ends writing nothing into it.
+// Usage: unpack_driver FOLDER VERSION [--refusable] [SIBLING...]; exit code 0 when every
+// check holds.
 // QueryFullProcessImageNameW: the test runs on Vista and later only.
 #undef _WIN32_WINNT
 #define _WIN32_WINNT 0x0600
 #include <windows.h>
+#include <shellapi.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -21,8 +31,12 @@ namespace {
 
 int failures = 0;
 
+// Printed as UTF-8, whatever the folder's characters.
 void Check(bool ok, const std::wstring& what) {
-  std::fwprintf(stdout, L"%ls %ls\n", ok ? L"ok  " : L"FAIL", what.c_str());
+  const int size = WideCharToMultiByte(CP_UTF8, 0, what.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string text(size > 0 ? size - 1 : 0, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, what.c_str(), -1, text.data(), size, nullptr, nullptr);
+  std::printf("%s %s\n", ok ? "ok  " : "FAIL", text.c_str());
   std::fflush(stdout);
   if (!ok) ++failures;
 }
@@ -84,35 +98,106 @@ void CheckManifest(const std::wstring& file, const std::wstring& name) {
   Check(all, name + L" carries the family's manifest");
 }
 
-// "a.b.c.d" of the file's fixed version information and its ProductVersion text.
-void CheckVersion(const std::wstring& file, const std::wstring& version) {
+// The whole of a UTF-8 text file, "" when it cannot be read.
+std::wstring TextOf(const std::wstring& file) {
+  HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                         nullptr);
+  if (h == INVALID_HANDLE_VALUE) return L"";
+  std::string bytes(GetFileSize(h, nullptr), '\0');
+  DWORD got = 0;
+  if (!ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr)) got = 0;
+  CloseHandle(h);
+  bytes.resize(got);
+  return Wide(bytes.c_str());
+}
+
+// The file's version information: "a.b.c" of the fixed part and the texts of its first
+// translation, each "" when missing; false when it has none.
+struct VersionInfo {
+  std::wstring fixed, product, description, copyright, original;
+};
+
+bool ReadVersion(const std::wstring& file, VersionInfo& info) {
   DWORD ignored = 0;
   DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
   std::vector<char> data(size);
-  bool read = size > 0 && GetFileVersionInfoW(file.c_str(), 0, size, data.data());
+  if (size == 0 || !GetFileVersionInfoW(file.c_str(), 0, size, data.data())) return false;
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
-  std::wstring fixedText, productText;
-  if (read && VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length)) {
+  if (VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length)) {
     wchar_t text[64];
     std::swprintf(text, 64, L"%u.%u.%u", HIWORD(fixed->dwFileVersionMS),
                   LOWORD(fixed->dwFileVersionMS), HIWORD(fixed->dwFileVersionLS));
-    fixedText = text;
+    info.fixed = text;
   }
   struct Translation {
     WORD language, codePage;
   }* translation = nullptr;
-  if (read && VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
-                             reinterpret_cast<void**>(&translation), &length) &&
-      length >= sizeof *translation) {
+  if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
+                      reinterpret_cast<void**>(&translation), &length) ||
+      length < sizeof *translation)
+    return true;
+  auto text = [&](const wchar_t* name) {
     wchar_t key[80];
-    std::swprintf(key, 80, L"\\StringFileInfo\\%04x%04x\\ProductVersion", translation->language,
-                  translation->codePage);
+    std::swprintf(key, 80, L"\\StringFileInfo\\%04x%04x\\%ls", translation->language,
+                  translation->codePage, name);
     wchar_t* value = nullptr;
-    if (VerQueryValueW(data.data(), key, reinterpret_cast<void**>(&value), &length)) productText = value;
+    UINT n = 0;
+    return VerQueryValueW(data.data(), key, reinterpret_cast<void**>(&value), &n) && value
+               ? std::wstring(value)
+               : std::wstring();
+  };
+  info.product = text(L"ProductVersion");
+  info.description = text(L"FileDescription");
+  info.copyright = text(L"LegalCopyright");
+  info.original = text(L"OriginalFilename");
+  return true;
+}
+
+void CheckVersion(const std::wstring& file, const std::wstring& name, const std::wstring& version,
+                  const std::wstring& readme) {
+  VersionInfo v;
+  Check(ReadVersion(file, v), name + L" carries version information");
+  Check(v.fixed == version, name + L" file version " + v.fixed + L" is the zip's " + version);
+  Check(v.product == version, name + L" product version " + v.product + L" is the zip's " + version);
+  Check(Lower(v.original) == Lower(name), name + L" original file name " + v.original);
+  Check(v.copyright.find(L"Copyright") != std::wstring::npos, name + L" copyright: " + v.copyright);
+  // README.txt lists the file with this very description.
+  bool described = false;
+  for (std::size_t at = readme.find(name + L" "); at != std::wstring::npos && !v.description.empty();
+       at = readme.find(name + L" ", at + 1)) {
+    const std::wstring line = readme.substr(at, readme.find(L'\n', at) - at);
+    described = described || line.find(v.description) != std::wstring::npos;
   }
-  Check(fixedText == version, L"Mirt.exe file version " + fixedText + L" is the zip's " + version);
-  Check(productText == version, L"Mirt.exe product version " + productText + L" is the zip's " + version);
+  Check(described, name + L" description '" + v.description + L"' is README.txt's");
+}
+
+// The bytes of the program's first icon group (the one Explorer shows), "" when none.
+BOOL CALLBACK FirstIconGroup(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR parameter) {
+  *reinterpret_cast<LPWSTR*>(parameter) =
+      IS_INTRESOURCE(name) ? name : _wcsdup(name);
+  return FALSE;
+}
+
+std::string IconOf(const std::wstring& file) {
+  HMODULE module = LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (module == nullptr) return "";
+  LPWSTR group = nullptr;
+  EnumResourceNamesW(module, MAKEINTRESOURCEW(14), FirstIconGroup, reinterpret_cast<LONG_PTR>(&group));
+  std::string bytes;
+  HRSRC found = group != nullptr ? FindResourceW(module, group, MAKEINTRESOURCEW(14)) : nullptr;
+  if (HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr) {
+    // The group names its images by id; the largest one's pixels stand for the icon.
+    const BYTE* dir = static_cast<const BYTE*>(LockResource(loaded));
+    const int id = LookupIconIdFromDirectoryEx(const_cast<PBYTE>(dir), TRUE, 32, 32, 0);
+    if (HRSRC image = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3))) {
+      if (HGLOBAL pixels = LoadResource(module, image))
+        bytes.assign(static_cast<const char*>(LockResource(pixels)), SizeofResource(module, image));
+    }
+  }
+  if (group != nullptr && !IS_INTRESOURCE(group)) free(group);
+  FreeLibrary(module);
+  return bytes;
 }
 
 // The image file of the process that owns a window, "" when it cannot be read.
@@ -181,19 +266,62 @@ constexpr Sibling kSiblings[] = {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: unpack_driver FOLDER VERSION [SIBLING...]\n");
+// The names in the folder, sorted.
+std::vector<std::wstring> FolderEntries(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do names.push_back(found.cFileName);
+  while (FindNextFileW(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The visible message box of the process, null when there is none.
+struct BoxSearch {
+  DWORD pid;
+  HWND box;
+};
+
+BOOL CALLBACK FindBoxOf(HWND window, LPARAM parameter) {
+  auto& search = *reinterpret_cast<BoxSearch*>(parameter);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  wchar_t name[16] = {};
+  GetClassNameW(window, name, 16);
+  if (pid == search.pid && IsWindowVisible(window) && std::wcscmp(name, L"#32770") == 0) {
+    search.box = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+int main() {
+  // The arguments as the system gives them wide: the folder may hold any character.
+  int argc = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  if (argv == nullptr || argc < 3) {
+    std::fprintf(stderr, "usage: unpack_driver FOLDER VERSION [--refusable] [SIBLING...]\n");
     return 2;
   }
-  const std::wstring folder = Wide(argv[1]);
-  const std::wstring version = Wide(argv[2]);
+  const std::wstring folder = argv[1];
+  const std::wstring version = argv[2];
+  int next = 3;
+  const bool refusable = argc > next && std::wstring(argv[next]) == L"--refusable";
+  if (refusable) ++next;
   std::vector<std::wstring> expected;
-  for (int i = 3; i < argc; ++i) expected.push_back(Lower(Wide(argv[i])));
+  for (int i = next; i < argc; ++i) expected.push_back(Lower(argv[i]));
   auto file = [&](const std::wstring& name) { return folder + L"\\" + name; };
 
+  const std::wstring readme = TextOf(file(L"README.txt"));
+  Check(!readme.empty(), L"README.txt is in the folder");
   CheckManifest(file(L"Mirt.exe"), L"Mirt.exe");
-  CheckVersion(file(L"Mirt.exe"), version);
+  CheckVersion(file(L"Mirt.exe"), L"Mirt.exe", version, readme);
+  CheckVersion(file(L"MIRTCORE.dll"), L"MIRTCORE.dll", version, readme);
+  const std::string calendarIcon = IconOf(file(L"Mirt.exe"));
+  Check(!calendarIcon.empty(), L"Mirt.exe has an icon");
   std::vector<const Sibling*> present;
   for (const Sibling& s : kSiblings) {
     const bool there = GetFileAttributesW(file(s.file).c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -202,10 +330,14 @@ int main(int argc, char** argv) {
     if (wanted) Check(there, std::wstring(s.file) + L" is in the folder");
     if (!there) continue;
     CheckManifest(file(s.file), s.file);
+    CheckVersion(file(s.file), s.file, version, readme);
+    const std::string icon = IconOf(file(s.file));
+    Check(!icon.empty() && icon != calendarIcon, std::wstring(s.file) + L" has an icon of its own");
     present.push_back(&s);
   }
 
   // The calendar, started from the folder as Explorer starts it.
+  const std::vector<std::wstring> before = FolderEntries(folder);
   std::wstring commandLine = L"\"" + file(L"Mirt.exe") + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -215,15 +347,43 @@ int main(int argc, char** argv) {
   Check(started, L"Mirt.exe starts from " + folder);
   if (!started) return 1;
   HWND window = nullptr;
+  BoxSearch refusal{calendar.dwProcessId, nullptr};
   Check(WaitUntil([&] {
           for (HWND w : WindowsOfImage(file(L"Mirt.exe"))) {
             wchar_t name[16];
             GetClassNameW(w, name, 16);
             if (std::wcscmp(name, mirt::kCalendarClassW) == 0) window = w;
           }
-          return window != nullptr;
+          if (refusable && window == nullptr) EnumWindows(FindBoxOf, reinterpret_cast<LPARAM>(&refusal));
+          return window != nullptr || refusal.box != nullptr;
         }),
-        L"the calendar window shows");
+        refusable ? L"the calendar window or its refusal of the folder shows"
+                  : L"the calendar window shows");
+  if (refusal.box != nullptr) {
+    // The folder cannot be used: one box names it, and the calendar ends writing nothing.
+    wchar_t text[2048] = {};
+    GetDlgItemTextW(refusal.box, 0xFFFF, text, 2048);
+    Check(std::wstring(text).find(L"\r\n" + folder + L"\r\n") != std::wstring::npos,
+          L"the box names the folder: " + std::wstring(text));
+    PostMessageW(refusal.box, WM_COMMAND, IDOK, 0);
+    DWORD code = STILL_ACTIVE;
+    if (WaitForSingleObject(calendar.hProcess, 30000) == WAIT_OBJECT_0)
+      GetExitCodeProcess(calendar.hProcess, &code);
+    else
+      TerminateProcess(calendar.hProcess, 9);
+    Check(code != STILL_ACTIVE, L"Mirt.exe ends after the box");
+    Check(FolderEntries(folder) == before, L"nothing was written into the folder");
+    CloseHandle(calendar.hProcess);
+    CloseHandle(calendar.hThread);
+    std::printf("%d failures\n", failures);
+    return failures == 0 ? 0 : 1;
+  }
+  if (refusable) Check(true, L"the calendar runs from the folder's short form");
+  // It found its files there: no warning (a missing Holiday.Dat) or any other box.
+  Sleep(500);
+  BoxSearch warning{calendar.dwProcessId, nullptr};
+  EnumWindows(FindBoxOf, reinterpret_cast<LPARAM>(&warning));
+  Check(warning.box == nullptr, L"the calendar shows no message box");
   if (window == nullptr) {
     TerminateProcess(calendar.hProcess, 9);
     return 1;
@@ -262,6 +422,6 @@ int main(int argc, char** argv) {
   if (code == STILL_ACTIVE) TerminateProcess(calendar.hProcess, 9);
   CloseHandle(calendar.hProcess);
   CloseHandle(calendar.hThread);
-  std::fwprintf(stdout, L"%d failures\n", failures);
+  std::printf("%d failures\n", failures);
   return failures == 0 ? 0 : 1;
 }

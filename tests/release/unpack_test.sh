@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The release zip packed from a built Windows tree: its entries (programs, data, help,
-# README.txt; no test program or debug file; one fixed date), then unpacked into a new
-# folder whose path has spaces, where unpack_driver starts Mirt.exe, opens each sibling
-# from the calendar's menus and closes them all.
+# README.txt and LICENSE.txt with CR LF; no test program or debug file; one fixed date),
+# then unpacked into a new folder whose path has spaces, where unpack_driver starts
+# Mirt.exe, opens each sibling from the calendar's menus and closes them all; the same in a
+# folder with a Japanese name and spaces, and in one with a Korean name, which the code page
+# cannot write: there the calendar runs from the folder's short form, or says once that the
+# name cannot be used and writes nothing.
 # Usage: unpack_test.sh SOURCE_DIR BUILD_DIR UNPACK_DRIVER
 set -euo pipefail
 source_dir=$1 build_dir=$2 driver=$3
@@ -44,6 +47,8 @@ with zipfile.ZipFile(zip_path) as z:
     assert all(i.date_time == (1980, 1, 1, 0, 0, 0) and i.external_attr == 0x20 for i in infos)
     readme = z.read("Mirt95/README.txt")
     assert readme.startswith(b"\xef\xbb\xbf") and b"\n" not in readme.replace(b"\r\n", b"")
+    licence = z.read("Mirt95/LICENSE.txt")
+    assert b"\r\n" in licence and b"\n" not in licence.replace(b"\r\n", b""), "LICENSE.txt: CR LF"
     text = readme.decode("utf-8-sig")
     assert text.index("Program Files") < text.index("Unpack this zip"), "Japanese first"
     assert "Mirt.exe" in text and "Pelk.EXE" in text and "MirtCust.EXE" in text
@@ -56,8 +61,21 @@ os.rename(os.path.join(destination, "Mirt95"), os.path.join(destination, "Mirt 9
 print("zip entries:", ", ".join(names))
 PY
 
-dos_folder="Z:$(echo "$unpacked" | tr '/' '\\')"
-"$source_dir/scripts/wine-run" "$driver" "$dos_folder" "$version" "${siblings[@]}"
+dos() { echo "Z:$(echo "$1" | tr '/' '\\')"; }
+"$source_dir/scripts/wine-run" "$driver" "$(dos "$unpacked")" "$version" "${siblings[@]}"
+
+# Unpacks the zip again as PARENT/LEAF.
+unpack_as() {
+  mkdir -p "$1"
+  python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' "$zip" "$1"
+  mv "$1/Mirt95" "$1/$2"
+}
+unpack_as "$work/マイ プログラム" "ミルト 95"
+"$source_dir/scripts/wine-run" "$driver" "$(dos "$work/マイ プログラム/ミルト 95")" "$version" \
+    "${siblings[@]}"
+unpack_as "$work/프로그램" "미르트 95"
+"$source_dir/scripts/wine-run" "$driver" "$(dos "$work/프로그램/미르트 95")" "$version" --refusable \
+    "${siblings[@]}"
 
 # The shipped mirtcal.exe imports into the unpacked folder and exports it again.
 if [ -n "$tool" ]; then

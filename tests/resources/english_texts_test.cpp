@@ -1,12 +1,15 @@
 // The family's English texts (localeFlag 1), read from the real programs under Wine: the
 // first calendar of this process hands the flag on through the sections, as the first
 // calendar of an English installation does; a later Mirt.exe, the editors and the
-// customiser then show the English twins of their message boxes, dialogs, buttons and
-// sheet titles.
+// customiser then show the English twins of their message boxes, dialogs, buttons, sheet
+// titles and page tabs.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
 
 #include <string>
+#include <vector>
 
 #include "calendar/base/app_globals.h"
 #include "tests/calendar/window/in_process_calendar.h"
@@ -40,6 +43,35 @@ HANDLE ProcessOf(HWND window) {
   DWORD id = 0;
   GetWindowThreadProcessId(window, &id);
   return OpenProcess(SYNCHRONIZE, FALSE, id);
+}
+
+// The tab titles of another process's sheet, read through a buffer in that process.
+std::vector<std::wstring> TabTitles(HWND sheet) {
+  std::vector<std::wstring> titles;
+  HWND tabs = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETTABCONTROL, 0, 0));
+  DWORD id = 0;
+  GetWindowThreadProcessId(sheet, &id);
+  HANDLE process =
+      OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+  if (tabs == nullptr || process == nullptr) return titles;
+  constexpr int kChars = 64;
+  auto* remote = static_cast<char*>(VirtualAllocEx(process, nullptr, sizeof(TCITEMW) + kChars * 2,
+                                                   MEM_COMMIT, PAGE_READWRITE));
+  const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; remote != nullptr && i < count; ++i) {
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = reinterpret_cast<wchar_t*>(remote + sizeof(TCITEMW));
+    item.cchTextMax = kChars;
+    WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+    SendMessageW(tabs, TCM_GETITEMW, i, reinterpret_cast<LPARAM>(remote));
+    wchar_t text[kChars] = {};
+    ReadProcessMemory(process, remote + sizeof(TCITEMW), text, sizeof text - 2, nullptr);
+    titles.emplace_back(text);
+  }
+  if (remote != nullptr) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return titles;
 }
 
 class EnglishTexts : public ::testing::Test {
@@ -121,6 +153,8 @@ TEST_F(EnglishTexts, CalendarFindsAndCancelsTheEnglishSheet) {
   HWND sheet = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return (sheet = Sheet(L"Options (Calendar)")) != nullptr; }));
   EXPECT_EQ(TextOf(sheet), L"Options (Calendar)");
+  EXPECT_EQ(TabTitles(sheet), (std::vector<std::wstring>{L"Display", L"Behaviour", L"Colours",
+                                                         L"Fonts", L"Dates", L"Folders", L"Menu"}));
   HANDLE customiser = ProcessOf(sheet);
   // The calendar's close finds the sheet by its English title, cancels it and waits.
   PostMessageW(window, WM_CLOSE, 0, 0);
@@ -133,6 +167,8 @@ TEST_F(EnglishTexts, CalendarFindsAndCancelsTheEnglishSheet) {
   Process list = StartProgram(Folder().File("MirtCust.EXE"), "1", Folder().dir);
   ASSERT_TRUE(PumpUntil([&] { return (sheet = Sheet(L"Options (List)")) != nullptr; }));
   EXPECT_EQ(TextOf(sheet), L"Options (List)");
+  EXPECT_EQ(TabTitles(sheet),
+            (std::vector<std::wstring>{L"Display", L"Colours", L"Fonts", L"Dates"}));
   SendMessageW(sheet, WM_COMMAND, IDCANCEL, 0);
   EXPECT_TRUE(PumpUntil([&] { return list.WaitExit(0) == 0; }, 10000));
   list.Close();

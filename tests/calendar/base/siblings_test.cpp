@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <thread>
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/siblings.h"
 #include "calendar/list/list_window.h"
 #include "engine/mirtcore.h"
+#include "family/slot_text.h"
 #include "family/win32/customiser_link.h"
 #include "family/win32/enumerations.h"
+#include "family/win32/folder_refusal.h"
 #include "tests/calendar/base/family_fixture.h"
 #include "family/win32/family_messages.h"
 
@@ -141,7 +146,8 @@ TEST_F(Siblings, CalendarForTheNeighbouringMonth) {
 }
 
 TEST_F(Siblings, CustomizerStartsOnItsPageAndIsCancelled) {
-  HANDLE process = mirt::StartCustomiser(*mirt::Globals().views.path, mirt::CustomiserPage::Calendar);
+  HANDLE process = mirt::StartCustomiser(*mirt::Globals().views.path, mirt::CustomiserPage::Calendar,
+                                         g_calendar, 0);
   ASSERT_NE(process, nullptr);
   // "ｵﾌﾟｼｮﾝ(ｶﾚﾝﾀﾞｰ)"
   HWND options = WaitForWindow(
@@ -162,6 +168,71 @@ TEST_F(Siblings, CloseFamilyClosesEditorsButNotThisCalendar) {
   EXPECT_TRUE(WaitFor([] { return WindowsOfClass(mirt::kScheduleEditorClassW).empty() && WindowsOfClass(mirt::kBirthdayEditorClassW).empty(); }));
   Pump(100);
   EXPECT_TRUE(IsWindow(g_calendar));
+}
+
+// The message box of this process that a call on this thread shows, read and closed by
+// another thread: its text, "" when none came within five seconds.
+class BoxReader {
+ public:
+  BoxReader()
+      : watcher_([this] {
+          for (int i = 0; i < 100 && text_.empty(); ++i) {
+            Sleep(50);
+            EnumWindows(ReadBox, reinterpret_cast<LPARAM>(this));
+          }
+        }) {}
+  std::wstring Text() {
+    watcher_.join();
+    return text_;
+  }
+
+ private:
+  static BOOL CALLBACK ReadBox(HWND window, LPARAM self) {
+    auto& reader = *reinterpret_cast<BoxReader*>(self);
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid != GetCurrentProcessId() || std::wcscmp(name, L"#32770") != 0 || !IsWindowVisible(window))
+      return TRUE;
+    wchar_t text[1024] = {};
+    GetDlgItemTextW(window, 0xFFFF, text, 1024);
+    reader.text_ = text;
+    PostMessageW(window, WM_COMMAND, IDOK, 0);
+    return FALSE;
+  }
+  std::wstring text_;
+  std::thread watcher_;
+};
+
+TEST_F(Siblings, AProgramThatCannotBeStartedIsToldWithItsPathAndTheSystemsReason) {
+  mirt::PathSection& path = *mirt::Globals().views.path;
+  struct Case {
+    char (&slot)[mirt::kPathSlot];
+    void (*start)();
+  } cases[] = {
+      {path.scheduleEditorExe, [] { mirt::StartScheduleEditor(1); }},
+      {path.birthdayEditorExe, [] { mirt::StartBirthdayEditor(); }},
+      {path.customizerExe, [] {
+         EXPECT_EQ(mirt::StartCustomiser(*mirt::Globals().views.path, mirt::CustomiserPage::Calendar,
+                                         g_calendar, mirt::Globals().views.mirt->localeFlag),
+                   nullptr);
+       }},
+      {path.programFile, [] { mirt::StartCalendarForMonth(1); }},
+  };
+  const std::string missing = InFolder("Missing.EXE");
+  for (const Case& c : cases) {
+    char kept[mirt::kPathSlot];
+    std::memcpy(kept, c.slot, sizeof kept);
+    std::strcpy(c.slot, missing.c_str());
+    BoxReader reader;
+    c.start();
+    const std::wstring text = reader.Text();
+    std::memcpy(c.slot, kept, sizeof kept);
+    EXPECT_EQ(text, mirt::SiblingStartFailureText(mirt::Globals().views.mirt->localeFlag, missing,
+                                                  ERROR_FILE_NOT_FOUND));
+  }
+  EXPECT_TRUE(StandinLog().empty());
 }
 
 TEST_F(Siblings, ShowListWindowWithoutOpenOnlyPublishes) {

@@ -1,6 +1,8 @@
 // Paint scenario: 1,000 full repaints of the calendar's month view against 1,000 repaints
-// of a window of the same size that only fills 42 rectangles with one brush, and the
-// process's GDI objects after the first paint and after 10,000 more. Prints one line each.
+// of a window of the same size that paints a month of Japanese text (42 day numbers and 42
+// rokuyou with TextOutW in the calendar's face) and of one that only fills 42 rectangles
+// with one brush, and the process's GDI objects after the first paint and after 10,000
+// more. Prints one line each.
 #include <windows.h>
 
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include "calendar/base/app_globals.h"
 #include "calendar/window/calendar_window.h"
 #include "calendar/window/calendar_wndproc.h"
+#include "tools/win32/month_text.h"
 
 using namespace mirt;
 
@@ -52,15 +55,30 @@ LRESULT CALLBACK FillWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   return 0;
 }
 
-HWND CreateFillWindow(HWND like) {
+HFONT monthTextFont = nullptr;
+
+LRESULT CALLBACK MonthTextWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return DefWindowProcW(window, message, wParam, lParam);
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window, &ps);
+  RECT client;
+  GetClientRect(window, &client);
+  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  tools::PaintMonthText(dc, client, monthTextFont);
+  EndPaint(window, &ps);
+  return 0;
+}
+
+// A window of the same size as `like` painted by the procedure.
+HWND CreateWindowLike(HWND like, WNDPROC procedure, const wchar_t* className) {
   WNDCLASSW wc{};
-  wc.lpfnWndProc = FillWindowProc;
+  wc.lpfnWndProc = procedure;
   wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = L"MirtFillScenario";
+  wc.lpszClassName = className;
   RegisterClassW(&wc);
   RECT r;
   GetWindowRect(like, &r);
-  return CreateWindowW(L"MirtFillScenario", L"fill", WS_OVERLAPPEDWINDOW | WS_VISIBLE, r.left, r.top,
+  return CreateWindowW(className, className, WS_OVERLAPPEDWINDOW | WS_VISIBLE, r.left, r.top,
                        r.right - r.left, r.bottom - r.top, nullptr, nullptr, wc.hInstance, nullptr);
 }
 
@@ -98,14 +116,23 @@ int main() {
   RepaintSeconds(calendar, 10000);
   const DWORD gdiAfter = GdiObjectCount(&how);
   const double month = RepaintSeconds(calendar, 1000);
-  HWND fill = CreateFillWindow(calendar);
+  monthTextFont = tools::CreateMonthTextFont();
+  HWND text = CreateWindowLike(calendar, MonthTextWindowProc, L"MirtMonthTextScenario");
+  Pump();
+  const double monthText = RepaintSeconds(text, 1000);
+  DestroyWindow(text);
+  DeleteObject(monthTextFont);
+  HWND fill = CreateWindowLike(calendar, FillWindowProc, L"MirtFillScenario");
   Pump();
   const double rectangles = RepaintSeconds(fill, 1000);
   DestroyWindow(fill);
 
   std::printf("month view: 1000 repaints in %.3f s (%.3f ms each)\n", month, month);
+  std::printf("month of Japanese text: 1000 repaints in %.3f s (%.3f ms each)\n", monthText,
+              monthText);
   std::printf("42 rectangles: 1000 repaints in %.3f s (%.3f ms each)\n", rectangles, rectangles);
-  std::printf("ratio: %.2f\n", rectangles > 0 ? month / rectangles : 0.0);
+  std::printf("ratio to the month of text: %.2f, to the 42 rectangles: %.2f\n",
+              monthText > 0 ? month / monthText : 0.0, rectangles > 0 ? month / rectangles : 0.0);
   std::printf("GDI objects (%s) after the first paint: %lu, after 10000 more: %lu\n", how, gdiFirst,
               gdiAfter);
   SendMessageW(calendar, WM_CLOSE, 0, 0);

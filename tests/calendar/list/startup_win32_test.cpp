@@ -29,14 +29,15 @@ void Write(const std::string& path, const std::string& text) {
 
 // A folder holding the program, its engine and data, with an entry on `entryDay` of
 // March 2026 (0: none); the clock stands at 2026-03-10.
-std::string Folder(const char* tag, int entryDay) {
+std::string Folder(const char* tag, int entryDay,
+                   const std::string& mirtIni = "[env]\r\ncdt=0\r\nmidi=0\r\n") {
   char temp[MAX_PATH] = "";
   GetTempPathA(sizeof temp, temp);
   const std::string dir = std::string(temp) + "mirt " + tag + " " + std::to_string(GetCurrentProcessId());
   CreateDirectoryA(dir.c_str(), nullptr);
   for (const char* name : {"Mirt.exe", "MIRTCORE.dll", "Holiday.Dat"})
     CopyFileA((BinFolder() + "\\" + name).c_str(), (dir + "\\" + name).c_str(), FALSE);
-  Write(dir + "\\Mirt.ini", "[env]\r\ncdt=0\r\nmidi=0\r\n");
+  Write(dir + "\\Mirt.ini", mirtIni);
   Write(dir + "\\Quib.ini", "[ovl]\r\nrange=0\r\npred=0\r\naftd=0\r\n");
   Write(dir + "\\clock.txt", "2026-03-10");
   if (entryDay != 0) {
@@ -115,6 +116,29 @@ TEST(ListAtStartup, AnEntryOpensTheListAndALaterCalendarRefreshesIt) {
   EXPECT_EQ(Windows(mirt::kListClassW), std::vector<HWND>{list});
   CloseAll({second, first});
   EXPECT_TRUE(Windows(mirt::kListClassW).empty());
+}
+
+TEST(ListAtStartup, ATopmostCalendarStaysTopmostWhenTheListComesUp) {
+  // top=1 and con=1: the list opened by the reminder scan and activated again puts the
+  // calendar behind itself in the Z order, which must not take its topmost state away.
+  HANDLE calendar = Start(Folder("startup topmost", 10,
+                                 "[env]\r\ncdt=0\r\nmidi=0\r\ncon=1\r\n[style]\r\ntop=1\r\n"));
+  ASSERT_NE(calendar, nullptr);
+  ASSERT_TRUE(WaitFor([] {
+    const auto lists = Windows(L"Quib");
+    return lists.size() == 1 && Title(lists[0]) != L"Quib";
+  }));
+  const HWND list = Windows(L"Quib")[0];
+  const HWND mirt = Windows(L"Mirt")[0];
+  auto topmost = [&] { return (GetWindowLongW(mirt, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+  Sleep(1000);  // the list's activation has run
+  EXPECT_TRUE(topmost());
+  for (HWND front : {mirt, list, mirt, list}) {
+    SetForegroundWindow(front);
+    Sleep(300);
+    EXPECT_TRUE(topmost());
+  }
+  CloseAll({calendar});
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+// A double click on an entry of the list window opens the editor of the file and day that
+// hold it, on that entry.
+#ifndef MIRT_CALENDAR_LIST_LIST_ENTRY_OPEN_H
+#define MIRT_CALENDAR_LIST_LIST_ENTRY_OPEN_H
+
+#include <windows.h>
+
+#include "calendar/list/list_state.h"
+
+namespace mirt {
+
+// The line drawn at client y (as the painting lays the lines out from topLine), or -1.
+int ListLineAt(const ListWindowState& s, int y);
+
+// Opens the editor of the entry at client y; nothing for a heading or empty space.
+void OpenEntryAt(const ListWindowState& s, int y);
+
+}  // namespace mirt
+
+#endif

@@ -1,0 +1,32 @@
+// Placing a sibling window beside the calendar.
+#include "family/window_beside.h"
+
+#include <algorithm>
+
+namespace mirt {
+
+ScreenRect KeepOnWorkArea(const ScreenRect& place, const ScreenRect& work) {
+  const int width = std::clamp(place.Width(), 1, std::max(1, work.Width()));
+  const int height = std::clamp(place.Height(), 1, std::max(1, work.Height()));
+  const int left = std::clamp(place.left, work.left, std::max(work.left, work.right - width));
+  const int top = std::clamp(place.top, work.top, std::max(work.top, work.bottom - height));
+  return {left, top, left + width, top + height};
+}
+
+ScreenRect PlaceBeside(const ScreenRect& calendar, int width, int height, const ScreenRect& work,
+                       int cascade, int step) {
+  const int shift = std::max(0, cascade) * step;
+  const int roomRight = work.right - calendar.right;
+  const int roomLeft = calendar.left - work.left;
+  int left;
+  if (roomRight >= width + shift)
+    left = calendar.right + shift;
+  else if (roomLeft >= width + shift)
+    left = calendar.left - width - shift;
+  else
+    left = roomRight >= roomLeft ? calendar.right + shift : calendar.left - width - shift;
+  const int top = calendar.top + shift;
+  return KeepOnWorkArea({left, top, left + width, top + height}, work);
+}
+
+}  // namespace mirt
