@@ -2,19 +2,15 @@
 // and the one box for a failure.
 #include "calendar/commands/subscription_file.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/resource_text.h"
 #include "engine/base/civil.h"
-#include "engine/base/file_replace.h"
 #include "family/slot_text.h"
 #include "family/win32/tell_user.h"
-#include "mirtcal/commands.h"
+#include "mirtcal/ics_export.h"
 #include "resources/text_ids.h"
 
 namespace mirt {
@@ -60,11 +56,10 @@ void ReadSettings() {
   state.file = file;
 }
 
-std::string DateText(std::int64_t year, int month, int day) {
+// That day of that year as a day count; 29 February is the 28th in a common year.
+std::int64_t DayOf(std::int64_t year, int month, int day) {
   if (month == 2 && day == 29 && !IsLeapYear(year)) day = 28;
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(year), month, day);
-  return text;
+  return DaysFromCivil(year, month, day);
 }
 
 std::wstring AnsiToWide(const std::string& text) {
@@ -96,20 +91,13 @@ void WriteSubscriptionFile(HWND owner) {
   if (!state.on || state.file.empty() || !IsTheWriter()) return;
   const AppGlobals& g = Globals();
   const DateRecord& today = g.views.day->today;
-  const std::string programDir(SlotText(g.views.path->programDir));
   const std::int64_t firstYear = today.year - 1 < 1583 ? 1583 : today.year - 1;
   const std::int64_t lastYear = today.year + 2 > 9999 ? 9999 : today.year + 2;
-  std::vector<std::string> args = {DateText(firstYear, today.month, today.day),
-                                   DateText(lastYear, today.month, today.day),
-                                   "--dir", programDir, "--days-off", "--schedules", "--birthdays"};
-  mirtcal::CommandArgs views(args.begin(), args.end());
-  std::ostringstream out, err;
-  mirtcal::CommandContext context{out, err, programDir};
-  if (mirtcal::RunIcsCommand(views, context) != mirtcal::kExitOk) {
-    TellFailureOnce(owner, ERROR_INVALID_DATA);
-    return;
-  }
-  const unsigned long code = WriteFileReplacing(state.file.c_str(), out.str());
+  mirtcal::IcsRequest request;
+  request.daysOff = request.schedules = request.birthdays = true;
+  const unsigned long code = mirtcal::WriteIcsExportFile(
+      state.file, g.views, request, DayOf(firstYear, today.month, today.day),
+      DayOf(lastYear, today.month, today.day), nullptr);
   if (code != 0) {
     TellFailureOnce(owner, code);
     return;

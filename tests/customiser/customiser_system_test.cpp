@@ -604,7 +604,8 @@ TEST_F(CustomiserSystem, TheSubscriptionSwitchAndFileReachMirtIniAndTheRunningCa
   customisers.reserve(2);
   CalendarRun& cal = Calendar(folder);
   ASSERT_NE(cal.window, nullptr);
-  const std::string base = folder.Read("Mirt.ini");
+  std::string base;  // as the calendar left it at start (it stores its size there)
+  ASSERT_TRUE(WaitUntil([&] { return (base = folder.Read("Mirt.ini")).find("sav=0\r\n") != std::string::npos; }));
   const std::string feed = folder.File("feed.ics");
   const std::wstring wideFeed(feed.begin(), feed.end());
 
