@@ -44,7 +44,7 @@ enum ControlId {
   // フォルダ: the three folders with choosers, the editor's caption, program and file.
   IDC_DIR_SCHEDULE = 1600, IDC_DIR_BIRTHDAY, IDC_DIR_DIARY, IDC_DIR_NAME, IDC_DIR_PROGRAM,
   IDC_DIR_OPT, IDC_DIR_SCHEDULE_BROWSE, IDC_DIR_BIRTHDAY_BROWSE, IDC_DIR_DIARY_BROWSE,
-  IDC_DIR_PROGRAM_BROWSE,
+  IDC_DIR_PROGRAM_BROWSE, IDC_DIR_ICS, IDC_DIR_ICS_FILE,
 
   // メニュー: sch0 .. sch8.
   IDC_MENU_SCH = 1700,  // + digit

@@ -1,4 +1,5 @@
-// フォルダ: the schedule, birthday and journal folders, and the editor.
+// フォルダ: the schedule, birthday and journal folders, the editor, and the file to
+// subscribe to.
 #include "customiser/choosers.h"
 #include "customiser/control_ids.h"
 #include "customiser/pages.h"
@@ -24,18 +25,20 @@ class FolderPage : public OptionPage {
       Edit(IDC_DIR_SCHEDULE + i, 7, y + 11, 220, Option("dir", keys[i]), label);
       Button(IDC_DIR_SCHEDULE_BROWSE + i, 231, y + 10, 42, LoadText(IDS_CUST_BROWSE));
     }
-    Text(7, 84, 266, LoadText(IDS_CUST_DIR_NOTE));
-    Group(7, 100, 266, 86, LoadText(IDS_CUST_EDITOR));
-    Text(14, 114, 60, LoadText(IDS_CUST_MENU_NAME));
-    Edit(IDC_DIR_NAME, 76, 112, 120, Option("dir", "name"), LoadText(IDS_CUST_EDITOR_MENU_NAME));
-    Text(14, 132, 60, LoadText(IDS_CUST_PROGRAM));
-    Edit(IDC_DIR_PROGRAM, 76, 130, 150, Option("dir", "path"), LoadText(IDS_CUST_EDITOR_PROGRAM));
-    Button(IDC_DIR_PROGRAM_BROWSE, 228, 129, 40, LoadText(IDS_CUST_BROWSE));
-    Text(14, 150, 60, LoadText(IDS_CUST_OPEN_FILE));
-    Choice(IDC_DIR_OPT, 76, 148, 150,
+    Text(7, 82, 266, LoadText(IDS_CUST_DIR_NOTE));
+    Group(7, 94, 266, 70, LoadText(IDS_CUST_EDITOR));
+    Text(14, 107, 60, LoadText(IDS_CUST_MENU_NAME));
+    Edit(IDC_DIR_NAME, 76, 105, 120, Option("dir", "name"), LoadText(IDS_CUST_EDITOR_MENU_NAME));
+    Text(14, 124, 60, LoadText(IDS_CUST_PROGRAM));
+    Edit(IDC_DIR_PROGRAM, 76, 122, 150, Option("dir", "path"), LoadText(IDS_CUST_EDITOR_PROGRAM));
+    Button(IDC_DIR_PROGRAM_BROWSE, 228, 121, 40, LoadText(IDS_CUST_BROWSE));
+    Text(14, 141, 60, LoadText(IDS_CUST_OPEN_FILE));
+    Choice(IDC_DIR_OPT, 76, 139, 150,
            LoadTexts({IDS_CUST_OPEN_SCHEDULE, IDS_CUST_OPEN_BIRTHDAYS, IDS_CUST_OPEN_DIARY,
                       IDS_CUST_OPEN_JOURNAL}),
            [this] { return Option("dir", "opt"); }, LoadText(IDS_CUST_EDITOR_FILE));
+    Check(IDC_DIR_ICS, 7, 167, 266, LoadText(IDS_CUST_ICS), Option("env", "ics"));
+    Edit(IDC_DIR_ICS_FILE, 7, 179, 266, Option("env", "icsfile"), LoadText(IDS_CUST_ICS_FILE));
   }
   void OnButton(int id) override {
     if (id >= IDC_DIR_SCHEDULE_BROWSE && id <= IDC_DIR_DIARY_BROWSE) {

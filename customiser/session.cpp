@@ -116,6 +116,7 @@ bool OpenSession(Session& s, HINSTANCE instance) {
                             s.files->Views()))
     return false;
   s.options.Load(s.files->Views());
+  s.options.LoadIniOnly(SystemProfileStore(), s.CalendarIni(), s.ListIni());
   return true;
 }
 

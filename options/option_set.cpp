@@ -110,6 +110,21 @@ void OptionSet::Load(const SharedViews& views) {
   }
 }
 
+void OptionSet::LoadIniOnly(const ProfileStore& store, const std::string& calendarIni,
+                            const std::string& listIni) {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const OptionEntry& e = entries_[i];
+    if (!e.iniOnly) continue;
+    const std::string& file = e.file == IniFileId::Calendar ? calendarIni : listIni;
+    char text[kPathSlot] = "";
+    store.ReadString(file.c_str(), e.section.c_str(), e.key.c_str(),
+                     e.kind == OptionKind::Switch ? "0" : "", text, sizeof text);
+    original_[i] = text;
+    if (e.kind == OptionKind::Switch) original_[i] = ParseDecimal(text) != 0 ? "1" : "0";
+    current_[i] = original_[i];
+  }
+}
+
 int OptionSet::Find(const std::string& section, const std::string& key) const {
   for (std::size_t i = 0; i < entries_.size(); ++i)
     if (SameProfileName(entries_[i].section, section) && SameProfileName(entries_[i].key, key))

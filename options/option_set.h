@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/profile.h"
 #include "options/ini_edit.h"
 #include "options/option_table.h"
 
@@ -44,6 +45,9 @@ class OptionSet {
   // Takes every value from the sections (filled by the calendar's own readers) as both
   // the original and the current value.
   void Load(const SharedViews& views);
+  // Takes the values of the ini-only options from their file (Mirt.ini for page 0).
+  void LoadIniOnly(const ProfileStore& store, const std::string& calendarIni,
+                   const std::string& listIni);
 
   int Count() const { return static_cast<int>(entries_.size()); }
   const OptionEntry& Entry(int i) const { return entries_[static_cast<std::size_t>(i)]; }

@@ -76,6 +76,22 @@ struct Builder {
     };
     entries.push_back(std::move(s));
   }
+  // A key of the ini file that no section holds.
+  void IniOnly(const std::string& section, const std::string& key, OptionKind kind, int max,
+               unsigned effects) {
+    OptionEntry s;
+    s.file = file;
+    s.section = section;
+    s.key = key;
+    s.kind = kind;
+    s.min = 0;
+    s.max = max;
+    s.effects = effects;
+    s.iniOnly = true;
+    s.read = [](const SharedViews&) { return std::string(); };
+    s.store = [](const SharedViews&, const std::string&) {};
+    entries.push_back(std::move(s));
+  }
   // One colour row: side 0 the foreground colours, 1 the background colours.
   void Row(const std::string& section, const std::string& key, int group, int item, int side,
            unsigned effects) {
@@ -198,6 +214,9 @@ std::vector<OptionEntry> CalendarOptions() {
                [](const SharedViews& v) -> std::int8_t& { return v.env->tip; });
   b.Text("env", "bwavepath", OptionKind::FilePath, kPathSlot - 1, 0,
          [](const SharedViews& v) { return v.env->birthdayTune; }, kPathSlot);
+  // The file to subscribe to: each calendar reads these two at start and at a reload.
+  b.IniOnly("env", "ics", OptionKind::Switch, 1, EFFECT_CALENDAR_TEXTS);
+  b.IniOnly("env", "icsfile", OptionKind::FilePath, kPathSlot - 1, EFFECT_CALENDAR_TEXTS);
 
   auto path = [](char (PathSection::*f)[kPathSlot]) {
     return [f](const SharedViews& v) { return (v.path->*f); };

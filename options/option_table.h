@@ -53,6 +53,9 @@ struct OptionEntry {
   int min = 0;
   int max = 0;  // Number: the largest value; Text, FilePath, Face: the most bytes
   unsigned effects = 0;
+  // Kept in the ini file only, not in the shared sections: read from the file on load
+  // (OptionSet::LoadIniOnly); read and store below do nothing.
+  bool iniOnly = false;
   // The value as the sections hold it, as ini text; and storing ini text there.
   std::function<std::string(const SharedViews&)> read;
   std::function<void(const SharedViews&, const std::string&)> store;

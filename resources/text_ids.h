@@ -257,5 +257,9 @@
 #define IDS_EXPORT_BAD_RANGE 1614
 #define IDS_EXPORT_NO_KIND 1615
 #define IDS_EXPORT_REPLACED 1616
+/* The file to subscribe to, written after every change. */
+#define IDS_SUBSCRIBE_FAILED 1620
+#define IDS_CUST_ICS 1621
+#define IDS_CUST_ICS_FILE 1622
 
 #endif

@@ -13,6 +13,7 @@
 #include "calendar/commands/dispatch.h"
 #include "calendar/commands/import_schedules.h"
 #include "calendar/commands/navigation.h"
+#include "calendar/commands/subscription_file.h"
 #include "calendar/drawing/paint_calendar.h"
 #include "calendar/window/calendar_window.h"
 #include "calendar/window/input.h"
@@ -43,7 +44,10 @@ void RebuildTextsAndStatus(HWND window) {
   ApplyWindowTitle(window);
 }
 
-void OnCreate(HWND window) { SetUpCalendarWindow(window); }
+void OnCreate(HWND window) {
+  SetUpCalendarWindow(window);
+  PlanSubscriptionWrite(window);
+}
 
 void OnDestroy() {
   DestroyDayTip();
@@ -210,6 +214,9 @@ void OnReload(HWND window, unsigned flags) {
   RenewDayTip();
   InvalidateRect(window, nullptr, FALSE);
   if (flags & RELOAD_LAYOUT) OnSettingsChanged(window);
+  // Every change of the family's files arrives as a reload: an editor's save, a day-off
+  // toggle, an import, the customiser.
+  PlanSubscriptionWrite(window);
 }
 
 void OnTodayChanged(HWND window) {
@@ -264,6 +271,7 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_RBUTTONUP: OnRightButtonUp(window, PointOf(lParam)); break;
     case WM_CALENDAR_RELOAD: OnReload(window, static_cast<unsigned>(wParam)); break;
     case WM_CALENDAR_TODAY: OnTodayChanged(window); break;
+    case WM_SUBSCRIPTION_DUE: WriteSubscriptionFile(window); return 0;
     case WM_CALENDAR_TIMER_START: OnTimerStart(window, wParam == kTimerHandover); break;
     case WM_CALENDAR_TIMER_STOP: OnTimerStop(window); break;
     default: break;

@@ -673,6 +673,45 @@ TEST_F(CustomiserSystem, RefusedValueChangesNothing) {
   EXPECT_EQ(cal.Close(), 0u);
 }
 
+TEST_F(CustomiserSystem, TheSubscriptionSwitchAndFileReachMirtIniAndTheRunningCalendar) {
+  ProgramFolder folder = CustomiserFolder("cust-ics");
+  folder.Write("Mirt.ini", kMirtIni);
+  calendars.reserve(1);
+  customisers.reserve(2);
+  CalendarRun& cal = Calendar(folder);
+  ASSERT_NE(cal.window, nullptr);
+  std::string base;  // as the calendar left it at start (it stores its size there)
+  ASSERT_TRUE(WaitUntil([&] { return (base = folder.Read("Mirt.ini")).find("sav=0\r\n") != std::string::npos; }));
+  const std::string feed = folder.File("feed.ics");
+  const std::wstring wideFeed(feed.begin(), feed.end());
+
+  CustomiserRun& c = Customiser(folder, 0);
+  ASSERT_NE(c.sheet, nullptr);
+  HWND dirs = c.Page(PAGE_FOLDERS);
+  EXPECT_EQ(SendDlgItemMessageW(dirs, IDC_DIR_ICS, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(TextOf(GetDlgItem(dirs, IDC_DIR_ICS_FILE)), L"");
+  Click(dirs, IDC_DIR_ICS);
+  SetText(dirs, IDC_DIR_ICS_FILE, wideFeed);
+  EXPECT_TRUE(c.Finish(PSBTN_OK));
+  std::string expected = base;
+  expected.insert(expected.find("sav=0\r\n") + 7, "ics=1\r\nicsfile=" + feed + "\r\n");
+  EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")), WithoutSize(expected));
+  // The calendar reads both at the customiser's reload and writes the file.
+  EXPECT_TRUE(WaitUntil([&] {
+    return GetFileAttributesA(feed.c_str()) != INVALID_FILE_ATTRIBUTES &&
+           folder.Read("feed.ics").rfind("BEGIN:VCALENDAR\r\n", 0) == 0;
+  }));
+
+  // Opened again, the page shows what Mirt.ini holds.
+  CustomiserRun& again = Customiser(folder, 0);
+  ASSERT_NE(again.sheet, nullptr);
+  dirs = again.Page(PAGE_FOLDERS);
+  EXPECT_EQ(SendDlgItemMessageW(dirs, IDC_DIR_ICS, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(TextOf(GetDlgItem(dirs, IDC_DIR_ICS_FILE)), wideFeed);
+  EXPECT_TRUE(again.Finish(PSBTN_CANCEL));
+  EXPECT_EQ(cal.Close(), 0u);
+}
+
 TEST_F(CustomiserSystem, BrokenFilesOpenShowWhatTheCalendarUsesAndOkKeepsEveryByte) {
   ProgramFolder folder = CustomiserFolder("cust-broken");
   const std::string mirt =

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <tuple>
 
 #include "engine/base/paths.h"
 #include "options/option_set.h"
@@ -254,6 +255,42 @@ TEST_F(OptionSetTest, ListPageEditsOnlyTheListFile) {
   want.listRefresh = true;
   want.listTopmost = TopmostChange::On;
   EXPECT_EQ(plan, want);
+}
+
+// The subscription's two keys live in Mirt.ini only: read from the file, written as edits
+// with a reload of the calendars, the sections left alone.
+TEST_F(OptionSetTest, IniOnlyKeysComeFromTheFileAndGoBackAsEditsWithAReload) {
+  const std::string ini = (dir_ / "Mirt.ini").string();
+  for (const auto& [text, on, file] :
+       {std::tuple<std::string, const char*, const char*>{"[env]\r\ncdt=1\r\n", "0", ""},
+        {"[env]\r\nics=7\r\nicsfile=D:\\feeds\\mirt.ics\r\n", "1", "D:\\feeds\\mirt.ics"},
+        {"[env]\r\nics=abc\r\n", "0", ""}}) {
+    Write("Mirt.ini", text);
+    OptionSet set = Load(0);
+    set.LoadIniOnly(FileProfileStore(), ini, (dir_ / "Quib.ini").string());
+    const int ics = Find(set, "env", "ics"), icsfile = Find(set, "env", "icsfile");
+    EXPECT_EQ(set.Current(ics), on) << text;
+    EXPECT_EQ(set.Current(icsfile), file) << text;
+    EXPECT_TRUE(set.ChangedOptions().empty()) << text;
+  }
+  Write("Mirt.ini", "[env]\r\nics=1\r\nicsfile=D:\\mirt.ics\r\n");
+  OptionSet set = Load(0);
+  set.LoadIniOnly(FileProfileStore(), ini, (dir_ / "Quib.ini").string());
+  set.Set(Find(set, "env", "ics"), "0");
+  set.Set(Find(set, "env", "icsfile"), "E:\\other.ics");
+  ASSERT_FALSE(set.Check(Context()).has_value());
+  const std::vector<IniEdit> edits = set.Edits(IniFileId::Calendar);
+  ASSERT_EQ(edits.size(), 2u);
+  EXPECT_EQ(edits[0].key, "ics");
+  EXPECT_EQ(edits[0].value, "0");
+  EXPECT_EQ(edits[1].key, "icsfile");
+  EXPECT_EQ(edits[1].value, "E:\\other.ics");
+  EXPECT_NE(set.Effects() & EFFECT_CALENDAR_TEXTS, 0u);
+  auto live = std::make_unique<LocalSections>(*files_);
+  set.Store(live->Views());
+  EXPECT_EQ(std::memcmp(&live->env, &files_->env, sizeof live->env), 0);
+  set.Set(Find(set, "env", "icsfile"), std::string(kPathSlot, 'x'));
+  EXPECT_TRUE(set.Check(Context()).has_value());
 }
 
 TEST(ReloadPlanTest, EachEffectItsMessages) {

@@ -53,7 +53,7 @@ with zipfile.ZipFile(zip_path) as z:
     assert text.index("Program Files") < text.index("Unpack this zip"), "Japanese first"
     assert "Mirt.exe" in text and "Pelk.EXE" in text and "MirtCust.EXE" in text
     # export, import and subscription, the user's files, and that an update keeps them
-    for word in ("mirtcal ics", "mirtcal import", "*.cal", "DOff", "Mirt.ini", "Quib.ini",
+    for word in ("mirtcal ics", "mirtcal import", "icsfile=", "*.cal", "DOff", "Mirt.ini", "Quib.ini",
                  "Pelk.ini", "Dovn.ini"):
         assert text.count(word) >= 2, word  # in both languages
     z.extractall(destination)
