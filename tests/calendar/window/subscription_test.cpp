@@ -11,6 +11,7 @@
 #include "family/win32/family_messages.h"
 #include "ical/component.h"
 #include "mirtcal/commands.h"
+#include "mirtcal/text_sink.h"
 #include "resources/resource_ids.h"
 #include "schedule/file_names.h"
 #include "tests/calendar/window/calendar_process.h"
@@ -67,10 +68,11 @@ std::string ToolExport(const ProgramFolder& folder) {
   std::vector<std::string> args = {"2025-06-10", "2028-06-10", "--dir", folder.dir,
                                    "--days-off", "--schedules", "--birthdays"};
   mirtcal::CommandArgs views(args.begin(), args.end());
-  std::ostringstream out, err;
+  std::string outText, errText;
+  mirtcal::TextSink out(outText), err(errText);
   mirtcal::CommandContext context{out, err, folder.dir};
-  EXPECT_EQ(mirtcal::RunIcsCommand(views, context), mirtcal::kExitOk) << err.str();
-  return out.str();
+  EXPECT_EQ(mirtcal::RunIcsCommand(views, context), mirtcal::kExitOk) << errText;
+  return outText;
 }
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
