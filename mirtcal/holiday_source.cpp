@@ -9,10 +9,10 @@
 namespace mirtcal {
 
 std::string DefaultHolidayFile(const std::string& programDir) {
-  if (!programDir.empty()) {
-    std::string beside = mirt::JoinPath(programDir, "Holiday.Dat");
-    if (mirt::FileExists(beside)) return beside;
-  }
+  const std::string beside =
+      programDir.empty() ? std::string() : mirt::JoinPath(programDir, "Holiday.Dat");
+  if (!beside.empty() && mirt::FileExists(beside)) return beside;
+  if (sizeof(MIRT_DATA_DIR) == 1) return beside;  // a release: the table beside it, or none
   return mirt::JoinPath(MIRT_DATA_DIR, "Holiday.Dat");
 }
 
