@@ -3,15 +3,16 @@
 
 #include "engine/base/civil.h"
 #include "engine/base/sjis_encode.h"
+#include "engine/base/sjis_literal.h"
 #include "schedule/entry_text.h"
 
 namespace mirt::ical {
 
 namespace {
 
-// 〓, the mark of a character the files cannot hold (bytes, not Sjis(): the fuzz build's
-// clang does not evaluate that at compile time).
-constexpr std::string_view kGeta = "\x81\xAC";
+// The mark of a character the files cannot hold.
+constexpr auto kGetaBytes = Sjis(u8"〓");
+constexpr std::string_view kGeta = kGetaBytes.view();
 
 // The code point at text[i] and its length; a byte that is not UTF-8 counts as U+FFFD.
 char32_t NextCodePoint(std::string_view text, std::size_t& i) {

@@ -15,15 +15,15 @@ inline HFONT CreateMonthTextFont() {
   LOGFONTW font{};
   font.lfHeight = -12;
   font.lfCharSet = SHIFTJIS_CHARSET;
-  std::wcscpy(font.lfFaceName, L"\xFF2D\xFF33 \xFF30\x30B4\x30B7\x30C3\x30AF");
+  std::wcscpy(font.lfFaceName, L"ＭＳ Ｐゴシック");
   return CreateFontIndirectW(&font);
 }
 
 // Seven columns of six rows below a 42-pixel header, each cell its day number over its
 // rokuyou, as the calendar lays out a month.
 inline void PaintMonthText(HDC dc, const RECT& client, HFONT font) {
-  static const wchar_t* const kRokuyou[6] = {L"\x5148\x52DD", L"\x53CB\x5F15", L"\x5148\x8CA0",
-                                             L"\x4ECF\x6EC5", L"\x5927\x5B89", L"\x8D64\x53E3"};
+  static const wchar_t* const kRokuyou[6] = {L"先勝", L"友引", L"先負",
+                                             L"仏滅", L"大安", L"赤口"};
   const int cellWidth = (client.right - client.left) / 7;
   const int cellHeight = (client.bottom - client.top - 42) / 6;
   HGDIOBJ old = SelectObject(dc, font);
