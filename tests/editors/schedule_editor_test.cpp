@@ -391,6 +391,8 @@ TEST_F(ScheduleEditor, TheKeyboardLeavesTheTextWithTabAndSavesWithAltS) {
   ASSERT_TRUE(WaitForFocus(run.window, entries));
   PressKeys(run.window, {VK_MENU}, 'S');
   EXPECT_TRUE(WaitForBytes(folder, "sch20268.cal", ":17\r\na\tb\r\n")) << folder.Read("sch20268.cal");
+  // The caret stays in the text: what is typed next goes on in it.
+  EXPECT_TRUE(WaitForFocus(run.window, entries));
   EXPECT_EQ(CloseEditor(run), 0u);
 }
 
