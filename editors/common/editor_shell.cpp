@@ -27,6 +27,26 @@ HWND OpenEditorWindow(HINSTANCE instance, const wchar_t* className, WNDPROC proc
   return window;
 }
 
+namespace {
+
+// A button's mnemonic (Alt+S) clicks the button and leaves the focus on it; unless the
+// command put the focus somewhere itself, it goes back to where the user was typing.
+void KeepFocusAfterMnemonic(HWND window, const MSG& msg, HWND typingIn) {
+  if (msg.message != WM_SYSCHAR || typingIn == nullptr || !IsWindow(typingIn) ||
+      !IsChild(window, typingIn)) {
+    return;
+  }
+  const HWND now = GetFocus();
+  if (now == typingIn || now == nullptr) return;
+  if ((SendMessageW(now, WM_GETDLGCODE, 0, 0) & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON |
+                                                  DLGC_UNDEFPUSHBUTTON)) == 0) {
+    return;
+  }
+  if (IsWindowEnabled(typingIn)) SetFocus(typingIn);
+}
+
+}  // namespace
+
 int RunEditor(HWND (*open)(const EditorSections&, int), int showCommand, EditorKeyFilter filter) {
   EditorSections sections;
   std::string problem;
@@ -43,7 +63,11 @@ int RunEditor(HWND (*open)(const EditorSections&, int), int showCommand, EditorK
     if (TranslateAcceleratorW(window, keys, &msg)) continue;
     if (filter != nullptr && filter(msg)) continue;
     // A box or question of the editor runs its own loop; this one serves the window.
-    if (IsDialogMessageW(window, &msg)) continue;
+    const HWND typingIn = GetFocus();
+    if (IsDialogMessageW(window, &msg)) {
+      KeepFocusAfterMnemonic(window, msg, typingIn);
+      continue;
+    }
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }

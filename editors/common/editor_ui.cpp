@@ -143,9 +143,6 @@ void BroadcastFileChange() { EnumWindows(BroadcastRefreshProc, 0); }
 HACCEL CreateEditorAccelerators() {
   ACCEL keys[] = {
       {FCONTROL | FVIRTKEY, 'S', CMD_SAVE},
-      // Saving by the button's mnemonic too, before the dialog manager would move the
-      // focus onto the button: the caret stays where the user was typing.
-      {FALT | FVIRTKEY, 'S', CMD_SAVE},
       {FVIRTKEY, VK_ESCAPE, CMD_CLOSE},
       {FALT | FVIRTKEY, VK_LEFT, CMD_PREVIOUS},
       {FALT | FVIRTKEY, VK_RIGHT, CMD_NEXT},

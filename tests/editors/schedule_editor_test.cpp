@@ -393,6 +393,13 @@ TEST_F(ScheduleEditor, TheKeyboardLeavesTheTextWithTabAndSavesWithAltS) {
   EXPECT_TRUE(WaitForBytes(folder, "sch20268.cal", ":17\r\na\tb\r\n")) << folder.Read("sch20268.cal");
   // The caret stays in the text: what is typed next goes on in it.
   EXPECT_TRUE(WaitForFocus(run.window, entries));
+  // (Shift+Tab into the text selected it all, as in a dialog: End first.)
+  PressKeys(run.window, {VK_CONTROL}, VK_END);
+  TypeKeys(run.window, L"c");
+  WaitUntil([&] { return TextOf(entries) == L"a\tbc"; });
+  EXPECT_EQ(TextOf(entries), L"a\tbc") << "typed after Alt+S";
+  SetWindowTextW(entries, L"a\tb");  // back to what is saved, so closing asks nothing
+  SendMessageW(entries, EM_SETMODIFY, FALSE, 0);
   EXPECT_EQ(CloseEditor(run), 0u);
 }
 
