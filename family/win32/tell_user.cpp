@@ -22,6 +22,16 @@ KindLook LookOf(BoxKind kind) {
   return {MB_ICONHAND, MB_OK, true};
 }
 
+// The title of the top-level window that owns the box, or the family's name.
+std::wstring DefaultCaption(HWND owner) {
+  HWND top = owner != nullptr ? GetAncestor(owner, GA_ROOTOWNER) : nullptr;
+  if (top != nullptr) {
+    wchar_t title[256] = L"";
+    if (GetWindowTextW(top, title, 256) > 0) return title;
+  }
+  return L"Mirt95";
+}
+
 }  // namespace
 
 std::wstring SystemErrorText(unsigned long code) {
@@ -48,8 +58,9 @@ int TellUser(HWND owner, BoxKind kind, const BoxMessage& text, const BoxOptions&
   }
   if (look.beep) MessageBeep(look.icon);
   const UINT buttons = options.buttons != 0 ? options.buttons : look.buttons;
-  const wchar_t* caption = options.caption.empty() ? nullptr : options.caption.c_str();
-  return MessageBoxW(owner, message.c_str(), caption, buttons | look.icon | options.defaultButton);
+  const std::wstring caption = options.caption.empty() ? DefaultCaption(owner) : options.caption;
+  return MessageBoxW(owner, message.c_str(), caption.c_str(),
+                     buttons | look.icon | options.defaultButton);
 }
 
 }  // namespace mirt

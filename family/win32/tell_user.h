@@ -2,8 +2,10 @@
 // text is a string-table id or a text made by the caller; a failure may add the system's
 // number and words for its reason.
 //
-// The caption rule: a box has no caption of its own (the system's default caption), unless
-// the call names one; only the calendar's question about a new date does.
+// The caption rule: the title of the window the box belongs to (its owner's top-level
+// window: the calendar, the editor, the sheet), "Mirt95" when it has none, unless the call
+// names one (the question about a new date, the import and export boxes). The system's
+// own default reads "Error", also over a question.
 #ifndef MIRT_FAMILY_WIN32_TELL_USER_H
 #define MIRT_FAMILY_WIN32_TELL_USER_H
 

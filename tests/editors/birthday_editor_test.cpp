@@ -159,6 +159,8 @@ TEST_F(BirthdayEditor, TheKeyboardMovesThroughTheFieldsAddsAndSaves) {
   Type(name, L"x");
   const Box box = KeysThenBox(run_, {}, VK_ESCAPE);
   ASSERT_NE(box.window, nullptr);
+  // The question is captioned with the editor's title, not the system's "Error".
+  EXPECT_EQ(TextOf(box.window), TextOf(run_.window));
   Answer(box, IDNO);
   EXPECT_EQ(run_.process.WaitExit(10000), 0u);
 }
