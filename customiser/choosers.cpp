@@ -7,27 +7,15 @@
 #include <cwchar>
 
 #include "family/win32/family_text.h"
+#include "family/win32/file_dialog.h"
+#include "family/win32/late_bound.h"
 
 namespace mirt {
-namespace {
-
-FARPROC Function(const wchar_t* library, const char* name) {
-  HMODULE module = GetModuleHandleW(library);
-  if (module == nullptr) module = LoadLibraryW(library);
-  return module ? GetProcAddress(module, name) : nullptr;
-}
-
-template <typename F>
-F Bind(const wchar_t* library, const char* name) {
-  return reinterpret_cast<F>(reinterpret_cast<void*>(Function(library, name)));
-}
-
-}  // namespace
 
 bool ChooseFolder(HWND owner, const std::wstring& title, std::wstring& folder) {
-  auto browse = Bind<PIDLIST_ABSOLUTE(WINAPI*)(LPBROWSEINFOW)>(L"shell32.dll", "SHBrowseForFolderW");
-  auto path = Bind<BOOL(WINAPI*)(PCIDLIST_ABSOLUTE, LPWSTR)>(L"shell32.dll", "SHGetPathFromIDListW");
-  auto free = Bind<void(WINAPI*)(LPVOID)>(L"ole32.dll", "CoTaskMemFree");
+  auto browse = LateBound<PIDLIST_ABSOLUTE(WINAPI*)(LPBROWSEINFOW)>(L"shell32.dll", "SHBrowseForFolderW");
+  auto path = LateBound<BOOL(WINAPI*)(PCIDLIST_ABSOLUTE, LPWSTR)>(L"shell32.dll", "SHGetPathFromIDListW");
+  auto free = LateBound<void(WINAPI*)(LPVOID)>(L"ole32.dll", "CoTaskMemFree");
   if (!browse || !path) return false;
   BROWSEINFOW info{};
   info.hwndOwner = owner;
@@ -42,32 +30,12 @@ bool ChooseFolder(HWND owner, const std::wstring& title, std::wstring& folder) {
   return ok;
 }
 
-std::wstring FileFilter(int textId) {
-  std::wstring filter = LoadText(textId);
-  for (wchar_t& c : filter)
-    if (c == L'|') c = L'\0';
-  return filter + L'\0';
-}
-
 bool ChooseFile(HWND owner, const std::wstring& filter, std::wstring& file) {
-  auto open = Bind<BOOL(WINAPI*)(LPOPENFILENAMEW)>(L"comdlg32.dll", "GetOpenFileNameW");
-  if (!open) return false;
-  wchar_t buffer[MAX_PATH] = L"";
-  wcsncpy(buffer, file.c_str(), MAX_PATH - 1);
-  OPENFILENAMEW info{};
-  info.lStructSize = sizeof info;
-  info.hwndOwner = owner;
-  info.lpstrFilter = filter.c_str();
-  info.lpstrFile = buffer;
-  info.nMaxFile = MAX_PATH;
-  info.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  if (!open(&info)) return false;
-  file = buffer;
-  return true;
+  return ChooseFileName(owner, FileDialogKind::Open, filter, nullptr, file);
 }
 
 bool ChooseColorValue(HWND owner, int& colorref) {
-  auto choose = Bind<BOOL(WINAPI*)(LPCHOOSECOLORW)>(L"comdlg32.dll", "ChooseColorW");
+  auto choose = LateBound<BOOL(WINAPI*)(LPCHOOSECOLORW)>(L"comdlg32.dll", "ChooseColorW");
   if (!choose) return false;
   static COLORREF custom[16] = {};
   CHOOSECOLORW info{};
@@ -82,7 +50,7 @@ bool ChooseColorValue(HWND owner, int& colorref) {
 }
 
 bool ChooseFontValue(HWND owner, FontChoice& font) {
-  auto choose = Bind<BOOL(WINAPI*)(LPCHOOSEFONTW)>(L"comdlg32.dll", "ChooseFontW");
+  auto choose = LateBound<BOOL(WINAPI*)(LPCHOOSEFONTW)>(L"comdlg32.dll", "ChooseFontW");
   if (!choose) return false;
   LOGFONTW logical{};
   wcsncpy(logical.lfFaceName, font.face.c_str(), LF_FACESIZE - 1);

@@ -12,10 +12,8 @@ namespace mirt {
 // Each returns false when the user cancels (or the chooser is missing); the value is
 // changed only on true.
 bool ChooseFolder(HWND owner, const std::wstring& title, std::wstring& folder);
+// An existing file; `filter` is a string table's text with '|' between its parts.
 bool ChooseFile(HWND owner, const std::wstring& filter, std::wstring& file);
-// The filter of an open-file dialog from a text whose '|' separate its parts (the string
-// table cannot hold the NULs between them).
-std::wstring FileFilter(int textId);
 bool ChooseColorValue(HWND owner, int& colorref);
 // Face, height, width and the four styles.
 struct FontChoice {

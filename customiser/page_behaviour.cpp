@@ -39,7 +39,7 @@ class BehaviourPage : public OptionPage {
   void OnButton(int id) override {
     if (id != IDC_ENV_TUNE_BROWSE) return;
     std::wstring file = ControlText(IDC_ENV_TUNE);
-    if (ChooseFile(dialog_, FileFilter(IDS_CUST_TUNE_FILTER), file))
+    if (ChooseFile(dialog_, LoadText(IDS_CUST_TUNE_FILTER), file))
       SetDlgItemTextW(dialog_, IDC_ENV_TUNE, file.c_str());
   }
 };

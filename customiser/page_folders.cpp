@@ -48,7 +48,7 @@ class FolderPage : public OptionPage {
         SetDlgItemTextW(dialog_, edit, folder.c_str());
     } else if (id == IDC_DIR_PROGRAM_BROWSE) {
       std::wstring file = ControlText(IDC_DIR_PROGRAM);
-      if (ChooseFile(dialog_, FileFilter(IDS_CUST_PROGRAM_FILTER), file))
+      if (ChooseFile(dialog_, LoadText(IDS_CUST_PROGRAM_FILTER), file))
         SetDlgItemTextW(dialog_, IDC_DIR_PROGRAM, file.c_str());
     }
   }

@@ -1,8 +1,6 @@
 // The export dialog, the save dialog and the export of the calendar's own sections.
 #include "calendar/commands/export_schedules.h"
 
-#include <commdlg.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "family/slot_text.h"
 #include "engine/base/civil.h"
 #include "family/win32/family_text.h"
+#include "family/win32/file_dialog.h"
 #include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
 #include "mirtcal/arguments.h"
@@ -106,28 +105,9 @@ INT_PTR CALLBACK ExportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 }
 
 bool ChooseTarget(HWND owner, std::wstring& file) {
-  HMODULE module = GetModuleHandleW(L"comdlg32.dll");
-  if (module == nullptr) module = LoadLibraryW(L"comdlg32.dll");
-  auto save = module == nullptr ? nullptr
-                                : reinterpret_cast<BOOL(WINAPI*)(LPOPENFILENAMEW)>(
-                                      reinterpret_cast<void*>(GetProcAddress(module, "GetSaveFileNameW")));
-  if (save == nullptr) return false;
-  std::wstring filter = LoadWideString(IDS_IMPORT_FILTER);
-  for (wchar_t& c : filter)
-    if (c == L'|') c = L'\0';
-  filter += L'\0';
-  wchar_t buffer[MAX_PATH] = L"Mirt95.ics";
-  OPENFILENAMEW info{};
-  info.lStructSize = sizeof info;
-  info.hwndOwner = owner;
-  info.lpstrFilter = filter.c_str();
-  info.lpstrFile = buffer;
-  info.nMaxFile = MAX_PATH;
-  info.lpstrDefExt = L"ics";
-  info.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST;
-  if (!save(&info)) return false;
-  file = buffer;
-  return true;
+  file = L"Mirt95.ics";
+  return ChooseFileName(owner, FileDialogKind::Save, LoadWideString(IDS_IMPORT_FILTER), L"ics",
+                        file);
 }
 
 // The path in the ANSI code page the export opens it with; false when it has characters

@@ -2,7 +2,6 @@
 // iCalendar floor under the file mutex, the outcome in a box, the refresh broadcast.
 #include "calendar/commands/import_schedules.h"
 
-#include <commdlg.h>
 #include <shellapi.h>
 
 #include <cstdio>
@@ -13,6 +12,8 @@
 #include "engine/base/civil.h"
 #include "family/win32/broadcast_refresh.h"
 #include "family/win32/family_mutex.h"
+#include "family/win32/file_dialog.h"
+#include "family/win32/late_bound.h"
 #include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
 #include "ical/import_run.h"
@@ -26,17 +27,6 @@ namespace {
 
 // The box shows this many refusals; the rest are counted.
 constexpr std::size_t kRefusalsShown = 5;
-
-FARPROC ShellFunction(const wchar_t* library, const char* name) {
-  HMODULE module = GetModuleHandleW(library);
-  if (module == nullptr) module = LoadLibraryW(library);
-  return module != nullptr ? GetProcAddress(module, name) : nullptr;
-}
-
-template <typename F>
-F Bind(const wchar_t* library, const char* name) {
-  return reinterpret_cast<F>(reinterpret_cast<void*>(ShellFunction(library, name)));
-}
 
 bool ReadWholeFile(const std::wstring& file, std::string& bytes) {
   HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -118,28 +108,15 @@ void ImportSchedulesFrom(HWND owner, const std::wstring& file) {
 }
 
 void ChooseAndImportSchedules(HWND owner) {
-  auto open = Bind<BOOL(WINAPI*)(LPOPENFILENAMEW)>(L"comdlg32.dll", "GetOpenFileNameW");
-  if (!open) return;
-  std::wstring filter = LoadWideString(IDS_IMPORT_FILTER);  // "|" between the parts
-  for (wchar_t& c : filter)
-    if (c == L'|') c = L'\0';
-  filter += L'\0';
-  wchar_t buffer[MAX_PATH] = L"";
-  OPENFILENAMEW info{};
-  info.lStructSize = sizeof info;
-  info.hwndOwner = owner;
-  info.lpstrFilter = filter.c_str();
-  info.lpstrFile = buffer;
-  info.nMaxFile = MAX_PATH;
-  info.lpstrDefExt = L"ics";
-  info.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST;
-  if (!open(&info)) return;
-  ImportSchedulesFrom(owner, buffer);
+  std::wstring file;
+  if (!ChooseFileName(owner, FileDialogKind::Open, LoadWideString(IDS_IMPORT_FILTER), L"ics", file))
+    return;
+  ImportSchedulesFrom(owner, file);
 }
 
 void ImportDroppedFiles(HWND owner, HDROP drop) {
-  auto query = Bind<UINT(WINAPI*)(HDROP, UINT, LPWSTR, UINT)>(L"shell32.dll", "DragQueryFileW");
-  auto finish = Bind<void(WINAPI*)(HDROP)>(L"shell32.dll", "DragFinish");
+  auto query = LateBound<UINT(WINAPI*)(HDROP, UINT, LPWSTR, UINT)>(L"shell32.dll", "DragQueryFileW");
+  auto finish = LateBound<void(WINAPI*)(HDROP)>(L"shell32.dll", "DragFinish");
   if (!query || !finish) return;
   const UINT count = query(drop, 0xFFFFFFFF, nullptr, 0);
   std::vector<std::wstring> files;

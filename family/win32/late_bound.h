@@ -7,6 +7,14 @@
 
 namespace mirt {
 
+// The function `name` of a system library, the library loaded at the first call; null when
+// either is missing.
+FARPROC LateFunction(const wchar_t* library, const char* name);
+template <typename F>
+F LateBound(const wchar_t* library, const char* name) {
+  return reinterpret_cast<F>(reinterpret_cast<void*>(LateFunction(library, name)));
+}
+
 // As ShellExecuteW; a value of 2 or less (failure) when the library cannot be had.
 HINSTANCE LateShellExecuteW(HWND owner, const wchar_t* verb, const wchar_t* file,
                             const wchar_t* parameters, const wchar_t* directory, int show);
