@@ -21,6 +21,7 @@
 #include "tests/customiser/customiser_process.h"
 #include "tests/support/absurd_settings.h"
 #include "tests/support/client_pixels.h"
+#include "tests/support/keyboard_input.h"
 
 namespace mirt::test {
 namespace {
@@ -508,32 +509,6 @@ TEST_F(CustomiserSystem, BandHeightReachesTheRunningCalendar) {
   };
   EXPECT_TRUE(WaitUntil(rowsFit, 3000));
   EXPECT_EQ(cal.Close(), 0u);
-}
-
-// Keys through the system's input to the window brought to the front.
-void PressKeys(HWND window, std::initializer_list<WORD> modifiers, WORD key) {
-  SetForegroundWindow(window);
-  WaitUntil([&] { return GetForegroundWindow() == window; }, 2000);
-  std::vector<INPUT> inputs;
-  auto add = [&](WORD vk, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    inputs.push_back(input);
-  };
-  for (WORD m : modifiers) add(m, false);
-  add(key, false);
-  add(key, true);
-  for (auto m = std::rbegin(modifiers); m != std::rend(modifiers); ++m) add(*m, true);
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-HWND FocusOf(HWND window) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
-  return info.hwndFocus;
 }
 
 TEST_F(CustomiserSystem, TheSheetOpensBesideTheCalendarAndWhereItWasLeft) {

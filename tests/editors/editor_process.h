@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/calendar/window/calendar_process.h"
+#include "tests/support/keyboard_input.h"
 
 namespace mirt::test {
 
@@ -41,17 +42,6 @@ std::wstring EditorTitle(int kind, int year, int month, int day);
 void Type(HWND control, const std::wstring& text);
 // Text put in at the caret as a paste puts it (one message, for long texts).
 void Paste(HWND control, const std::wstring& text);
-// A key with modifiers through the system's input, to the window brought to the front:
-// modifiers are VK_CONTROL, VK_MENU ...
-void PressKeys(HWND window, const std::vector<WORD>& modifiers, WORD key);
-
-// Text typed through the system's input (as an input method gives it) to the window
-// brought to the front: it reaches the control with the focus.
-void TypeKeys(HWND window, const std::wstring& text);
-// The control with the keyboard focus in the thread of the window.
-HWND FocusOf(HWND window);
-// Waits until the focus is on `control`.
-bool WaitForFocus(HWND window, HWND control, DWORD ms = 5000);
 
 // The first message box of the process, its text and the answer given by its button.
 struct Box {
