@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/sjis_decode.h"
 #include "engine/mirtcore.h"
 #include "list/day_tip.h"
+#include "mirtcal/utf8_text.h"
 #include "schedule/file_names.h"
 #include "schedule/month_grid.h"
 #include "tests/schedule/schedule_fixture.h"
@@ -19,25 +19,7 @@ using fixture::Calendar;
 using fixture::DataDir;
 
 // The Shift-JIS text as UTF-8, so that a failure prints readable lines.
-std::string Utf8Of(const std::string& sjis) {
-  std::string out;
-  for (std::size_t i = 0; i < sjis.size();) {
-    std::size_t bytes = 1;
-    char32_t c = SjisCharAt(sjis, i, &bytes);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    i += bytes == 0 ? 1 : bytes;
-  }
-  return out;
-}
+std::string Utf8Of(const std::string& sjis) { return mirtcal::Utf8FromSjis(sjis); }
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
