@@ -91,17 +91,26 @@ POINT PlaceOnMonitor(POINT pointer, LRESULT size) {
   return at;
 }
 
+// Puts the text of the state's cell into the tip; false (the tip hidden) when it has none.
+bool UpdateCellText(TTTOOLINFOW& tool, std::wstring& text) {
+  TipState& s = State();
+  text = CellText(s.column, s.row);
+  if (text.empty()) {
+    Deactivate();
+    return false;
+  }
+  tool = Tool(s.owner);
+  tool.lpszText = text.data();
+  SendMessageW(s.tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  return true;
+}
+
 // Shows the text of the state's cell at the screen point, or hides the tip without one.
 void ShowCell(POINT screen) {
   TipState& s = State();
-  std::wstring text = CellText(s.column, s.row);
-  if (text.empty()) {
-    Deactivate();
-    return;
-  }
-  TTTOOLINFOW tool = Tool(s.owner);
-  tool.lpszText = text.data();
-  SendMessageW(s.tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  TTTOOLINFOW tool{};
+  std::wstring text;
+  if (!UpdateCellText(tool, text)) return;
   const POINT at = PlaceOnMonitor(screen, SendMessageW(s.tip, TTM_GETBUBBLESIZE, 0,
                                                        reinterpret_cast<LPARAM>(&tool)));
   SendMessageW(s.tip, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
@@ -160,14 +169,9 @@ void RenewDayTip() {
     Deactivate();
     return;
   }
-  std::wstring text = CellText(s.column, s.row);
-  if (text.empty()) {
-    Deactivate();
-    return;
-  }
-  TTTOOLINFOW tool = Tool(s.owner);
-  tool.lpszText = text.data();
-  SendMessageW(s.tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  TTTOOLINFOW tool{};
+  std::wstring text;
+  UpdateCellText(tool, text);
 }
 
 void DestroyDayTip() {
