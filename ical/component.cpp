@@ -5,13 +5,6 @@ namespace mirt::ical {
 
 namespace {
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 // Components nest no deeper than this in any real file (VCALENDAR, VEVENT, VALARM).
 constexpr std::size_t kMaxDepth = 16;
 
@@ -42,7 +35,7 @@ bool ReadCalendars(std::string_view bytes, std::vector<Component>& calendars,
         return false;
       }
       Component c;
-      c.name = Upper(p.value);
+      c.name = AsciiUpper(p.value);
       if (open.empty() && c.name != "VCALENDAR") {
         problem = where + ": " + c.name + " outside a VCALENDAR";
         return false;
@@ -51,7 +44,7 @@ bool ReadCalendars(std::string_view bytes, std::vector<Component>& calendars,
       continue;
     }
     if (!p.broken && p.name == "END") {
-      if (open.empty() || open.back().name != Upper(p.value)) {
+      if (open.empty() || open.back().name != AsciiUpper(p.value)) {
         problem = where + ": END:" + p.value + " does not close " +
                   (open.empty() ? std::string("anything") : open.back().name);
         return false;

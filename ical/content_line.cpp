@@ -5,13 +5,6 @@ namespace mirt::ical {
 
 namespace {
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 bool IsNameChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
 }
@@ -23,7 +16,7 @@ Property ParseLine(std::string_view line, int number) {
   p.line = number;
   std::size_t i = 0;
   while (i < line.size() && IsNameChar(line[i])) ++i;
-  p.name = Upper(line.substr(0, i));
+  p.name = AsciiUpper(line.substr(0, i));
   if (p.name.empty()) {
     p.broken = true;
     return p;
@@ -31,7 +24,7 @@ Property ParseLine(std::string_view line, int number) {
   while (i < line.size() && line[i] == ';') {
     const std::size_t nameAt = ++i;
     while (i < line.size() && IsNameChar(line[i])) ++i;
-    std::string paramName = Upper(line.substr(nameAt, i - nameAt));
+    std::string paramName = AsciiUpper(line.substr(nameAt, i - nameAt));
     if (paramName.empty() || i >= line.size() || line[i] != '=') {
       p.broken = true;
       return p;
@@ -135,6 +128,13 @@ std::vector<std::string_view> SplitList(std::string_view value) {
     start = i + 1;
   }
   return parts;
+}
+
+std::string AsciiUpper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
 }
 
 }  // namespace mirt::ical

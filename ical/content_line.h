@@ -31,6 +31,9 @@ std::string UnescapeText(std::string_view value);
 // A value split at the commas that are not escaped.
 std::vector<std::string_view> SplitList(std::string_view value);
 
+// Names and values compare without case: a-z as A-Z, every other byte as it is.
+std::string AsciiUpper(std::string_view text);
+
 }  // namespace mirt::ical
 
 #endif

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/base/civil.h"
+#include "ical/content_line.h"
 
 namespace mirt::ical {
 
@@ -57,13 +58,6 @@ bool IntegerList(std::string_view text, int lo, int hi, bool zeroAllowed, std::v
   return !out.empty();
 }
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 // The position of a day among the same weekdays of its month (or year), from the start
 // and from the end.
 struct Positions {
@@ -86,8 +80,8 @@ bool ParseRecurrenceRule(std::string_view text, RecurrenceRule& rule, std::strin
       problem = "RRULE part '" + std::string(part) + "' has no value";
       return false;
     }
-    const std::string name = Upper(part.substr(0, eq));
-    const std::string value = Upper(part.substr(eq + 1));
+    const std::string name = AsciiUpper(part.substr(0, eq));
+    const std::string value = AsciiUpper(part.substr(eq + 1));
     bool ok = true;
     if (name == "FREQ") {
       haveFreq = true;
