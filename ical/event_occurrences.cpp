@@ -13,8 +13,20 @@ namespace mirt::ical {
 
 namespace {
 
-struct Refused {
-  std::string reason;
+// Why an event is refused; the first reason given stands. The steps below give it and
+// return false, or, deep in a computation, go on with a harmless value that is thrown
+// away with the event.
+class Refusal {
+ public:
+  bool Give(std::string reason) {
+    if (reason_.empty()) reason_ = std::move(reason);
+    return false;
+  }
+  bool Given() const { return !reason_.empty(); }
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string reason_;
 };
 
 // The zones of one calendar: its VTIMEZONEs by TZID, then the carried ones.
@@ -22,8 +34,9 @@ class Zones {
  public:
   Zones(const Component& calendar, std::int64_t lastDay) : calendar_(calendar), lastDay_(lastDay) {}
 
-  // The zone of a TZID ("" is floating: JST); throws Refused for a zone it cannot have.
-  const TimeZone& Of(const std::string& tzid) {
+  // The zone of a TZID ("" is floating: JST); a zone it cannot have is refused, and JST
+  // stands in for it meanwhile.
+  const TimeZone& Of(const std::string& tzid, Refusal& refusal) {
     auto found = zones_.find(tzid);
     if (found != zones_.end()) return found->second;
     TimeZone zone = TimeZone::Fixed(kJstOffset);
@@ -35,10 +48,13 @@ class Zones {
       }
       std::string problem;
       if (defined != nullptr) {
-        if (!TimeZone::FromComponent(*defined, lastDay_, zone, problem))
-          throw Refused{"time zone " + tzid + ": " + problem};
+        if (!TimeZone::FromComponent(*defined, lastDay_, zone, problem)) {
+          refusal.Give("time zone " + tzid + ": " + problem);
+          return jst_;
+        }
       } else if (!TimeZone::Known(tzid, lastDay_, zone)) {
-        throw Refused{"time zone " + tzid + " is not defined in the file and not known"};
+        refusal.Give("time zone " + tzid + " is not defined in the file and not known");
+        return jst_;
       }
     }
     return zones_.emplace(tzid, std::move(zone)).first->second;
@@ -48,36 +64,37 @@ class Zones {
   const Component& calendar_;
   std::int64_t lastDay_;
   std::map<std::string, TimeZone> zones_;
+  TimeZone jst_ = TimeZone::Fixed(kJstOffset);
 };
 
 // A start as the readers compare them: a day for an all-day event, a UTC moment else.
-std::int64_t Key(const TimeValue& t, bool allDay, Zones& zones) {
+std::int64_t Key(const TimeValue& t, bool allDay, Zones& zones, Refusal& refusal) {
   if (allDay) return t.Day();
   if (t.utc) return t.seconds;
-  return zones.Of(t.zone).WallToUtc(t.seconds);
+  return zones.Of(t.zone, refusal).WallToUtc(t.seconds);
 }
 
-TimeValue ReadTime(const Property* p, const char* what) {
-  TimeValue t;
-  if (p == nullptr) throw Refused{std::string("no ") + what};
-  if (!ParseTimeProperty(*p, t)) throw Refused{std::string(what) + " '" + p->value + "' cannot be read"};
-  return t;
+bool ReadTime(const Property* p, const char* what, TimeValue& t, Refusal& refusal) {
+  if (p == nullptr) return refusal.Give(std::string("no ") + what);
+  if (!ParseTimeProperty(*p, t))
+    return refusal.Give(std::string(what) + " '" + p->value + "' cannot be read");
+  return true;
 }
 
 // The values of RDATE or EXDATE lines, each with the line's TZID and VALUE.
-std::vector<TimeValue> ReadTimeList(const Component& event, const char* name) {
-  std::vector<TimeValue> out;
+bool ReadTimeList(const Component& event, const char* name, std::vector<TimeValue>& out,
+                  Refusal& refusal) {
   for (const Property* p : event.All(name)) {
     for (std::string_view item : SplitList(p->value)) {
       Property one = *p;
       one.value.assign(item.substr(0, item.find('/')));  // a PERIOD's start
       TimeValue t;
       if (!ParseTimeProperty(one, t))
-        throw Refused{std::string(name) + " '" + std::string(item) + "' cannot be read"};
+        return refusal.Give(std::string(name) + " '" + std::string(item) + "' cannot be read");
       out.push_back(t);
     }
   }
-  return out;
+  return true;
 }
 
 std::string Text(const Component& event, const char* name) {
@@ -92,27 +109,33 @@ struct Instance {
   std::string summary, location;
 };
 
-std::int64_t AllDaySpan(const Component& event, const TimeValue& start) {
+bool AllDaySpan(const Component& event, const TimeValue& start, std::int64_t& days,
+                Refusal& refusal) {
+  days = 1;
   if (const Property* end = event.Find("DTEND")) {
-    TimeValue e = ReadTime(end, "DTEND");
-    return std::max<std::int64_t>(1, e.Day() - start.Day());
-  }
-  if (const Property* d = event.Find("DURATION")) {
+    TimeValue e;
+    if (!ReadTime(end, "DTEND", e, refusal)) return false;
+    days = std::max<std::int64_t>(1, e.Day() - start.Day());
+  } else if (const Property* d = event.Find("DURATION")) {
     std::int64_t seconds = 0;
-    if (!ParseDuration(d->value, seconds)) throw Refused{"DURATION '" + d->value + "' cannot be read"};
-    return std::max<std::int64_t>(1, (seconds + kDaySeconds - 1) / kDaySeconds);
+    if (!ParseDuration(d->value, seconds))
+      return refusal.Give("DURATION '" + d->value + "' cannot be read");
+    days = std::max<std::int64_t>(1, (seconds + kDaySeconds - 1) / kDaySeconds);
   }
-  return 1;
+  return true;
 }
 
-Instance InstanceOf(const Component& event) {
-  if (event.brokenLine != 0) throw Refused{"line " + std::to_string(event.brokenLine) + " cannot be read"};
-  Instance i;
-  i.start = ReadTime(event.Find("DTSTART"), "DTSTART");
-  if (i.start.isDate) i.days = std::min<std::int64_t>(AllDaySpan(event, i.start), 366);
+bool InstanceOf(const Component& event, Instance& i, Refusal& refusal) {
+  if (event.brokenLine != 0)
+    return refusal.Give("line " + std::to_string(event.brokenLine) + " cannot be read");
+  if (!ReadTime(event.Find("DTSTART"), "DTSTART", i.start, refusal)) return false;
+  if (i.start.isDate) {
+    if (!AllDaySpan(event, i.start, i.days, refusal)) return false;
+    i.days = std::min<std::int64_t>(i.days, 366);
+  }
   i.summary = Text(event, "SUMMARY");
   i.location = Text(event, "LOCATION");
-  return i;
+  return true;
 }
 
 bool Cancelled(const Component& event) {
@@ -121,7 +144,7 @@ bool Cancelled(const Component& event) {
 }
 
 void AddDays(const Instance& i, Zones& zones, std::int64_t firstDay, std::int64_t lastDay,
-             std::vector<Occurrence>& out) {
+             std::vector<Occurrence>& out, Refusal& refusal) {
   Occurrence o;
   o.summary = i.summary;
   o.location = i.location;
@@ -133,7 +156,7 @@ void AddDays(const Instance& i, Zones& zones, std::int64_t firstDay, std::int64_
     }
     return;
   }
-  const std::int64_t jst = Key(i.start, false, zones) + kJstOffset;
+  const std::int64_t jst = Key(i.start, false, zones, refusal) + kJstOffset;
   TimeValue t;
   t.seconds = jst;
   o.day = t.Day();
@@ -143,19 +166,21 @@ void AddDays(const Instance& i, Zones& zones, std::int64_t firstDay, std::int64_
   out.push_back(o);
 }
 
-void Expand(const Component& master, const std::vector<const Component*>& overrides,
-            Zones& zones, std::int64_t firstDay, std::int64_t lastDay, EventDays& result) {
-  const Instance base = InstanceOf(master);
+bool Expand(const Component& master, const std::vector<const Component*>& overrides, Zones& zones,
+            std::int64_t firstDay, std::int64_t lastDay, EventDays& result, Refusal& refusal) {
+  Instance base;
+  if (!InstanceOf(master, base, refusal)) return false;
   const bool allDay = base.start.isDate;
   // The starts of the set, by their key: DTSTART, the rule's days, RDATE; less EXDATE.
   std::map<std::int64_t, TimeValue> starts;
-  starts.emplace(Key(base.start, allDay, zones), base.start);
+  starts.emplace(Key(base.start, allDay, zones, refusal), base.start);
+  if (refusal.Given()) return false;
   const std::int64_t timeOfDay = base.start.seconds - base.start.Day() * kDaySeconds;
   const std::vector<const Property*> rules = master.All("RRULE");
   for (const Property* r : rules) {
     RecurrenceRule rule;
     std::string problem;
-    if (!ParseRecurrenceRule(r->value, rule, problem)) throw Refused{problem};
+    if (!ParseRecurrenceRule(r->value, rule, problem)) return refusal.Give(problem);
     if (!result.repeats) {
       result.repeats = true;
       result.frequency = rule.freq;
@@ -167,8 +192,9 @@ void Expand(const Component& master, const std::vector<const Component*>& overri
       if (rule.until.isDate) {
         untilWall += kDaySeconds - 1;
       } else if (rule.until.utc && !allDay) {
-        untilWall = base.start.utc ? rule.until.seconds
-                                   : zones.Of(base.start.zone).UtcToWall(rule.until.seconds);
+        untilWall = base.start.utc
+                        ? rule.until.seconds
+                        : zones.Of(base.start.zone, refusal).UtcToWall(rule.until.seconds);
       }
       TimeValue u;
       u.seconds = untilWall - (allDay ? 0 : timeOfDay);
@@ -177,56 +203,65 @@ void Expand(const Component& master, const std::vector<const Component*>& overri
     std::vector<std::int64_t> days;
     // Days of the event's own clock; a day more for the way to JST.
     if (!ExpandRule(rule, base.start.Day(), untilDay, lastDay + 1, days))
-      throw Refused{"the RRULE gives too many occurrences"};
+      return refusal.Give("the RRULE gives too many occurrences");
     for (std::int64_t d : days) {
       TimeValue t = base.start;
       t.seconds = d * kDaySeconds + timeOfDay;
-      starts.emplace(Key(t, allDay, zones), t);
+      starts.emplace(Key(t, allDay, zones, refusal), t);
     }
   }
-  for (const TimeValue& t : ReadTimeList(master, "RDATE")) {
+  std::vector<TimeValue> added, excluded;
+  if (!ReadTimeList(master, "RDATE", added, refusal)) return false;
+  if (!ReadTimeList(master, "EXDATE", excluded, refusal)) return false;
+  for (const TimeValue& t : added) {
     TimeValue s = t;
     if (allDay != t.isDate) {  // a date given to a timed event: its day at DTSTART's time
       s = base.start;
       s.seconds = t.Day() * kDaySeconds + timeOfDay;
     }
-    starts.emplace(Key(s, allDay, zones), s);
+    starts.emplace(Key(s, allDay, zones, refusal), s);
   }
   auto remove = [&](const TimeValue& t) {
     if (allDay || !t.isDate) {
-      starts.erase(Key(t, allDay, zones));
+      starts.erase(Key(t, allDay, zones, refusal));
       return;
     }
     // A date excludes the timed starts on that day of the event's clock.
     for (auto it = starts.begin(); it != starts.end();) {
       TimeValue wall;
-      wall.seconds = base.start.utc ? it->first : zones.Of(base.start.zone).UtcToWall(it->first);
+      wall.seconds =
+          base.start.utc ? it->first : zones.Of(base.start.zone, refusal).UtcToWall(it->first);
       it = wall.Day() == t.Day() ? starts.erase(it) : std::next(it);
     }
   };
-  for (const TimeValue& t : ReadTimeList(master, "EXDATE")) remove(t);
+  for (const TimeValue& t : excluded) remove(t);
   std::vector<Instance> moved;
   for (const Component* o : overrides) {
-    const TimeValue id = ReadTime(o->Find("RECURRENCE-ID"), "RECURRENCE-ID");
+    TimeValue id;
+    if (!ReadTime(o->Find("RECURRENCE-ID"), "RECURRENCE-ID", id, refusal)) return false;
     remove(id);
-    if (!Cancelled(*o)) moved.push_back(InstanceOf(*o));
+    if (Cancelled(*o)) continue;
+    if (!InstanceOf(*o, moved.emplace_back(), refusal)) return false;
   }
+  if (refusal.Given()) return false;
   for (const auto& [key, start] : starts) {
     Instance i = base;
     i.start = start;
-    AddDays(i, zones, firstDay, lastDay, result.occurrences);
+    AddDays(i, zones, firstDay, lastDay, result.occurrences, refusal);
   }
-  for (const Instance& i : moved) AddDays(i, zones, firstDay, lastDay, result.occurrences);
+  for (const Instance& i : moved) AddDays(i, zones, firstDay, lastDay, result.occurrences, refusal);
+  if (refusal.Given()) return false;
   std::stable_sort(result.occurrences.begin(), result.occurrences.end(),
                    [](const Occurrence& a, const Occurrence& b) {
                      return a.day != b.day ? a.day < b.day : a.minutes < b.minutes;
                    });
+  return true;
 }
 
 }  // namespace
 
-std::vector<EventDays> EventsInRange(const std::vector<Component>& calendars,
-                                     std::int64_t firstDay, std::int64_t lastDay) {
+std::vector<EventDays> EventsInRange(const std::vector<Component>& calendars, std::int64_t firstDay,
+                                     std::int64_t lastDay) {
   std::vector<EventDays> out;
   for (const Component& calendar : calendars) {
     // Masters in file order, and the overrides of each UID.
@@ -255,14 +290,18 @@ std::vector<EventDays> EventsInRange(const std::vector<Component>& calendars,
       const Property* uid = m->Find("UID");
       const int line = m->properties.empty() ? 0 : m->properties.front().line;
       e.uid = uid != nullptr ? uid->value : "(no UID, line " + std::to_string(line) + ")";
-      try {
-        if (Cancelled(*m)) throw Refused{"the event is cancelled"};
+      Refusal refusal;
+      if (Cancelled(*m)) {
+        refusal.Give("the event is cancelled");
+      } else {
         const bool own = m->Find("RECURRENCE-ID") == nullptr;
         static const std::vector<const Component*> none;
         auto found = uid != nullptr && own ? overrides.find(uid->value) : overrides.end();
-        Expand(*m, found == overrides.end() ? none : found->second, zones, firstDay, lastDay, e);
-      } catch (const Refused& r) {
-        e.refusal = r.reason;
+        Expand(*m, found == overrides.end() ? none : found->second, zones, firstDay, lastDay, e,
+               refusal);
+      }
+      if (refusal.Given()) {
+        e.refusal = refusal.Reason();
         e.occurrences.clear();
       }
       out.push_back(std::move(e));
