@@ -1,11 +1,8 @@
 // Bytes to editor text, every byte accounted for.
 #include "schedule/shown_text.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <vector>
-
-#include "engine/base/sjis_pairs.h"
+#include "engine/base/sjis_decode.h"
+#include "engine/base/sjis_encode.h"
 #include "engine/base/sjis_text.h"
 
 namespace mirt {
@@ -33,13 +30,6 @@ bool WellFormed(std::string_view bytes) {
 }  // namespace
 
 bool TableSjisDecoder(std::string_view sjis, std::u16string& text) {
-  // The table sorted by its Shift-JIS pair, made once.
-  static const std::vector<SjisPair> byPair = [] {
-    std::vector<SjisPair> pairs(std::begin(kSjisPairs), std::end(kSjisPairs));
-    std::sort(pairs.begin(), pairs.end(),
-              [](const SjisPair& a, const SjisPair& b) { return a.sjis < b.sjis; });
-    return pairs;
-  }();
   for (std::size_t i = 0; i < sjis.size(); ++i) {
     const auto c = static_cast<unsigned char>(sjis[i]);
     if (c == '\t' || c == '\r' || c == '\n' || (c >= 0x20 && c < 0x7F)) {
@@ -51,12 +41,13 @@ bool TableSjisDecoder(std::string_view sjis, std::u16string& text) {
       continue;
     }
     if (i + 1 >= sjis.size()) return false;
-    const auto pair = static_cast<std::uint16_t>(c << 8 | static_cast<unsigned char>(sjis[++i]));
-    const auto it = std::lower_bound(
-        byPair.begin(), byPair.end(), pair,
-        [](const SjisPair& p, std::uint16_t v) { return p.sjis < v; });
-    if (it == byPair.end() || it->sjis != pair) return false;
-    text += static_cast<char16_t>(it->codePoint);
+    const auto trail = static_cast<unsigned char>(sjis[++i]);
+    // Only a pair the encoder writes back as itself: a duplicate pair stays as its bytes.
+    const char32_t character = CharOfSjisPair(c, trail);
+    std::string back;
+    if (character == 0 || !AppendSjisChar(character, back) || back != sjis.substr(i - 1, 2))
+      return false;
+    text += static_cast<char16_t>(character);
   }
   return true;
 }

@@ -15,7 +15,7 @@ inline constexpr char16_t kUnshownByte = u'\uFFFD';
 // them is not defined. The editors pass the system's conversion.
 using SjisDecoder = bool (*)(std::string_view sjis, std::u16string& text);
 
-// The portable decoder over the encoder's pair table (characters the table writes).
+// The portable decoder: the pairs the encoder writes back as themselves.
 bool TableSjisDecoder(std::string_view sjis, std::u16string& text);
 
 std::u16string ShownText(std::string_view bytes, SjisDecoder decode);

@@ -1,20 +1,56 @@
-// Code page 932 encoding from the generated pair tables.
+// Code page 932 encoding from the decoder's table and the generated variant table.
 #include "engine/base/sjis_encode.h"
-
-#include "engine/base/sjis_pairs.h"
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
+
+#include "engine/base/sjis_decode.h"
+#include "engine/base/sjis_pairs.h"
 
 namespace mirt {
 
 namespace {
 
-template <std::size_t N>
-const SjisPair* FindPair(const SjisPair (&table)[N], char32_t c) {
+template <typename Table>
+const SjisPair* FindPair(const Table& table, char32_t c) {
   const auto before = [](const SjisPair& p, char32_t v) { return p.codePoint < v; };
-  const SjisPair* it = std::lower_bound(std::begin(table), std::end(table), c, before);
-  return it != std::end(table) && it->codePoint == c ? it : nullptr;
+  const auto it = std::lower_bound(std::begin(table), std::end(table), c, before);
+  return it != std::end(table) && it->codePoint == c ? &*it : nullptr;
+}
+
+// The encoder's pairs by character, made from the decoder's table at first use rather
+// than carried as a second table in every program (the tests hold it against the
+// generated pair table and against the system's converter).
+const std::vector<SjisPair>& PairsByCharacter() {
+  static const std::vector<SjisPair> pairs = [] {
+    std::vector<SjisPair> all;
+    for (unsigned lead = 0x81; lead <= 0xFC; lead = lead == 0x9F ? 0xE0 : lead + 1) {
+      for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+        const char32_t c =
+            CharOfSjisPair(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+        if (c != 0)
+          all.push_back(
+              {static_cast<std::uint16_t>(c), static_cast<std::uint16_t>(lead << 8 | trail)});
+      }
+    }
+    // A pair of the NEC-selected IBM rows (lead 0xED, 0xEE) is never written while the
+    // character has another pair; otherwise the first pair in code order is.
+    const auto necSelected = [](const SjisPair& p) {
+      return p.sjis >> 8 == 0xED || p.sjis >> 8 == 0xEE;
+    };
+    std::stable_sort(all.begin(), all.end(), [&](const SjisPair& a, const SjisPair& b) {
+      if (a.codePoint != b.codePoint) return a.codePoint < b.codePoint;
+      return !necSelected(a) && necSelected(b);
+    });
+    all.erase(std::unique(
+                  all.begin(), all.end(),
+                  [](const SjisPair& a, const SjisPair& b) { return a.codePoint == b.codePoint; }),
+              all.end());
+    all.shrink_to_fit();
+    return all;
+  }();
+  return pairs;
 }
 
 }  // namespace
@@ -29,7 +65,7 @@ bool AppendSjisChar(char32_t c, std::string& out) {
     return true;
   }
   if (c > 0xFFFF) return false;
-  const SjisPair* pair = FindPair(kSjisPairs, c);
+  const SjisPair* pair = FindPair(PairsByCharacter(), c);
   if (pair == nullptr) pair = FindPair(kSjisVariants, c);
   if (pair == nullptr) return false;
   out += static_cast<char>(pair->sjis >> 8);
