@@ -33,10 +33,11 @@ char* PutNumber(char* p, int value, int width) {
   return p;
 }
 
-// The UTF-8 of the last few rokuyou labels: six labels, each converted once.
+// The UTF-8 of the last few rokuyou labels: six labels, each converted once (the tool
+// runs one thread, so the caches here are plain statics).
 const std::string& RokuyouUtf8(const std::string& sjis) {
-  static thread_local std::array<std::pair<std::string, std::string>, 8> cache;
-  static thread_local std::size_t next = 0;
+  static std::array<std::pair<std::string, std::string>, 8> cache;
+  static std::size_t next = 0;
   for (const auto& [key, utf8] : cache) {
     if (!key.empty() && key == sjis) return utf8;
   }
@@ -48,8 +49,8 @@ const std::string& RokuyouUtf8(const std::string& sjis) {
 // The UTF-8 of a name the engine gives by index (terms, phases, 干支), each converted once.
 template <std::size_t N>
 const std::string& NameUtf8(int index, const char* (*name)(int)) {
-  static thread_local std::array<std::string, N> names;
-  static thread_local std::array<bool, N> known{};
+  static std::array<std::string, N> names;
+  static std::array<bool, N> known{};
   static const std::string none;
   if (index < 0 || static_cast<std::size_t>(index) >= N) return none;
   if (!known[index]) {

@@ -2,7 +2,7 @@
 #include "mirtcal/ics_writer.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "engine/base/civil.h"
 #include "mirtcal/ical_text.h"
@@ -73,9 +73,9 @@ void AppendDate(std::string& out, std::int64_t days) {
 }
 
 std::string StampNow() {
-  using namespace std::chrono;
-  const std::int64_t seconds =
-      duration_cast<std::chrono::seconds>(system_clock::now().time_since_epoch()).count();
+  // Seconds since 1970 UTC on both systems; std::chrono's clock would bring the thread
+  // runtime into the Windows programs.
+  const std::int64_t seconds = static_cast<std::int64_t>(std::time(nullptr));
   std::int64_t days = seconds / 86400, rest = seconds % 86400;
   if (rest < 0) rest += 86400, --days;
   std::string text = DateText(mirt::DaysFromCivil(1970, 1, 1) + days);

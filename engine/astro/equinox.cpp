@@ -1,8 +1,10 @@
 // The equinox days of a year, and the engine's exports of them for the calendar's range
 // (1582..9999; 0 for other years): stored for 1873..2100, computed for the others. The
-// last year asked for is kept per thread, since holiday lookups ask for the same year day
-// after day.
+// last year asked for is kept, since holiday lookups ask for the same year day after day.
 #include "engine/astro/equinox.h"
+
+#include <atomic>
+#include <cstdint>
 
 #include "engine/astro/lunar_month_table.h"
 #include "engine/astro/sun.h"
@@ -30,7 +32,14 @@ struct EquinoxDays {
   int autumnal;
 };
 
-thread_local EquinoxDays lastYear;
+// The last year asked for, packed into one word (year << 10 | vernal << 5 | autumnal) so
+// that threads share it without a lock: each reads a whole year or none.
+std::atomic<std::uint32_t> lastYear{0};
+
+EquinoxDays Unpacked(std::uint32_t packed) {
+  return {static_cast<int>(packed >> 10), static_cast<int>(packed >> 5 & 31),
+          static_cast<int>(packed & 31)};
+}
 
 // Day of the month of an equinox day; a day that strays from its month (far from our
 // era delta T is only a guess) is held at the month's nearer end.
@@ -42,15 +51,20 @@ int DayInMonth(std::int64_t day, int year, int month) {
   return c.day;
 }
 
-const EquinoxDays& DaysOf(int year) {
-  if (lastYear.year != year) {
-    lastYear.year = year;
-    if (!TableEquinoxDays(year, &lastYear.vernal, &lastYear.autumnal)) {
-      lastYear.vernal = DayInMonth(EquinoxDay(year, 0.0), year, 3);
-      lastYear.autumnal = DayInMonth(EquinoxDay(year, 180.0), year, 9);
-    }
+// Years 1582..9999 only: the packing holds 14 bits of year.
+EquinoxDays DaysOf(int year) {
+  const EquinoxDays last = Unpacked(lastYear.load(std::memory_order_relaxed));
+  if (last.year == year) return last;
+  EquinoxDays days{year, 0, 0};
+  if (!TableEquinoxDays(year, &days.vernal, &days.autumnal)) {
+    days.vernal = DayInMonth(EquinoxDay(year, 0.0), year, 3);
+    days.autumnal = DayInMonth(EquinoxDay(year, 180.0), year, 9);
   }
-  return lastYear;
+  lastYear.store(static_cast<std::uint32_t>(year) << 10 |
+                     static_cast<std::uint32_t>(days.vernal) << 5 |
+                     static_cast<std::uint32_t>(days.autumnal),
+                 std::memory_order_relaxed);
+  return days;
 }
 
 bool InRange(int year) { return year >= 1582 && year <= 9999; }
