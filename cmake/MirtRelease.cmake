@@ -49,6 +49,9 @@ function(mirt_release_programs)
     # throws nothing of its own either, so it takes the same handler.
     target_link_options(${target} PRIVATE
         "-Wl,--defsym=__ZN9__gnu_cxx27__verbose_terminate_handlerEv=_abort")
+    # In place of the runtime's throwing objects, for every shipped program in every tree,
+    # so the tests run the programs as they ship.
+    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/runtime/win32/lean_runtime.cpp)
     list(APPEND lines "$<TARGET_FILE:${target}>")
     if(type STREQUAL "EXECUTABLE")
       mirt_embed_manifest(${target})
