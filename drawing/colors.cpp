@@ -71,10 +71,15 @@ void DeleteColorObjects(int group) {
   objects[group].painting = false;
 }
 
-COLORREF SetItemTextColor(HDC dc, int item, int column, int group) {
+COLORREF ItemTextColor(int item, int column, int group, COLORREF otherwise) {
   const ColorGroup* g = ValidGroup(group) ? Colors(group) : nullptr;
-  if (g == nullptr) return GetTextColor(dc);
-  return SetTextColor(dc, static_cast<COLORREF>(g->colors[ItemIndex(group, item)][ColumnIndex(column)][0]));
+  if (g == nullptr) return otherwise;
+  return static_cast<COLORREF>(g->colors[ItemIndex(group, item)][ColumnIndex(column)][0]);
+}
+
+COLORREF SetItemTextColor(HDC dc, int item, int column, int group) {
+  const COLORREF current = GetTextColor(dc);
+  return SetTextColor(dc, ItemTextColor(item, column, group, current));
 }
 
 HBRUSH ItemBackBrush(int group, int item, int column) {

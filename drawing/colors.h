@@ -17,6 +17,8 @@ void CreateColorObjects(int group, const ColorSection* section);
 void DeleteColorObjects(int group);
 // The item's foreground colour of that column, read from the section; returns the previous.
 COLORREF SetItemTextColor(HDC dc, int item, int column, int group);
+// That colour itself, or `otherwise` while the group has no section.
+COLORREF ItemTextColor(int item, int column, int group, COLORREF otherwise);
 // The back brush of a group-0 item and column selected; returns the brush it replaced.
 HBRUSH SelectItemBrush(HDC dc, int item, int column);
 // Selects the back brush of a group-0 item and column and draws a rectangle from (x, y) to

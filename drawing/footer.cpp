@@ -23,35 +23,44 @@ void DrawGlyph(HDC dc, const FooterGlyph& g) {
   }
 }
 
+// The button face and its three edge colours, made once for a bar's buttons.
+struct ButtonObjects {
+  HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+  HPEN black = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+  HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+  HPEN highlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+  ButtonObjects() = default;
+  ButtonObjects(const ButtonObjects&) = delete;
+  ButtonObjects& operator=(const ButtonObjects&) = delete;
+  ~ButtonObjects() {
+    DeleteObject(highlight);
+    DeleteObject(shadow);
+    DeleteObject(black);
+    DeleteObject(face);
+  }
+};
+
+void DrawButton(HDC dc, const ButtonObjects& o, int x, int y, int w, int h, int glyph) {
+  HGDIOBJ oldBrush = SelectObject(dc, o.face);
+  HGDIOBJ oldPen = SelectObject(dc, o.black);
+  Rectangle(dc, x + 1, y + 1, x + w, y + h);
+  SelectObject(dc, o.shadow);
+  Polyline3Points(dc, x + w - 2, y + 1, x + w - 2, y + h - 2, x + 1, y + h - 2);
+  SelectObject(dc, o.highlight);
+  Polyline3Points(dc, x + w - 2, y + 1, x + 1, y + 1, x + 1, y + h - 1);
+  SelectObject(dc, o.black);
+  Polyline3Points(dc, x + w - 1, y, x + w - 1, y + h - 1, x, y + h - 1);
+  if (HBRUSH glyphBrush = PaintBlackBrush()) SelectObject(dc, glyphBrush);
+  DrawGlyph(dc, FooterGlyphOf(glyph, x, y, w, h));
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+}
+
 }  // namespace
 
 void DrawFooterButton(HDC dc, int x, int y, int w, int h, int glyph) {
-  HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-  HPEN black = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-  HGDIOBJ oldBrush = SelectObject(dc, face);
-  HGDIOBJ oldPen = SelectObject(dc, black);
-  Rectangle(dc, x + 1, y + 1, x + w, y + h);
-
-  HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-  SelectObject(dc, shadow);
-  Polyline3Points(dc, x + w - 2, y + 1, x + w - 2, y + h - 2, x + 1, y + h - 2);
-
-  HPEN highlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-  SelectObject(dc, highlight);
-  DeleteObject(shadow);
-  Polyline3Points(dc, x + w - 2, y + 1, x + 1, y + 1, x + 1, y + h - 1);
-
-  SelectObject(dc, black);
-  DeleteObject(highlight);
-  Polyline3Points(dc, x + w - 1, y, x + w - 1, y + h - 1, x, y + h - 1);
-
-  if (HBRUSH glyphBrush = PaintBlackBrush()) SelectObject(dc, glyphBrush);
-  DrawGlyph(dc, FooterGlyphOf(glyph, x, y, w, h));
-
-  SelectObject(dc, oldPen);
-  SelectObject(dc, oldBrush);
-  DeleteObject(black);
-  DeleteObject(face);
+  const ButtonObjects objects;
+  DrawButton(dc, objects, x, y, w, h, glyph);
 }
 
 void DrawFooterBar(HDC dc, const MonthScene& scene) {
@@ -60,8 +69,10 @@ void DrawFooterBar(HDC dc, const MonthScene& scene) {
   const Box bar = FooterBand(m, style, scene.statusHeight);
   FooterButton buttons[5];
   const int count = FooterButtons(m.clientWidth, m.cellWidth, style.mbt, style.ybt, buttons);
+  const ButtonObjects objects;
   for (int i = 0; i < count; ++i)
-    DrawFooterButton(dc, buttons[i].left, bar.top, buttons[i].width, bar.height, buttons[i].glyph);
+    DrawButton(dc, objects, buttons[i].left, bar.top, buttons[i].width, bar.height,
+               buttons[i].glyph);
 }
 
 }  // namespace mirt

@@ -40,25 +40,57 @@ void FillBox(HDC dc, const Box& b, int item, int colorColumn) {
   FillItemRect(dc, b.left, b.top, b.width, b.height, item, colorColumn);
 }
 
-void DrawReliefFigure(HDC dc, const MonthScene& scene, int k, int item, int x, int y, int w,
-                      int h) {
-  const ReliefFigure f = ReliefFigureOf(ReliefStyleOf(scene, item), k, x, y, w, h);
-  for (int i = 0; i < f.count; ++i) {
-    POINT p[3];
-    for (int j = 0; j < 3; ++j) p[j] = {f.lines[i].p[j].x, f.lines[i].p[j].y};
-    Polyline(dc, p, 3);
+// The relief lines of one pen, drawn by one PolyPolyline when the pen changes or the phase
+// ends: a month's relief is some 150 three-point lines in a handful of pens, and a call
+// per line is most of the phase's cost.
+class ReliefLines {
+ public:
+  explicit ReliefLines(HDC dc) : dc_(dc) {}
+  ReliefLines(const ReliefLines&) = delete;
+  ReliefLines& operator=(const ReliefLines&) = delete;
+  ~ReliefLines() { Flush(); }
+
+  HPEN SelectPen(int item, int colorColumn, int k) {
+    Flush();
+    return SelectReliefPen(dc_, item, colorColumn, k);
   }
+
+  void Add(const ReliefFigure& f) {
+    for (int i = 0; i < f.count; ++i) {
+      if (lines_ == kMaxLines) Flush();
+      for (int j = 0; j < 3; ++j) points_[lines_ * 3 + j] = {f.lines[i].p[j].x, f.lines[i].p[j].y};
+      counts_[lines_++] = 3;
+    }
+  }
+
+  void Flush() {
+    if (lines_ > 0) PolyPolyline(dc_, points_, counts_, static_cast<DWORD>(lines_));
+    lines_ = 0;
+  }
+
+ private:
+  static constexpr int kMaxLines = 2 * kGridColumns * kGridRows;
+  HDC dc_;
+  POINT points_[kMaxLines * 3];
+  DWORD counts_[kMaxLines];
+  int lines_ = 0;
+};
+
+void DrawReliefFigure(ReliefLines& lines, const MonthScene& scene, int k, int item, int x, int y,
+                      int w, int h) {
+  lines.Add(ReliefFigureOf(ReliefStyleOf(scene, item), k, x, y, w, h));
 }
 
-void DrawFigureOnBox(HDC dc, const MonthScene& scene, int k, int item, const Box& b) {
-  DrawReliefFigure(dc, scene, k, item, b.left, b.top, b.width, b.height);
+void DrawFigureOnBox(ReliefLines& lines, const MonthScene& scene, int k, int item, const Box& b) {
+  DrawReliefFigure(lines, scene, k, item, b.left, b.top, b.width, b.height);
 }
 
-void DrawRelief(HDC dc, const MonthScene& scene, int item, int column, int row, int colorColumn) {
+void DrawRelief(ReliefLines& lines, const MonthScene& scene, int item, int column, int row,
+                int colorColumn) {
   const Box b = Cell(scene, column, row);
   for (int k = 0; k < 3; ++k) {
-    SelectReliefPen(dc, item, colorColumn, k);
-    DrawFigureOnBox(dc, scene, k, item, b);
+    lines.SelectPen(item, colorColumn, k);
+    DrawFigureOnBox(lines, scene, k, item, b);
   }
 }
 
@@ -116,36 +148,41 @@ void ReliefPhase(HDC dc, const MonthScene& scene, const PaintCells& cells, HGDIO
   const ViewMetrics g = scene.metrics;
   const StyleSection& style = *scene.style;
   HPEN remembered = SelectReliefPen(dc, ITEM_DATE, 0, 0);
-  DrawReliefFigure(dc, scene, 1, ITEM_DATE, 0, 0, g.clientWidth, style.hdt);
-  SelectReliefPen(dc, ITEM_DATE, 0, 2);
-  DrawReliefFigure(dc, scene, 2, ITEM_DATE, 0, 0, g.clientWidth, style.hdt);
+  {
+    ReliefLines lines(dc);  // the caption band's first figure takes the pen just selected
+    DrawReliefFigure(lines, scene, 1, ITEM_DATE, 0, 0, g.clientWidth, style.hdt);
+    lines.SelectPen(ITEM_DATE, 0, 2);
+    DrawReliefFigure(lines, scene, 2, ITEM_DATE, 0, 0, g.clientWidth, style.hdt);
 
-  int weekdays[7];
-  const int headers = HeaderOrder(weekdays);
-  for (int k = 0; k < 3; ++k)
-    for (int i = 0; i < headers; ++i) {
-      const int w = weekdays[i];
-      SelectReliefPen(dc, HeaderItem(w), WeekdayColorColumn(w), k);
-      DrawFigureOnBox(dc, scene, k, HeaderItem(w), Header(scene, WeekdayColumn(w, style.sps)));
+    int weekdays[7];
+    const int headers = HeaderOrder(weekdays);
+    for (int k = 0; k < 3; ++k)
+      for (int i = 0; i < headers; ++i) {
+        const int w = weekdays[i];
+        lines.SelectPen(HeaderItem(w), WeekdayColorColumn(w), k);
+        DrawFigureOnBox(lines, scene, k, HeaderItem(w), Header(scene, WeekdayColumn(w, style.sps)));
+      }
+    for (int k = 0; k < 3; ++k) {
+      lines.SelectPen(ITEM_BACKGROUND, 0, k);
+      ForEachCell(cells, [&](int c, int r, const CellLook& look) {
+        if (look.kind == CELL_OTHER_MONTH)
+          DrawFigureOnBox(lines, scene, k, ITEM_BACKGROUND, Cell(scene, c, r));
+      });
     }
-  for (int k = 0; k < 3; ++k) {
-    SelectReliefPen(dc, ITEM_BACKGROUND, 0, k);
+    const SelectedCell& selected = cells.selected;
+    if (selected.found)
+      DrawRelief(lines, scene, selected.item, selected.column, selected.row, selected.colorColumn);
+    for (int k = 0; k < 3; ++k)
+      for (int c = 0; c < kGridColumns; ++c) {
+        lines.SelectPen(ITEM_DAY, WeekdayColorColumn(ColumnWeekday(c, style.sps)), k);
+        for (int r = 0; r < kGridRows; ++r)
+          if (IsOrdinaryCell(cells, c, r))
+            DrawFigureOnBox(lines, scene, k, ITEM_DAY, Cell(scene, c, r));
+      }
     ForEachCell(cells, [&](int c, int r, const CellLook& look) {
-      if (look.kind == CELL_OTHER_MONTH) DrawFigureOnBox(dc, scene, k, ITEM_BACKGROUND, Cell(scene, c, r));
+      if (look.kind == CELL_SPECIAL) DrawRelief(lines, scene, look.item, c, r, look.colorColumn);
     });
   }
-  const SelectedCell& selected = cells.selected;
-  if (selected.found)
-    DrawRelief(dc, scene, selected.item, selected.column, selected.row, selected.colorColumn);
-  for (int k = 0; k < 3; ++k)
-    for (int c = 0; c < kGridColumns; ++c) {
-      SelectReliefPen(dc, ITEM_DAY, WeekdayColorColumn(ColumnWeekday(c, style.sps)), k);
-      for (int r = 0; r < kGridRows; ++r)
-        if (IsOrdinaryCell(cells, c, r)) DrawFigureOnBox(dc, scene, k, ITEM_DAY, Cell(scene, c, r));
-    }
-  ForEachCell(cells, [&](int c, int r, const CellLook& look) {
-    if (look.kind == CELL_SPECIAL) DrawRelief(dc, scene, look.item, c, r, look.colorColumn);
-  });
   SelectObject(dc, remembered);
   SelectObject(dc, startPen);
 }

@@ -5,11 +5,13 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drawing/colors.h"
 #include "drawing/fonts.h"
 #include "drawing/month_scene.h"
 #include "drawing/paint_cells.h"
+#include "drawing/text_runs.h"
 #include "engine/mirtcore.h"
 #include "family/win32/wide_text.h"
 #include "view/color_scheme.h"
@@ -41,30 +43,14 @@ std::wstring RokuyouLabel(const MonthScene& scene, int cell) {
   return Wide(scene.grid->cellRokuyou[cell], 4);
 }
 
-// rokuyouSize: RW and RH of this paint's rokuyou labels; RH 0 when none is drawn.
-void DrawCellText(HDC dc, const MonthScene& scene, int column, int row, const char* text,
-                  int offset, const TextSize& rokuyouSize) {
-  const std::wstring wide = Wide(text, 3);
-  const auto at = DayNumberPlace(scene.metrics, *scene.style, column, row, Measure(dc, wide),
-                                 rokuyouSize.height, offset);
-  if (at) Draw(dc, *at, wide);
-}
-
-// Returns whether the label fitted.
-bool DrawRokuyouText(HDC dc, const MonthScene& scene, int column, int row, const char* label,
-                     int offset, const TextSize& rokuyouSize) {
-  const auto at = RokuyouPlace(scene.metrics, *scene.style, column, row, rokuyouSize, offset);
-  if (!at) return false;
-  Draw(dc, *at, Wide(label, 4));
-  return true;
-}
-
-void DrawWeekdayName(HDC dc, const MonthScene& scene, int weekday, int column, int offset) {
+void AddWeekdayName(HDC dc, TextRuns& runs, std::vector<MeasuredText>& texts,
+                    const MonthScene& scene, int weekday, int column, int offset, COLORREF color) {
   if (weekday < 0 || weekday > 6) return;
   const char (&label)[16] = scene.weekdayLabels[weekday];
-  const std::wstring wide = Wide(label, sizeof label);
-  const auto at = WeekdayNamePlace(scene.metrics, *scene.style, column, Measure(dc, wide), offset);
-  if (at) Draw(dc, *at, wide);
+  texts.push_back(MeasureText(dc, Wide(label, sizeof label)));
+  const MeasuredText& text = texts.back();
+  const auto at = WeekdayNamePlace(scene.metrics, *scene.style, column, text.size, offset);
+  if (at) runs.Add(at->x, at->y, color, text);
 }
 
 void DrawMonthCaption(HDC dc, const MonthScene& scene) {
@@ -81,16 +67,23 @@ void DrawMonthCaption(HDC dc, const MonthScene& scene) {
 void DrawWeekdayNames(HDC dc, const MonthScene& scene) {
   const int sps = scene.style->sps;
   const int selected = GetSelectedWeekday();
+  const COLORREF current = GetTextColor(dc);
+  std::vector<MeasuredText> texts;
+  texts.reserve(7);
+  TextRuns runs(dc);
   if (selected >= 0 && selected < 7) {
-    SetItemTextColor(dc, ITEM_WEEKDAY_SELECTED, WeekdayColorColumn(selected), COLOR_GROUP_CALENDAR);
-    DrawWeekdayName(dc, scene, selected, WeekdayColumn(selected, sps),
-                    Offset(scene, ITEM_WEEKDAY_SELECTED));
+    AddWeekdayName(dc, runs, texts, scene, selected, WeekdayColumn(selected, sps),
+                   Offset(scene, ITEM_WEEKDAY_SELECTED),
+                   ItemTextColor(ITEM_WEEKDAY_SELECTED, WeekdayColorColumn(selected),
+                                 COLOR_GROUP_CALENDAR, current));
   }
   for (int w = 0; w < 7; ++w) {
     if (w == selected) continue;
-    SetItemTextColor(dc, ITEM_WEEKDAY + IsSelectedWeekday(w), WeekdayColorColumn(w), COLOR_GROUP_CALENDAR);
-    DrawWeekdayName(dc, scene, w, WeekdayColumn(w, sps), -1);
+    AddWeekdayName(dc, runs, texts, scene, w, WeekdayColumn(w, sps), -1,
+                   ItemTextColor(ITEM_WEEKDAY + IsSelectedWeekday(w), WeekdayColorColumn(w),
+                                 COLOR_GROUP_CALENDAR, current));
   }
+  runs.Draw();
 }
 
 // The rokuyou labels of the grid in "font5", or none (RH 0) with `rok` off. Returns RW and
@@ -100,48 +93,59 @@ TextSize DrawRokuyouLabels(HDC dc, const MonthScene& scene, const PaintCells& ce
   TextSize rokuyouSize{};
   if (scene.style->rok == 0 || grid.rokuyouShown == 0) return rokuyouSize;
   SelectItemFont(dc, FONT_GROUP_CALENDAR, 4);
-  bool measured = false;
-  auto measureOnce = [&](int cell) {
-    if (!measured) rokuyouSize = Measure(dc, RokuyouLabel(scene, cell));
-    measured = true;
+  // Six labels in all: each measured once (the first one measured gives RW and RH).
+  std::vector<MeasuredText> labels;
+  labels.reserve(kGridColumns * kGridRows);
+  auto measured = [&](int cell) -> const MeasuredText& {
+    std::wstring label = RokuyouLabel(scene, cell);
+    for (const MeasuredText& m : labels)
+      if (m.text == label) return m;
+    labels.push_back(MeasureText(dc, std::move(label)));
+    if (labels.size() == 1) rokuyouSize = labels.front().size;
+    return labels.back();
   };
-  SetItemTextColor(dc, ITEM_BACKGROUND, 0, COLOR_GROUP_CALENDAR);
+  const COLORREF current = GetTextColor(dc);
+  TextRuns runs(dc);
+  const COLORREF otherMonth = ItemTextColor(ITEM_BACKGROUND, 0, COLOR_GROUP_CALENDAR, current);
   for (int r = 0; r < kGridRows; ++r)
     for (int c = 0; c < kGridColumns; ++c) {
       const int cell = CellIndex(c, r);
       if (!IsOtherMonthCell(grid.cellDay[cell])) continue;
-      measureOnce(cell);
+      const MeasuredText& label = measured(cell);
+      const auto at = RokuyouPlace(scene.metrics, *scene.style, c, r, rokuyouSize,
+                                   Offset(scene, ITEM_BACKGROUND));
       // An other month's label that does not fit ends all rokuyou drawing of the paint.
-      if (!DrawRokuyouText(dc, scene, c, r, grid.cellRokuyou[cell], Offset(scene, ITEM_BACKGROUND),
-                           rokuyouSize))
+      if (!at) {
+        runs.Draw();
         return rokuyouSize;
+      }
+      runs.Add(at->x, at->y, otherMonth, label);
     }
-  SetItemTextColor(dc, ITEM_ROKUYOU, 0, COLOR_GROUP_CALENDAR);
+  const COLORREF rokuyou = ItemTextColor(ITEM_ROKUYOU, 0, COLOR_GROUP_CALENDAR, current);
   for (int r = 0; r < kGridRows; ++r)
     for (int c = 0; c < kGridColumns; ++c) {
       const int cell = CellIndex(c, r);
       if (IsOtherMonthCell(grid.cellDay[cell])) continue;
-      measureOnce(cell);
-      DrawRokuyouText(dc, scene, c, r, grid.cellRokuyou[cell],
-                      Offset(scene, DescribeCell(cells, c, r).rokuyouOffsetItem), rokuyouSize);
+      const MeasuredText& label = measured(cell);
+      const int offset = Offset(scene, DescribeCell(cells, c, r).rokuyouOffsetItem);
+      if (const auto at = RokuyouPlace(scene.metrics, *scene.style, c, r, rokuyouSize, offset))
+        runs.Add(at->x, at->y, rokuyou, label);
     }
+  runs.Draw();
   return rokuyouSize;
 }
 
-void DrawNumber(HDC dc, const MonthScene& scene, int column, int row, const CellLook& look,
-                const TextSize& rokuyouSize) {
-  SelectItemFont(dc, FONT_GROUP_CALENDAR, look.fontSlot);
-  SetItemTextColor(dc, look.item, look.colorColumn, COLOR_GROUP_CALENDAR);
-  DrawCellText(dc, scene, column, row, scene.grid->cellDayText[CellIndex(column, row)],
-               Offset(scene, look.textOffsetItem), rokuyouSize);
-}
+// One day number to draw: its cell, font slot, colour and the item of its text offset.
+struct DayNumber {
+  int column, row, fontSlot, item, colorColumn, offsetItem;
+};
 
-void DrawDayNumbers(HDC dc, const MonthScene& scene, const PaintCells& cells,
-                    const TextSize& rokuyouSize) {
+// The day numbers in the order of their kinds: the other months' (up to the first empty
+// cell, column by column), the selected day, the ordinary days, the special days.
+std::vector<DayNumber> DayNumbersToDraw(const MonthScene& scene, const PaintCells& cells) {
   const MonthGrid& grid = *scene.grid;
-  const SelectedCell& selected = cells.selected;
-  SelectItemFont(dc, FONT_GROUP_CALENDAR, 2);
-  SetItemTextColor(dc, ITEM_BACKGROUND, 0, COLOR_GROUP_CALENDAR);
+  std::vector<DayNumber> numbers;
+  numbers.reserve(kGridColumns * kGridRows);
   bool walking = true;
   for (int c = 0; c < kGridColumns && walking; ++c)
     for (int r = 0; r < kGridRows; ++r) {
@@ -151,18 +155,49 @@ void DrawDayNumbers(HDC dc, const MonthScene& scene, const PaintCells& cells,
         break;
       }
       if (IsOtherMonthCell(day))
-        DrawCellText(dc, scene, c, r, grid.cellDayText[CellIndex(c, r)],
-                     Offset(scene, ITEM_BACKGROUND), rokuyouSize);
+        numbers.push_back({c, r, 2, ITEM_BACKGROUND, 0, ITEM_BACKGROUND});
     }
+  auto add = [&](int c, int r, const CellLook& look) {
+    numbers.push_back({c, r, look.fontSlot, look.item, look.colorColumn, look.textOffsetItem});
+  };
+  const SelectedCell& selected = cells.selected;
   if (selected.found)
-    DrawNumber(dc, scene, selected.column, selected.row,
-               DescribeCell(cells, selected.column, selected.row), rokuyouSize);
+    add(selected.column, selected.row, DescribeCell(cells, selected.column, selected.row));
   for (int kind : {CELL_ORDINARY, CELL_SPECIAL})
     for (int c = 0; c < kGridColumns; ++c)
       for (int r = 0; r < kGridRows; ++r) {
         const CellLook look = DescribeCell(cells, c, r);
-        if (look.kind == kind) DrawNumber(dc, scene, c, r, look, rokuyouSize);
+        if (look.kind == kind) add(c, r, look);
       }
+  return numbers;
+}
+
+// The day numbers, font slot by font slot, each slot's texts drawn in runs.
+void DrawDayNumbers(HDC dc, const MonthScene& scene, const PaintCells& cells,
+                    const TextSize& rokuyouSize) {
+  const std::vector<DayNumber> numbers = DayNumbersToDraw(scene, cells);
+  std::vector<MeasuredText> texts;
+  texts.reserve(numbers.size());
+  const COLORREF current = GetTextColor(dc);
+  TextRuns runs(dc);
+  bool done[kMaxFontSlots] = {};
+  for (const DayNumber& first : numbers) {
+    if (first.fontSlot < 0 || first.fontSlot >= kMaxFontSlots || done[first.fontSlot]) continue;
+    done[first.fontSlot] = true;
+    SelectItemFont(dc, FONT_GROUP_CALENDAR, first.fontSlot);
+    for (const DayNumber& n : numbers) {
+      if (n.fontSlot != first.fontSlot) continue;
+      texts.push_back(
+          MeasureText(dc, Wide(scene.grid->cellDayText[CellIndex(n.column, n.row)], 3)));
+      const MeasuredText& text = texts.back();
+      const auto at = DayNumberPlace(scene.metrics, *scene.style, n.column, n.row, text.size,
+                                     rokuyouSize.height, Offset(scene, n.offsetItem));
+      if (at)
+        runs.Add(at->x, at->y, ItemTextColor(n.item, n.colorColumn, COLOR_GROUP_CALENDAR, current),
+                 text);
+    }
+    runs.Draw();
+  }
 }
 
 }  // namespace

@@ -69,11 +69,13 @@ std::wstring BirthdayTitle() {
   return Wide(title);
 }
 
+// Visible, as the calendar looks for its editors: a window still being made is found by
+// its title before it shows.
 HWND WaitForWindow(const wchar_t* cls, const std::wstring& title) {
   HWND found = nullptr;
   WaitFor([&] {
     found = FindWindowW(cls, title.c_str());
-    return found != nullptr;
+    return found != nullptr && IsWindowVisible(found);
   });
   return found;
 }

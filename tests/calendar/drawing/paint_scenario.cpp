@@ -1,13 +1,15 @@
 // Paint scenario: 1,000 full repaints of the calendar's month view against 1,000 repaints
-// of a window of the same size that paints a month of Japanese text (42 day numbers and 42
-// rokuyou with TextOutW in the calendar's face) and of one that only fills 42 rectangles
-// with one brush, and the process's GDI objects after the first paint and after 10,000
-// more. Prints one line each.
+// each, taken in turns, of a window of the same size that paints a month of Japanese text
+// (42 day numbers and 42 rokuyou with TextOutW in the calendar's face) and of one that only
+// fills 42 rectangles with one brush, and the process's GDI objects after the first paint
+// and after 10,000 more. Prints one line each.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "calendar/base/app_globals.h"
 #include "calendar/window/calendar_window.h"
@@ -69,8 +71,9 @@ LRESULT CALLBACK MonthTextWindowProc(HWND window, UINT message, WPARAM wParam, L
   return 0;
 }
 
-// A window of the same size as `like` painted by the procedure.
-HWND CreateWindowLike(HWND like, WNDPROC procedure, const wchar_t* className) {
+// A window of the same size as `like` painted by the procedure, `place` widths to its
+// right, so that no window of the scenario covers another.
+HWND CreateWindowLike(HWND like, WNDPROC procedure, const wchar_t* className, int place) {
   WNDCLASSW wc{};
   wc.lpfnWndProc = procedure;
   wc.hInstance = GetModuleHandleW(nullptr);
@@ -78,8 +81,16 @@ HWND CreateWindowLike(HWND like, WNDPROC procedure, const wchar_t* className) {
   RegisterClassW(&wc);
   RECT r;
   GetWindowRect(like, &r);
-  return CreateWindowW(className, className, WS_OVERLAPPEDWINDOW | WS_VISIBLE, r.left, r.top,
-                       r.right - r.left, r.bottom - r.top, nullptr, nullptr, wc.hInstance, nullptr);
+  const int width = r.right - r.left;
+  return CreateWindowW(className, className, WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                       r.left + place * (width + 8), r.top, width, r.bottom - r.top, nullptr,
+                       nullptr, wc.hInstance, nullptr);
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // The process's GDI objects: the system's count where it gives one; otherwise (Wine
@@ -115,24 +126,32 @@ int main() {
   const DWORD gdiFirst = GdiObjectCount(&how);
   RepaintSeconds(calendar, 10000);
   const DWORD gdiAfter = GdiObjectCount(&how);
-  const double month = RepaintSeconds(calendar, 1000);
+  // The three windows are repainted in turn, 50 repaints each in 20 rounds, so that a
+  // change in the machine's speed during the run weighs on all three alike.
   monthTextFont = tools::CreateMonthTextFont();
-  HWND text = CreateWindowLike(calendar, MonthTextWindowProc, L"MirtMonthTextScenario");
+  HWND text = CreateWindowLike(calendar, MonthTextWindowProc, L"MirtMonthTextScenario", 1);
+  HWND fill = CreateWindowLike(calendar, FillWindowProc, L"MirtFillScenario", 2);
   Pump();
-  const double monthText = RepaintSeconds(text, 1000);
+  double month = 0, monthText = 0, rectangles = 0;
+  std::vector<double> toText, toRectangles;
+  for (int round = 0; round < 20; ++round) {
+    const double m = RepaintSeconds(calendar, 50);
+    const double t = RepaintSeconds(text, 50);
+    const double f = RepaintSeconds(fill, 50);
+    month += m, monthText += t, rectangles += f;
+    toText.push_back(t > 0 ? m / t : 0.0);
+    toRectangles.push_back(f > 0 ? m / f : 0.0);
+  }
   DestroyWindow(text);
-  DeleteObject(monthTextFont);
-  HWND fill = CreateWindowLike(calendar, FillWindowProc, L"MirtFillScenario");
-  Pump();
-  const double rectangles = RepaintSeconds(fill, 1000);
   DestroyWindow(fill);
+  DeleteObject(monthTextFont);
 
   std::printf("month view: 1000 repaints in %.3f s (%.3f ms each)\n", month, month);
   std::printf("month of Japanese text: 1000 repaints in %.3f s (%.3f ms each)\n", monthText,
               monthText);
   std::printf("42 rectangles: 1000 repaints in %.3f s (%.3f ms each)\n", rectangles, rectangles);
-  std::printf("ratio to the month of text: %.2f, to the 42 rectangles: %.2f\n",
-              monthText > 0 ? month / monthText : 0.0, rectangles > 0 ? month / rectangles : 0.0);
+  std::printf("ratio to the month of text: %.2f, to the 42 rectangles: %.2f (round medians)\n",
+              Median(toText), Median(toRectangles));
   std::printf("GDI objects (%s) after the first paint: %lu, after 10000 more: %lu\n", how, gdiFirst,
               gdiAfter);
   SendMessageW(calendar, WM_CLOSE, 0, 0);
