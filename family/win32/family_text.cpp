@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cwchar>
 #include <optional>
@@ -81,9 +82,11 @@ std::wstring FormatText(int id, ...) {
   wchar_t text[1024];
   va_list fields;
   va_start(fields, id);
+  // The length the whole text needs, which may pass the buffer: the text is cut there.
   const int length = vswprintf(text, std::size(text), format.c_str(), fields);
   va_end(fields);
-  return length < 0 ? format : std::wstring(text, static_cast<std::size_t>(length));
+  if (length < 0) return format;
+  return std::wstring(text, std::min(static_cast<std::size_t>(length), std::size(text) - 1));
 }
 
 }  // namespace mirt

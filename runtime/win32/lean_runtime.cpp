@@ -4,10 +4,16 @@
 // end it at once with abort(), as the runtime's terminate would, and keep the library's
 // throwing objects, the unwinder and the POSIX thread layer they lean on (some 150 KB of
 // each program) out of the link. Function-local statics are guarded by one process-wide
-// lock of the system, since the list window runs in a thread of its own.
+// lock of the system, since the list window runs in a thread of its own. The C library's
+// formatting is the system's own (msvcrt): the programs format only integers, characters
+// and strings, which it writes exactly as the C99 formatter that would otherwise be linked
+// into each of them.
 #include <windows.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <new>
 
 namespace std {
@@ -96,3 +102,40 @@ extern "C" void __cxa_guard_abort(char*) { LeaveCriticalSection(StaticsLock()); 
 
 extern "C" void __cxa_pure_virtual() { abort(); }
 extern "C" void __cxa_deleted_virtual() { abort(); }
+
+// snprintf and vsnprintf, swprintf and vswprintf of the C++ headers come here: C99's
+// results (the length the whole text needs; at most size - 1 characters and a NUL) from
+// msvcrt's formatter, which returns -1 and leaves no NUL where the text is cut.
+extern "C" int __cdecl __mingw_vsnprintf(char* buffer, size_t size, const char* format,
+                                         va_list fields) {
+  va_list counting;
+  va_copy(counting, fields);
+  const int needed = _vscprintf(format, counting);
+  va_end(counting);
+  if (size == 0 || buffer == nullptr) return needed;
+  const size_t room = size - 1;
+  if (needed < 0) {
+    buffer[0] = '\0';
+    return needed;
+  }
+  _vsnprintf(buffer, room, format, fields);
+  buffer[static_cast<size_t>(needed) < room ? static_cast<size_t>(needed) : room] = '\0';
+  return needed;
+}
+
+extern "C" int __cdecl __mingw_vsnwprintf(wchar_t* buffer, size_t size, const wchar_t* format,
+                                          va_list fields) {
+  va_list counting;
+  va_copy(counting, fields);
+  const int needed = _vscwprintf(format, counting);
+  va_end(counting);
+  if (size == 0 || buffer == nullptr) return needed;
+  const size_t room = size - 1;
+  if (needed < 0) {
+    buffer[0] = L'\0';
+    return needed;
+  }
+  _vsnwprintf(buffer, room, format, fields);
+  buffer[static_cast<size_t>(needed) < room ? static_cast<size_t>(needed) : room] = L'\0';
+  return needed;
+}
