@@ -1,6 +1,11 @@
 // A plain window that paints a month of Japanese text in the calendar's face: the
-// yardstick of the calendar's start-up, repaint and memory in the scenario scripts.
+// yardstick of the calendar's start-up, repaint and memory in the scenario scripts. Built
+// a second time with MIRT_WITH_STATUS_BAR, it also makes a common-controls status window
+// as the calendar does, so that the scenario shows what the common controls alone cost.
 #include <windows.h>
+#ifdef MIRT_WITH_STATUS_BAR
+#include <commctrl.h>
+#endif
 
 #include "tools/win32/month_text.h"
 
@@ -39,6 +44,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   RegisterClassW(&wc);
   HWND window = CreateWindowExW(0, L"MonthText", L"Month", WS_OVERLAPPEDWINDOW, 100, 100, 300,
                                 320, nullptr, nullptr, instance, nullptr);
+#ifdef MIRT_WITH_STATUS_BAR
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+  CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window,
+                  reinterpret_cast<HMENU>(1100), instance, nullptr);
+#endif
   ShowWindow(window, show);
   UpdateWindow(window);
   MSG msg;
