@@ -26,7 +26,7 @@ TEST(LeanRuntime, SnprintfGivesC99Results) {
     EXPECT_EQ(std::snprintf(buffer, c.size, "sch%04d%c.cal", 2026, 'c'), c.returned) << c.size;
     EXPECT_STREQ(buffer, c.expected) << c.size;
   }
-  EXPECT_EQ(std::snprintf(nullptr, 0, "%08d %ld|%2d|%s|%04X", -5, 70000L, 7, "ab", 0xFF0Cu), 30);
+  EXPECT_EQ(std::snprintf(nullptr, 0, "%08d %ld|%2d|%s|%04X", -5, 70000L, 7, "ab", 0xFF0Cu), 25);
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%08d %ld|%2d|%s|%04X", -5, 70000L, 7, "ab", 0xFF0Cu);
   EXPECT_STREQ(buffer, "-0000005 70000| 7|ab|FF0C");
@@ -36,7 +36,7 @@ TEST(LeanRuntime, SwprintfTakesWideAndNarrowStrings) {
   wchar_t buffer[64];
   EXPECT_EQ(std::swprintf(buffer, 64, L"%ls: %hs #%02X%02X%02X %d", L"\u65e5\u4ed8", "x", 1, 0xAB,
                           255, 42),
-            19);
+            16);
   EXPECT_STREQ(buffer, L"\u65e5\u4ed8: x #01ABFF 42");
   // Cut as snprintf cuts (the toolchain's own swprintf does the same): the whole length.
   wchar_t small[4];
