@@ -103,39 +103,34 @@ extern "C" void __cxa_guard_abort(char*) { LeaveCriticalSection(StaticsLock()); 
 extern "C" void __cxa_pure_virtual() { abort(); }
 extern "C" void __cxa_deleted_virtual() { abort(); }
 
-// snprintf and vsnprintf, swprintf and vswprintf of the C++ headers come here: C99's
-// results (the length the whole text needs; at most size - 1 characters and a NUL) from
-// msvcrt's formatter, which returns -1 and leaves no NUL where the text is cut.
-extern "C" int __cdecl __mingw_vsnprintf(char* buffer, size_t size, const char* format,
-                                         va_list fields) {
+namespace {
+
+// C99's results (the length the whole text needs; at most size - 1 characters and a NUL)
+// from msvcrt's formatter, which returns -1 and leaves no NUL where the text is cut.
+template <typename Char>
+int FormatC99(Char* buffer, size_t size, const Char* format, va_list fields,
+              int (*count)(const Char*, va_list), int (*write)(Char*, size_t, const Char*, va_list)) {
   va_list counting;
   va_copy(counting, fields);
-  const int needed = _vscprintf(format, counting);
+  const int needed = count(format, counting);
   va_end(counting);
   if (size == 0 || buffer == nullptr) return needed;
   const size_t room = size - 1;
-  if (needed < 0) {
-    buffer[0] = '\0';
-    return needed;
-  }
-  _vsnprintf(buffer, room, format, fields);
-  buffer[static_cast<size_t>(needed) < room ? static_cast<size_t>(needed) : room] = '\0';
+  if (needed >= 0) write(buffer, room, format, fields);
+  buffer[needed < 0 ? 0 : static_cast<size_t>(needed) < room ? static_cast<size_t>(needed) : room] =
+      Char{};
   return needed;
+}
+
+}  // namespace
+
+// snprintf and vsnprintf, swprintf and vswprintf of the C++ headers come here.
+extern "C" int __cdecl __mingw_vsnprintf(char* buffer, size_t size, const char* format,
+                                         va_list fields) {
+  return FormatC99(buffer, size, format, fields, _vscprintf, _vsnprintf);
 }
 
 extern "C" int __cdecl __mingw_vsnwprintf(wchar_t* buffer, size_t size, const wchar_t* format,
                                           va_list fields) {
-  va_list counting;
-  va_copy(counting, fields);
-  const int needed = _vscwprintf(format, counting);
-  va_end(counting);
-  if (size == 0 || buffer == nullptr) return needed;
-  const size_t room = size - 1;
-  if (needed < 0) {
-    buffer[0] = L'\0';
-    return needed;
-  }
-  _vsnwprintf(buffer, room, format, fields);
-  buffer[static_cast<size_t>(needed) < room ? static_cast<size_t>(needed) : room] = L'\0';
-  return needed;
+  return FormatC99(buffer, size, format, fields, _vscwprintf, _vsnwprintf);
 }
