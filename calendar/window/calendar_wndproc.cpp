@@ -148,10 +148,10 @@ void OnKeyUp(HWND window, UINT key) {
   if (HandleKeyUp(window, key)) Calendar().menuKeyPending = true;
 }
 
-// True when the command was the calendar's.
-bool OnCommand(HWND window, int id) { return DispatchPopupCommand(window, id); }
-
-bool OnSysCommand(HWND window, UINT command) { return DispatchSystemCommand(window, command); }
+// WM_COMMAND and WM_SYSCOMMAND alike; true when the command was the calendar's.
+bool OnCommand(HWND window, UINT message, WPARAM wParam) {
+  return DispatchCommand(window, message, wParam);
+}
 
 void OnDateTimer(HWND window) {
   AppGlobals& g = Globals();
@@ -254,10 +254,8 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_KEYDOWN: OnKeyDown(window, static_cast<UINT>(wParam)); return 0;
     case WM_KEYUP: OnKeyUp(window, static_cast<UINT>(wParam)); return 0;
     case WM_COMMAND:
-      if (OnCommand(window, LOWORD(wParam))) return 0;
-      break;
     case WM_SYSCOMMAND:
-      if (OnSysCommand(window, static_cast<UINT>(wParam))) return 0;
+      if (OnCommand(window, message, wParam)) return 0;
       break;
     case WM_TIMER: OnDateTimer(window); break;
     case WM_MOUSEMOVE: OnMouseMove(window, PointOf(lParam)); break;

@@ -688,7 +688,8 @@ TEST_F(CommandsWin32, IdentifiersWithoutActionAndStandardCommandsAreLeftToTheDef
     EXPECT_FALSE(mirt::DispatchPopupCommand(window_, id)) << id;
   }
   EXPECT_FALSE(mirt::DispatchPopupCommand(window_, IDM_EDIT_FILE));
-  for (WPARAM id : {SC_CLOSE, SC_MOVE, SC_SIZE, SC_MINIMIZE}) {
+  // The system's commands with its own low four bits set too (the keyboard's move and size).
+  for (WPARAM id : {SC_CLOSE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MOVE | 2, SC_SIZE | 9}) {
     EXPECT_FALSE(mirt::DispatchSystemCommand(window_, static_cast<unsigned>(id))) << id;
   }
 }
