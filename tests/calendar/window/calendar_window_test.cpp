@@ -11,6 +11,7 @@
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/window_texts.h"
+#include "calendar/window/menus.h"
 #include "engine/mirtcore.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/wide_text.h"
@@ -76,7 +77,7 @@ void ExpectSystemMenu(HWND window) {
   EXPECT_EQ(GetMenuItemID(system, 11), 116u);
   EXPECT_EQ(ItemText(system, 11), L"予定の取り込み(&I)...");
   EXPECT_EQ(GetMenuItemID(system, 12), 117u);
-  EXPECT_EQ(ItemText(system, 12), L"予定の書き出し(&X)...");
+  EXPECT_EQ(ItemText(system, 12), L"予定の書き出し(&T)...");
   EXPECT_EQ(GetMenuItemID(system, 14), 113u);
   EXPECT_EQ(GetMenuItemID(system, 15), 114u);
   EXPECT_EQ(GetMenuItemID(system, 17), static_cast<UINT>(SC_CLOSE));
@@ -94,6 +95,68 @@ TEST(CalendarWindow, SystemMenuHoldsEachEntryOnceAfterMenuReloads) {
   for (int i = 0; i < 3; ++i) SendMessageW(calendar.window(), WM_CALENDAR_RELOAD, RELOAD_MENUS, 0);
   ExpectSystemMenu(calendar.window());
   EXPECT_EQ(Describe(Globals().statusMenu), "103 901 [905 906 907 908 909] 903 904");
+}
+
+std::string Utf8(const std::wstring& text) {
+  char out[256] = {};
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out, sizeof out, nullptr, nullptr);
+  return out;
+}
+
+// The letter after the "&" of an entry's text, upper case; 0 for none ("&&" is an "&").
+wchar_t Mnemonic(const std::wstring& text) {
+  for (std::size_t i = 0; i + 1 < text.size() && text[i] != L'\t'; ++i) {
+    if (text[i] != L'&') continue;
+    const wchar_t letter = text[i + 1];
+    if (letter != L'&') return letter >= L'a' && letter <= L'z' ? letter - L'a' + L'A' : letter;
+    ++i;
+  }
+  return 0;
+}
+
+constexpr UINT kWineAboutCommand = SC_SCREENSAVE + 1;
+
+// Every entry of the menu and of its submenus has a mnemonic its menu uses once, and the
+// letters kept for entries to come are free at the top.
+void ExpectOwnMnemonics(HMENU menu, const std::wstring& kept, const char* language) {
+  std::wstring seen;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_FTYPE | MIIM_SUBMENU | MIIM_ID;
+    ASSERT_TRUE(GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &item));
+    // Wine's own "About Wine" at the end, which no Windows menu has.
+    if ((item.fType & MFT_SEPARATOR) || item.wID == kWineAboutCommand) continue;
+    const std::wstring text = ItemText(menu, i);
+    const wchar_t letter = Mnemonic(text);
+    EXPECT_NE(letter, 0) << language << " " << Utf8(text);
+    EXPECT_EQ(seen.find(letter), std::wstring::npos) << language << " " << Utf8(text);
+    EXPECT_EQ(kept.find(letter), std::wstring::npos) << language << " " << Utf8(text);
+    seen += letter;
+    if (item.hSubMenu != nullptr) ExpectOwnMnemonics(item.hSubMenu, L"", language);
+  }
+}
+
+TEST(CalendarWindow, SystemMenuMnemonicsAreEachUsedOnceInBothLanguages) {
+  InProcessCalendar calendar("mnemonics");
+  HWND window = calendar.window();
+  ASSERT_NE(window, nullptr);
+  ASSERT_GE(GetMenuItemCount(GetSystemMenu(window, FALSE)), 19);
+  ExpectOwnMnemonics(GetSystemMenu(window, FALSE), L"PYU", "Japanese");
+  EXPECT_EQ(ItemText(GetSystemMenu(window, FALSE), 12), L"予定の書き出し(&T)...");
+
+  // The same calendar with the English face: the system menu made anew.
+  DestroyMenuTemplate();
+  GetSystemMenu(window, TRUE);
+  Globals().views.mirt->localeFlag = 1;
+  BuildSystemMenu(window);
+  Globals().calendarMenu = LoadCalendarMenu();
+  Globals().statusMenu = LoadStatusMenu();
+  HMENU english = GetSystemMenu(window, FALSE);
+  ASSERT_GE(GetMenuItemCount(english), 19);
+  EXPECT_EQ(ItemText(english, 12), L"Expor&t schedules...");
+  ExpectOwnMnemonics(english, L"PYU", "English");
+  Globals().views.mirt->localeFlag = 0;
 }
 
 std::wstring StatusText() {
