@@ -3,6 +3,7 @@
 #include "calendar/list/list_procedure.h"
 
 #include <windows.h>
+#include <windowsx.h>
 
 #include <string>
 
@@ -173,6 +174,18 @@ void OnDestroy() {
   PostQuitMessage(0);
 }
 
+// Shift+F10 and the menu key ask the calendar for the day popup; true when they did.
+bool OnContextKeyDown(UINT key) {
+  if (key != VK_F10 || GetKeyState(VK_SHIFT) >= 0) return false;
+  PostMessageW(Globals().mainWindow, WM_DAY_POPUP_REQUEST, 0, 0);
+  return true;
+}
+
+// Only the keyboard's request, (-1, -1); a right click shows nothing in the list.
+void OnContextMenu(POINT at) {
+  if (at.x == -1 && at.y == -1) PostMessageW(Globals().mainWindow, WM_DAY_POPUP_REQUEST, 0, 0);
+}
+
 HWND WindowOf(LPARAM lParam) { return reinterpret_cast<HWND>(lParam); }
 
 }  // namespace
@@ -185,8 +198,13 @@ LRESULT CALLBACK ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_PAINT: PaintListWindow(window); return 0;
     case WM_VSCROLL: OnListVScroll(window, LOWORD(wParam), HIWORD(wParam), WindowOf(lParam)); return 0;
     case WM_KEYDOWN:
+      if (OnContextKeyDown(static_cast<UINT>(wParam))) return 0;
       if (OnListKeyDown(window, static_cast<UINT>(wParam))) return 0;
       break;
+    case WM_SYSKEYDOWN:
+      if (OnContextKeyDown(static_cast<UINT>(wParam))) return 0;
+      break;
+    case WM_CONTEXTMENU: OnContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
     case WM_LBUTTONDBLCLK: OpenEntryAt(ListState(), static_cast<short>(HIWORD(lParam))); return 0;
     case WM_ACTIVATE: OnActivate(window, LOWORD(wParam), WindowOf(lParam)); break;
     case WM_SYSCOMMAND:

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
@@ -21,6 +22,7 @@
 #include "schedule/file_names.h"
 #include "tests/calendar/base/family_fixture.h"
 #include "tests/support/client_pixels.h"
+#include "tests/support/keyboard_input.h"
 
 using namespace familytest;
 using mirt::Globals;
@@ -545,6 +547,43 @@ TEST(ListWindow, MinimizeHidesTheListAndTheEditorsBeforeItWithOneCalendar) {
   EXPECT_EQ(WaitForSingleObject(other, 10000), WAIT_OBJECT_0);
   CloseHandle(other);
   CloseStandins();
+}
+
+// Shift+F10 typed in the list window: the calendar comes forward with the day popup on its
+// selected day's cell, as the calendar's own menu key opens it.
+TEST(ListWindow, ShiftF10OpensTheDayPopupAtTheSelectedDay) {
+  ASSERT_TRUE(WaitFor([] { return List() != nullptr; }));
+  ShowWindow(g_calendar, SW_RESTORE);
+  Pump(100);
+  struct Seen {
+    std::atomic<bool> done{false};
+    HMENU menu = nullptr;
+    RECT rect{};
+  } seen;
+  std::thread watcher([&seen] {
+    for (int i = 0; i < 500 && !seen.done; ++i, Sleep(10)) {
+      HWND popup = FindWindowA("#32768", nullptr);
+      if (popup == nullptr || !IsWindowVisible(popup)) continue;
+      GetWindowRect(popup, &seen.rect);
+      seen.menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
+      PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+      seen.done = true;
+    }
+  });
+  PressKeys(List(), {VK_SHIFT}, VK_F10);
+  WaitFor([&seen] { return seen.done.load(); });
+  seen.done = true;
+  watcher.join();
+  Pump(100);
+  EXPECT_EQ(seen.menu, Globals().calendarMenu);
+  const mirt::GridCell cell = mirt::Calendar().grid.dayCell[GetSelectedDay()];
+  POINT corner{cell.column * Globals().cellWidth,
+               Globals().views.style->headerHeight + cell.row * Globals().cellHeight};
+  ClientToScreen(g_calendar, &corner);
+  EXPECT_GE(seen.rect.left, corner.x);
+  EXPECT_LT(seen.rect.left, corner.x + Globals().cellWidth);
+  EXPECT_GE(seen.rect.top, corner.y);
+  EXPECT_LT(seen.rect.top, corner.y + Globals().cellHeight);
 }
 
 // Last: the calendar's close ends the list thread before it returns.
