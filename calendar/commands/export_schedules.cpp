@@ -62,46 +62,57 @@ void SetItemText(HWND dialog, int id, const std::string& ascii) {
   SetDlgItemTextW(dialog, id, std::wstring(ascii.begin(), ascii.end()).c_str());
 }
 
-INT_PTR CALLBACK ExportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* choice = reinterpret_cast<ExportChoice*>(GetWindowLongPtrW(dialog, DWLP_USER));
-  switch (message) {
-    case WM_INITDIALOG:
-      choice = reinterpret_cast<ExportChoice*>(lParam);
-      SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-      for (const Box& b : kBoxes) CheckDlgButton(dialog, b.id, choice->*b.flag ? BST_CHECKED : BST_UNCHECKED);
-      SetItemText(dialog, IDC_EXPORT_FROM, choice->from);
-      SetItemText(dialog, IDC_EXPORT_TO, choice->to);
-      return TRUE;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, IDCANCEL);
-        return TRUE;
-      }
-      if (LOWORD(wParam) == IDOK) {
-        ExportChoice read = *choice;
-        bool any = false;
-        for (const Box& b : kBoxes) any |= (read.*b.flag = IsDlgButtonChecked(dialog, b.id) == BST_CHECKED);
-        read.from = ItemText(dialog, IDC_EXPORT_FROM);
-        read.to = ItemText(dialog, IDC_EXPORT_TO);
-        mirtcal::Ymd from{}, to{};
-        std::string problem;
-        const bool dates = mirtcal::ParseDateArgument("FROM", read.from, from, problem) &&
-                           mirtcal::ParseDateArgument("TO", read.to, to, problem) &&
-                           read.from <= read.to;
-        if (!any || !dates) {
-          TellUser(dialog, BoxKind::Warning, any ? IDS_EXPORT_BAD_RANGE : IDS_EXPORT_NO_KIND,
-                   BoxOptions::Caption(LoadWideString(IDS_EXPORT_CAPTION)));
-          SetFocus(GetDlgItem(dialog, any ? IDC_EXPORT_FROM : IDC_EXPORT_HOLIDAYS));
-          return TRUE;
-        }
-        *choice = read;
-        EndDialog(dialog, IDOK);
-        return TRUE;
-      }
-      break;
-    default: break;
+ExportChoice* ChoiceOf(HWND dialog) {
+  return reinterpret_cast<ExportChoice*>(GetWindowLongPtrW(dialog, DWLP_USER));
+}
+
+// The dialog edits the choice handed to it, kept with the dialog.
+BOOL OnInitDialog(HWND dialog, LPARAM param) {
+  SetWindowLongPtrW(dialog, DWLP_USER, param);
+  const ExportChoice& choice = *ChoiceOf(dialog);
+  for (const Box& b : kBoxes) CheckDlgButton(dialog, b.id, choice.*b.flag ? BST_CHECKED : BST_UNCHECKED);
+  SetItemText(dialog, IDC_EXPORT_FROM, choice.from);
+  SetItemText(dialog, IDC_EXPORT_TO, choice.to);
+  return TRUE;
+}
+
+// OK takes the boxes and dates into the choice once at least one box is ticked and the
+// dates read as a range; otherwise it tells what is wrong and stays.
+void OnOk(HWND dialog) {
+  ExportChoice read = *ChoiceOf(dialog);
+  bool any = false;
+  for (const Box& b : kBoxes) any |= (read.*b.flag = IsDlgButtonChecked(dialog, b.id) == BST_CHECKED);
+  read.from = ItemText(dialog, IDC_EXPORT_FROM);
+  read.to = ItemText(dialog, IDC_EXPORT_TO);
+  mirtcal::Ymd from{}, to{};
+  std::string problem;
+  const bool dates = mirtcal::ParseDateArgument("FROM", read.from, from, problem) &&
+                     mirtcal::ParseDateArgument("TO", read.to, to, problem) &&
+                     read.from <= read.to;
+  if (!any || !dates) {
+    TellUser(dialog, BoxKind::Warning, any ? IDS_EXPORT_BAD_RANGE : IDS_EXPORT_NO_KIND,
+             BoxOptions::Caption(LoadWideString(IDS_EXPORT_CAPTION)));
+    SetFocus(GetDlgItem(dialog, any ? IDC_EXPORT_FROM : IDC_EXPORT_HOLIDAYS));
+    return;
   }
-  return FALSE;
+  *ChoiceOf(dialog) = read;
+  EndDialog(dialog, IDOK);
+}
+
+BOOL OnCommand(HWND dialog, int id) {
+  switch (id) {
+    case IDOK: OnOk(dialog); return TRUE;
+    case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
+    default: return FALSE;
+  }
+}
+
+INT_PTR CALLBACK ExportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: return OnInitDialog(dialog, lParam);
+    case WM_COMMAND: return OnCommand(dialog, LOWORD(wParam));
+    default: return FALSE;
+  }
 }
 
 bool ChooseTarget(HWND owner, std::wstring& file) {
@@ -132,8 +143,8 @@ void RunExportCommand(HWND owner) {
     lastChoice.to = DateText(today.year + 2 <= 9999 ? today.year + 2 : 9999, 12, 31);
   }
   ExportChoice choice = lastChoice;
-  if (DialogBoxIndirectParamW(g.instance, FamilyDialog(L"EXPORTDLG", g.views.mirt->localeFlag),
-                              owner, ExportDialogProc, reinterpret_cast<LPARAM>(&choice)) != IDOK)
+  if (RunFamilyDialog(owner, L"EXPORTDLG", g.views.mirt->localeFlag, ExportDialogProc,
+                      reinterpret_cast<LPARAM>(&choice)) != IDOK)
     return;
   lastChoice = choice;
   chosenBefore = true;

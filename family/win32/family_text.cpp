@@ -60,6 +60,13 @@ const DLGTEMPLATE* FamilyDialog(const wchar_t* name, int localeFlag) {
       LockedResource(MAKEINTRESOURCEW(5), name, localeFlag));  // RT_DIALOG
 }
 
+INT_PTR RunFamilyDialog(HWND owner, const wchar_t* name, int localeFlag, DLGPROC procedure,
+                        LPARAM param) {
+  const DLGTEMPLATE* dialog = FamilyDialog(name, localeFlag);
+  if (dialog == nullptr) return -1;
+  return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog, owner, procedure, param);
+}
+
 void SetTextLocale(int localeFlag) { g_textLocale = localeFlag; }
 int TextLocale() { return g_textLocale; }
 

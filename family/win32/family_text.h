@@ -28,6 +28,11 @@ std::vector<std::wstring> LoadTexts(const std::vector<int>& ids);
 // Japanese ones when there is no English twin); null when the program has none.
 HMENU LoadFamilyMenu(const wchar_t* name, int localeFlag);
 const DLGTEMPLATE* FamilyDialog(const wchar_t* name, int localeFlag);
+// Runs the program's dialog of that name modally, in the language of `localeFlag`, with
+// `procedure` and `param` (its WM_INITDIALOG lParam); the dialog's result, -1 when the
+// program has no such dialog.
+INT_PTR RunFamilyDialog(HWND owner, const wchar_t* name, int localeFlag, DLGPROC procedure,
+                        LPARAM param = 0);
 
 // Text `id` with its printf-style fields (%ls, %d ...) filled in; at most 1023 characters.
 std::wstring FormatText(int id, ...);

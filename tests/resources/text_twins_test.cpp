@@ -80,3 +80,12 @@ TEST(TextTwins, LoadTextTakesTheTableOfTheFlag) {
 }
 
 }  // namespace
+
+INT_PTR CALLBACK NeverCalled(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+// A program without the dialog gets the failure result and no window.
+TEST(TextTwins, RunFamilyDialogWithoutTheTemplateFails) {
+  for (int localeFlag : {0, 1}) {
+    EXPECT_EQ(mirt::RunFamilyDialog(nullptr, L"NOSUCHDLG", localeFlag, NeverCalled), -1);
+  }
+}
