@@ -261,5 +261,15 @@
 #define IDS_SUBSCRIBE_FAILED 1620
 #define IDS_CUST_ICS 1621
 #define IDS_CUST_ICS_FILE 1622
+/* The labels of the day tooltip's lines; the weekdays are one text, Sunday first, split
+   at the blanks. */
+#define IDS_TIP_WEEKDAYS 1690
+#define IDS_TIP_ROKUYOU 1691
+#define IDS_TIP_LUNAR 1692
+#define IDS_TIP_LEAP 1693
+#define IDS_TIP_TERM 1694
+#define IDS_TIP_ZASSETSU 1695
+#define IDS_TIP_MOON_AGE 1696
+#define IDS_TIP_SEXAGENARY 1697
 
 #endif

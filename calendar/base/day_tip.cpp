@@ -4,13 +4,17 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
+#include "calendar/base/resource_text.h"
 #include "engine/mirtcore.h"
 #include "family/win32/wide_text.h"
 #include "list/day_tip.h"
+#include "resources/text_ids.h"
 #include "view/pointer_spot.h"
 
 namespace mirt {
@@ -67,12 +71,38 @@ void Deactivate() {
   s.shown = false;
 }
 
+std::string SjisText(int id) { return SjisFromWide(LoadWideString(id)); }
+
+// The labels in the calendar's language, read from the string table once per language.
+const DayTipWords& TipWords() {
+  static int language = -1;
+  static DayTipWords words;
+  const int localeFlag = Globals().views.mirt->localeFlag;
+  if (language == localeFlag) return words;
+  language = localeFlag;
+  const std::wstring weekdays = LoadWideString(IDS_TIP_WEEKDAYS);
+  std::wstring_view rest = weekdays;
+  for (std::string& weekday : words.weekdays) {
+    const std::size_t blank = std::min(rest.find(L' '), rest.size());
+    weekday = SjisFromWide(rest.substr(0, blank));
+    rest.remove_prefix(std::min(blank + 1, rest.size()));
+  }
+  words.rokuyou = SjisText(IDS_TIP_ROKUYOU);
+  words.lunar = SjisText(IDS_TIP_LUNAR);
+  words.leap = SjisText(IDS_TIP_LEAP);
+  words.term = SjisText(IDS_TIP_TERM);
+  words.zassetsu = SjisText(IDS_TIP_ZASSETSU);
+  words.moonAge = SjisText(IDS_TIP_MOON_AGE);
+  words.sexagenary = SjisText(IDS_TIP_SEXAGENARY);
+  return words;
+}
+
 // The text of the cell's date in the month the grid shows now, "" for none.
 std::wstring CellText(int column, int row) {
   const CellDate date = DateOfCell(Calendar().grid, GetSelectedYear(), GetSelectedMonth(),
                                    column, row);
   if (date.day == 0) return L"";
-  return WideFromSjis(BuildDayTipText(Globals().views, date.year, date.month, date.day));
+  return WideFromSjis(BuildDayTipText(Globals().views, TipWords(), date.year, date.month, date.day));
 }
 
 // Below and right of the pointer; above or left of it where the tip would leave the
