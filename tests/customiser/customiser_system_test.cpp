@@ -46,7 +46,7 @@ class CustomiserSystem : public ::testing::Test {
       if (c.process.Started()) c.process.Kill(), c.process.Close();
     for (CalendarRun& c : calendars)
       if (c.process.Started()) c.process.Kill(), c.process.Close();
-    SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", nullptr);
+    StopTestClock();
   }
   CalendarRun& Calendar(const ProgramFolder& folder) {
     calendars.push_back(StartCalendar(folder));
@@ -235,8 +235,7 @@ TEST_F(CustomiserSystem, ThePreviewShowsTheMonthsCaption) {
 TEST_F(CustomiserSystem, EachPagesChangeReachesTheFileTheSectionsAndTheRunningCalendar) {
   ProgramFolder folder = CustomiserFolder("cust-apply");
   folder.Write("Mirt.ini", kMirtIni);
-  folder.Write("clock.txt", "2026-08-14");
-  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  folder.UseTestClock("2026-08-14");
   CreateDirectoryA(folder.File("plans").c_str(), nullptr);
   calendars.reserve(1);
   customisers.reserve(1);
@@ -311,7 +310,7 @@ TEST_F(CustomiserSystem, EachPagesChangeReachesTheFileTheSectionsAndTheRunningCa
     for (int x = 0; x < captionAfter.width; ++x) changed += captionAfter.At(x, y) != captionBefore.At(x, y);
   EXPECT_GT(changed, 50) << "the caption was not drawn in the new font";
   const std::wstring selected = TextOf(status);
-  folder.Write("clock.txt", "2026-08-15");
+  folder.SetClock("2026-08-15");
   Sleep(2500);
   EXPECT_EQ(TextOf(status), selected) << "the date watch still runs";
   EXPECT_EQ(cal.Close(), 0u);
@@ -320,8 +319,7 @@ TEST_F(CustomiserSystem, EachPagesChangeReachesTheFileTheSectionsAndTheRunningCa
 TEST_F(CustomiserSystem, ANewCalCodeShowsTheTermAndTheSexagenaryDayInTheStatusText) {
   ProgramFolder folder = CustomiserFolder("cust-koyomi");
   folder.Write("Mirt.ini", kMirtIni);
-  folder.Write("clock.txt", "2024-02-04");  // 立春, a 戊戌 day
-  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  folder.UseTestClock("2024-02-04");  // 立春, a 戊戌 day
   calendars.reserve(1);
   customisers.reserve(1);
   CalendarRun& cal = Calendar(folder);
@@ -396,8 +394,7 @@ TEST_F(CustomiserSystem, TheTipSwitchReachesMirtIniAndTheRunningCalendar) {
   PointerToCornerAtEnd pointerBack;
   ProgramFolder folder = CustomiserFolder("cust-tip");
   folder.Write("Mirt.ini", kMirtIni);
-  folder.Write("clock.txt", "2026-03-10");
-  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  folder.UseTestClock("2026-03-10");
   calendars.reserve(1);
   customisers.reserve(1);
   CalendarRun& cal = Calendar(folder);

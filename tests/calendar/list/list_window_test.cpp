@@ -23,6 +23,7 @@
 #include "tests/calendar/base/family_fixture.h"
 #include "tests/support/client_pixels.h"
 #include "tests/support/keyboard_input.h"
+#include "tests/support/program_folder.h"
 
 using namespace familytest;
 using mirt::Globals;
@@ -341,8 +342,8 @@ TEST(ListWindow, NewDayFromTheDateWatchIsTheListsDay) {
   mirt::EnvSection& env = *Globals().views.env;
   const int cdt = env.cdt;
   env.cdt = 1;
-  auto setClock = [](const char* date) { std::ofstream(InFolder("clock.txt"), std::ios::binary) << date; };
-  setClock("2026-03-11");
+  const mirt::test::TestFolder folder(Folder());
+  folder.SetClock("2026-03-11");
   SendMessageW(g_calendar, WM_TIMER, 1, 0);
   EXPECT_TRUE(WaitFor([] { return WindowText(List()) == TitleFor(2026, 3, 11); }))
       << mirt::SjisFromWide(WindowText(List()));
@@ -352,7 +353,7 @@ TEST(ListWindow, NewDayFromTheDateWatchIsTheListsDay) {
   EXPECT_EQ(p.selectedHeadingLine, -1);
   EXPECT_EQ(GetSelectedDay(), 11);
   // And back, for the tests that follow.
-  setClock("2026-03-10");
+  folder.SetClock("2026-03-10");
   SendMessageW(g_calendar, WM_TIMER, 1, 0);
   EXPECT_TRUE(WaitFor([] { return WindowText(List()) == TitleFor(2026, 3, 10); }));
   env.cdt = cdt;

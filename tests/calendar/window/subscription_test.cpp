@@ -30,7 +30,7 @@ class Subscription : public ::testing::Test {
         c->process.Kill();
         c->process.Close();
       }
-    SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", nullptr);
+    StopTestClock();
   }
   // A folder whose schedules live in "sch", with these [env] lines in Mirt.ini.
   ProgramFolder Folder(const std::string& name, const std::string& envLines) {
