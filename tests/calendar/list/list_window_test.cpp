@@ -22,6 +22,7 @@
 #include "schedule/file_names.h"
 #include "tests/calendar/base/family_fixture.h"
 #include "tests/support/client_pixels.h"
+#include "tests/support/grid_lookup.h"
 #include "tests/support/keyboard_input.h"
 #include "tests/support/program_folder.h"
 
@@ -577,14 +578,9 @@ TEST(ListWindow, ShiftF10OpensTheDayPopupAtTheSelectedDay) {
   watcher.join();
   Pump(100);
   EXPECT_EQ(seen.menu, Globals().calendarMenu);
-  const mirt::GridCell cell = mirt::Calendar().grid.dayCell[GetSelectedDay()];
-  POINT corner{cell.column * Globals().cellWidth,
-               Globals().views.style->headerHeight + cell.row * Globals().cellHeight};
-  ClientToScreen(g_calendar, &corner);
-  EXPECT_GE(seen.rect.left, corner.x);
-  EXPECT_LT(seen.rect.left, corner.x + Globals().cellWidth);
-  EXPECT_GE(seen.rect.top, corner.y);
-  EXPECT_LT(seen.rect.top, corner.y + Globals().cellHeight);
+  const RECT cell = mirt::test::SelectedDayCellOnScreen(g_calendar);
+  EXPECT_TRUE(PtInRect(&cell, POINT{seen.rect.left, seen.rect.top}))
+      << seen.rect.left << "," << seen.rect.top;
 }
 
 // Last: the calendar's close ends the list thread before it returns.

@@ -16,6 +16,7 @@
 #include "family/win32/family_messages.h"
 #include "family/win32/wide_text.h"
 #include "tests/calendar/window/in_process_calendar.h"
+#include "tests/support/grid_lookup.h"
 
 namespace mirt::test {
 namespace {
@@ -309,14 +310,9 @@ TEST(CalendarWindow, ContextMenuPlacesByMouseAndByKeyboard) {
   Calendar().menuKeyPending = true;
   call.position = MAKELPARAM(0xFFFF, 0xFFFF);
   ASSERT_TRUE(WithModalWindow("#32768", DismissMenu, &seen, SendContextMenu, &call));
-  const GridCell cell = Calendar().grid.dayCell[18];
-  POINT corner{cell.column * Globals().cellWidth,
-               Globals().views.style->headerHeight + cell.row * Globals().cellHeight};
-  ClientToScreen(window, &corner);
-  EXPECT_GE(seen.rect.left, corner.x);
-  EXPECT_LT(seen.rect.left, corner.x + Globals().cellWidth);
-  EXPECT_GE(seen.rect.top, corner.y);
-  EXPECT_LT(seen.rect.top, corner.y + Globals().cellHeight);
+  const RECT cell = SelectedDayCellOnScreen(window);
+  EXPECT_TRUE(PtInRect(&cell, POINT{seen.rect.left, seen.rect.top}))
+      << seen.rect.left << "," << seen.rect.top;
 }
 
 SIZE ClientSize(HWND window) {
