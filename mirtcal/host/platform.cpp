@@ -25,6 +25,8 @@ bool IsDirectory(const std::string& path) {
 
 void PrepareUtf8Output() {}
 
+mirt::FileStore& FamilyFileStore() { return mirt::PlainFileStore(); }
+
 bool RunUnderFamilyFileLock(const std::function<void()>& change) {
   change();
   return true;
