@@ -73,6 +73,10 @@ int RunIcsCommand(const CommandArgs& args, CommandContext& context) {
   request.schedules = parsed.Has("--schedules");
   request.birthdays = parsed.Has("--birthdays");
 
+  if (!CheckDataFolders(data, request.schedules, request.birthdays, problem)) {
+    context.err << "mirtcal ics: " << problem << '\n';
+    return kExitFailed;
+  }
   int replaced = 0;
   if (!parsed.Has("--output")) {
     std::string text;
@@ -82,7 +86,10 @@ int RunIcsCommand(const CommandArgs& args, CommandContext& context) {
     if (!context.out) return kExitFailed;
   } else {
     const std::string target = parsed.Value("--output");
-    if (mirt::ical::WriteIcsExportFile(target, data.views, request, first, last, &replaced) != 0) {
+    std::string native;
+    if (!NativePath(target, true, native))
+      return ReportBadArguments(context, "ics", "the output file " + UnusablePathProblem(target));
+    if (mirt::ical::WriteIcsExportFile(native, data.views, request, first, last, &replaced) != 0) {
       context.err << "mirtcal ics: cannot write '" << target << "'\n";
       return kExitFailed;
     }

@@ -30,8 +30,10 @@ bool ReadWhole(const std::string& path, std::string& bytes, std::string& reason)
     reason = "is a folder";
     return false;
   }
-  if (mirt::ReadWholeFile(path, bytes)) return true;
-  reason = mirt::FileExists(path) ? "cannot be read" : "cannot be opened";
+  if (ReadArgumentFile(path, bytes)) return true;
+  std::string native;
+  reason = NativePath(path, false, native) && mirt::FileExists(native) ? "cannot be read"
+                                                                      : "cannot be opened";
   return false;
 }
 
@@ -65,6 +67,10 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
   mirt::DataDirectory data;
   if (!LoadDataDirectory(dir, context.programDir, data, problem))
     return ReportBadArguments(context, "import", problem);
+  if (!CheckDataFolders(data, true, false, problem)) {
+    context.err << "mirtcal import: " << problem << '\n';
+    return kExitFailed;
+  }
 
   const std::string file(parsed.positional[0]);
   std::string bytes, reason;
@@ -82,7 +88,7 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
   for (const mirt::ical::RefusedEvent& r : summary.refusals)
     context.err << "refused " << EventName(r) << ": " << ReasonInEnglish(r.reason) << '\n';
   for (const mirt::ical::FileFailure& f : summary.failures)
-    context.err << "mirtcal import: cannot write '" << f.path << "': " << mirt::Utf8FromSjis(f.reason) << '\n';
+    context.err << "mirtcal import: cannot write '" << Utf8FromNativePath(f.path) << "': " << mirt::Utf8FromSjis(f.reason) << '\n';
   if (summary.imported > 0) TellFamilyFilesChanged();
   context.out << SummaryLine(summary) << '\n';
   context.out.flush();
