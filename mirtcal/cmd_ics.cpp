@@ -1,6 +1,7 @@
 // mirtcal ics FROM TO [--dir DIR] [--no-holidays] [--rokuyou] [--lunar] [--koyomi]
 // [--days-off] [--schedules] [--birthdays] [-o FILE]: the calendar's days as an iCalendar
-// file for other calendar programs. Every event is an all-day, transparent event; holidays
+// file for other calendar programs: all-day, transparent events, and an entry that starts
+// with a time as a timed, busy event in Asia/Tokyo; holidays
 // unless left out, each other kind on request (--koyomi: 節気, 雑節 and moon phases). Yearly, monthly and weekly schedules and birthdays of
 // unknown year recur by RRULE from a fixed first day; a birthday with a year of birth is
 // one event a year with the age; a moved monthly entry is one event per month it falls in.

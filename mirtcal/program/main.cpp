@@ -37,7 +37,9 @@ constexpr Subcommand kSubcommands[] = {
      "ics FROM TO [--dir DIR] [--no-holidays] [--rokuyou] [--lunar] [--koyomi] [--days-off]"
      " [--schedules] [--birthdays] [-o FILE]",
      "The days FROM..TO as an iCalendar file of all-day events: holidays (unless\n"
-     "--no-holidays) and each kind asked for (--koyomi: 節気, 雑節, moon phases).\n"
+     "--no-holidays) and each kind asked for (--koyomi: 節気, 雑節, moon phases);\n"
+     "an entry that starts with a time (\"10:00〜11:30 text\") is a timed event in\n"
+     "Asia/Tokyo, one without an end time has no length.\n"
      "UIDs name what an entry is (kind, day, place within the day), so a later export\n"
      "updates an earlier one in a calendar program."},
     {"import", mirtcal::RunImportCommand,
