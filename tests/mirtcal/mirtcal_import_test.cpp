@@ -79,7 +79,10 @@ TEST(MirtcalImport, WhatIsImportedIsExportedAgain) {
   r = RunTool(mirtcal::RunIcsCommand,
           {"2026-01-01", "2026-01-31", "--dir", folder.Data(), "--schedules", "--no-holidays"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(r.out.find("SUMMARY:10:30 standup\r\n"), std::string::npos);  // 01:30 UTC in JST
+  // 01:30 UTC is 10:30 in Japan: a timed event again, its time out of the summary.
+  EXPECT_NE(r.out.find("DTSTART;TZID=Asia/Tokyo:20260105T103000\r\nTRANSP:OPAQUE\r\n"
+                       "SUMMARY:standup\r\n"),
+            std::string::npos);
   std::size_t swims = 0;
   for (std::size_t at = 0; (at = r.out.find("SUMMARY:swim\r\n", at)) != std::string::npos; ++at) ++swims;
   EXPECT_EQ(swims, 4u);  // the Wednesdays of January from the 7th
@@ -110,7 +113,8 @@ TEST(MirtcalImport, TakesDirAsTheArgumentsSpellItAndRefusesAFileThere) {
   r = RunTool(mirtcal::RunIcsCommand,
               {"2026-01-01", "2026-01-31", "--dir", named, "--schedules", "--no-holidays"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(r.out.find("SUMMARY:10:30 standup\r\n"), std::string::npos);
+  EXPECT_NE(r.out.find("DTSTART;TZID=Asia/Tokyo:20260105T103000\r\n"), std::string::npos);
+  EXPECT_NE(r.out.find("SUMMARY:standup\r\n"), std::string::npos);
 
   for (mirtcal::CommandFunction command : {mirtcal::RunImportCommand, mirtcal::RunIcsCommand}) {
     const bool import = command == mirtcal::RunImportCommand;
