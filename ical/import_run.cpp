@@ -8,6 +8,7 @@
 #include "ical/component.h"
 #include "ical/event_occurrences.h"
 #include "ical/import_plan.h"
+#include "ical/own_uid.h"
 
 namespace mirt::ical {
 
@@ -41,10 +42,19 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
   summary.parsed = true;
   const std::vector<EventDays> events = EventsInRange(calendars, firstDay, lastDay);
   std::vector<std::vector<PlannedEntry>> plan;
+  std::vector<bool> own(events.size(), false);  // an event of our own export that stands
   plan.reserve(events.size());
-  for (const EventDays& e : events)
-    plan.push_back(!e.refusal ? PlanEntries(e, firstDay, lastDay)
-                                     : std::vector<PlannedEntry>());
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const EventDays& e = events[i];
+    // The export's calendar facts are the calendar's own; its entries, where they still
+    // stand in these files, are what they came from.
+    const OwnUid uid = ReadOwnUid(e.uid);
+    own[i] = !e.refusal && !e.occurrences.empty() &&
+             (uid.kind == OwnUidKind::Fact ||
+              (uid.kind == OwnUidKind::Entry && OwnEntryStands(uid, path, store)));
+    plan.push_back(!e.refusal && !own[i] ? PlanEntries(e, firstDay, lastDay)
+                                         : std::vector<PlannedEntry>());
+  }
   ImportWrite written = WriteEntries(path, plan, store, underLock);
   for (std::size_t i = 0; i < events.size(); ++i) {
     Reason why = events[i].refusal;
@@ -54,7 +64,9 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
       unwritten = unwritten || o == ENTRY_NOT_WRITTEN;
     }
     if (!why && unwritten) why.code = ReasonCode::NotWritten;
-    if (why) {
+    if (own[i]) {
+      ++summary.alreadyThere;
+    } else if (why) {
       ++summary.refused;
       summary.refusals.push_back({events[i].uid, events[i].hasUid, events[i].line, std::move(why)});
     } else if (added) {

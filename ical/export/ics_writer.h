@@ -11,9 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "ical/own_uid.h"  // kUidDomain
+
 namespace mirt::ical {
 
-inline constexpr char kUidDomain[] = "@mirt95";
 
 enum Repeat { REPEAT_NONE, REPEAT_YEARLY, REPEAT_MONTHLY, REPEAT_WEEKLY };
 
