@@ -87,9 +87,11 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
   }
   for (const mirt::ical::RefusedEvent& r : summary.refusals)
     context.err << "refused " << EventName(r) << ": " << ReasonInEnglish(r.reason) << '\n';
+  for (const mirt::ical::RefusedEvent& r : summary.notes)
+    context.err << "kept " << EventName(r) << ": " << ReasonInEnglish(r.reason) << '\n';
   for (const mirt::ical::FileFailure& f : summary.failures)
     context.err << "mirtcal import: cannot write '" << Utf8FromNativePath(f.path) << "': " << mirt::Utf8FromSjis(f.reason) << '\n';
-  if (summary.imported > 0) TellFamilyFilesChanged();
+  if (summary.imported > 0 || summary.updated > 0) TellFamilyFilesChanged();
   context.out << SummaryLine(summary) << '\n';
   context.out.flush();
   context.err.flush();

@@ -45,7 +45,9 @@ constexpr Subcommand kSubcommands[] = {
     {"import", mirtcal::RunImportCommand,
      "import FILE.ics [--dir DIR] [--from YYYY-MM-DD] [--to YYYY-MM-DD]",
      "Writes the file's events into DIR's schedule files (default range: a year back to\n"
-     "two years ahead). Prints \"imported N, already there M, refused K\"; each refused\n"
+     "two years ahead). Prints \"imported N, already there M, refused K, updated U\";\n"
+     "an event imported before is replaced when it changed (MirtImport.led in the\n"
+     "schedule folder keeps what each import wrote); each refused\n"
      "event is one line \"refused UID: reason\" on stderr. Exit 0 when the file was read,\n"
      "2 when it could not be read or parsed (nothing written), 1 when a file could not be\n"
      "written (the others are)."},

@@ -74,7 +74,7 @@ TEST(MirtcalImport, WhatIsImportedIsExportedAgain) {
   Result r = RunTool(mirtcal::RunImportCommand,
                  {ics, "--dir", folder.Data(), "--from", "2025-06-01", "--to", "2026-03-31"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0\n");
+  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0, updated 0\n");
   EXPECT_TRUE(folder.Has("sch20261.cal"));
   EXPECT_FALSE(folder.Has("schedulw.cal"));  // it starts inside the range: one-offs
   r = RunTool(mirtcal::RunIcsCommand,
@@ -89,7 +89,7 @@ TEST(MirtcalImport, WhatIsImportedIsExportedAgain) {
   EXPECT_EQ(swims, 4u);  // the Wednesdays of January from the 7th
   r = RunTool(mirtcal::RunImportCommand,
           {ics, "--dir", folder.Data(), "--from", "2025-06-01", "--to", "2026-03-31"});
-  EXPECT_EQ(r.out, "imported 0, already there 2, refused 0\n");
+  EXPECT_EQ(r.out, "imported 0, already there 2, refused 0, updated 0\n");
 }
 
 // Every file of a folder with its bytes.
@@ -143,6 +143,72 @@ TEST(MirtcalImport, ItsOwnExportIntoItsOwnFolderChangesNoByte) {
   EXPECT_EQ(august.find("\x8E\x52\x82\xCC\x93\xFA"), std::string::npos) << august;  // 山の日
 }
 
+std::string Event(const char* uid, const char* start, const char* summary,
+                  const char* more = "") {
+  return std::string("BEGIN:VEVENT\r\nUID:") + uid + "\r\nDTSTART" + start + "\r\n" + more +
+         "SUMMARY:" + summary + "\r\nEND:VEVENT\r\n";
+}
+
+std::string Calendar(const std::string& events) {
+  return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + events + "END:VCALENDAR\r\n";
+}
+
+std::string ReadBytes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The same events imported again: a moved, a retitled, a shortened and an unchanged one,
+// and one whose imported line the user edited meanwhile, which stays.
+TEST(MirtcalImport, AnEventImportedAgainReplacesWhatItWroteWhenItChanged) {
+  Folder folder;
+  const std::vector<std::string> range = {"--dir", folder.Data(), "--from", "2026-01-01",
+                                          "--to", "2026-01-31"};
+  auto import = [&](const std::string& text) {
+    std::vector<std::string> args = {folder.Write("in.ics", text)};
+    args.insert(args.end(), range.begin(), range.end());
+    return RunTool(mirtcal::RunImportCommand, args);
+  };
+  Result r = import(Calendar(Event("move@x", ":20260105T010000Z", "Meeting") +
+                             Event("title@x", ";VALUE=DATE:20260106", "Old title") +
+                             Event("short@x", ";VALUE=DATE:20260107", "Course",
+                                   "RRULE:FREQ=DAILY;COUNT=3\r\n") +
+                             Event("same@x", ";VALUE=DATE:20260110", "Same") +
+                             Event("edit@x", ";VALUE=DATE:20260111", "Edit me")));
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "imported 5, already there 0, refused 0, updated 0\n");
+  const std::string file = folder.Data() + "/sch20261.cal";
+  EXPECT_EQ(ReadBytes(file), ":5\r\n10:00 Meeting\r\n:6\r\nOld title\r\n:7\r\nCourse\r\n"
+                             ":8\r\nCourse\r\n:9\r\nCourse\r\n:10\r\nSame\r\n"
+                             ":11\r\nEdit me\r\n");
+  EXPECT_TRUE(folder.Has("MirtImport.led"));
+  // The user edits one imported line.
+  std::string edited = ReadBytes(file);
+  edited.replace(edited.find("Edit me"), 7, "Edit me (mine)");
+  std::ofstream(file, std::ios::binary) << edited;
+
+  const std::string changed =
+      Calendar(Event("move@x", ":20260105T020000Z", "Meeting") +
+               Event("title@x", ";VALUE=DATE:20260106", "New title") +
+               Event("short@x", ";VALUE=DATE:20260107", "Course", "RRULE:FREQ=DAILY;COUNT=2\r\n") +
+               Event("same@x", ";VALUE=DATE:20260110", "Same") +
+               Event("edit@x", ";VALUE=DATE:20260111", "Edited upstream"));
+  r = import(changed);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "imported 0, already there 1, refused 0, updated 4\n");
+  EXPECT_EQ(r.err, "kept edit@x: a line edited since the import stays as it is\n");
+  const std::string after = ":5\r\n11:00 Meeting\r\n:6\r\nNew title\r\n:7\r\nCourse\r\n"
+                            ":8\r\nCourse\r\n:10\r\nSame\r\n"
+                            ":11\r\nEdit me (mine)\r\nEdited upstream\r\n";
+  EXPECT_EQ(ReadBytes(file), after);
+
+  // Once more: nothing changed, nothing written.
+  r = import(changed);
+  EXPECT_EQ(r.out, "imported 0, already there 5, refused 0, updated 0\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(ReadBytes(file), after);
+}
+
 // A folder made through the narrow API, its name the bytes as they stand.
 bool MakeFolder(const std::string& path) {
 #ifdef _WIN32
@@ -161,7 +227,7 @@ TEST(MirtcalImport, TakesDirAsTheArgumentsSpellItAndRefusesAFileThere) {
   Result r = RunTool(mirtcal::RunImportCommand,
                      {ics, "--dir", named, "--from", "2026-01-01", "--to", "2026-01-31"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0\n");
+  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0, updated 0\n");
   r = RunTool(mirtcal::RunIcsCommand,
               {"2026-01-01", "2026-01-31", "--dir", named, "--schedules", "--no-holidays"});
   ASSERT_EQ(r.code, 0) << r.err;
@@ -205,7 +271,7 @@ TEST(MirtcalImport, WaitsForTheFamilysFileMutexThenRefusesTheFiles) {
   CloseHandle(held);
   CloseHandle(release);
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.out, "imported 0, already there 0, refused 2\n");
+  EXPECT_EQ(r.out, "imported 0, already there 0, refused 2, updated 0\n");
   EXPECT_NE(r.err.find("another program of the family is writing its files"), std::string::npos);
   EXPECT_NE(r.err.find("refused a: "), std::string::npos);
   EXPECT_GE(waited, mirt::kFamilyFileWait / 2);  // it waited as the editors wait
@@ -214,7 +280,7 @@ TEST(MirtcalImport, WaitsForTheFamilysFileMutexThenRefusesTheFiles) {
   r = RunTool(mirtcal::RunImportCommand,
           {ics, "--dir", folder.Data(), "--from", "2026-01-01", "--to", "2026-01-31"});
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0\n");
+  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0, updated 0\n");
 }
 #endif
 

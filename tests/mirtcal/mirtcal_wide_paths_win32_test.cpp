@@ -108,7 +108,7 @@ TEST_F(MirtcalWidePaths, ImportListAndExportReachTheFolderByItsShortName) {
                       L" --from 2026-08-01 --to 2026-08-31",
                   root_);
   EXPECT_EQ(r.code, 0u) << r.err;
-  EXPECT_EQ(r.out, "imported 1, already there 0, refused 0\n") << r.err;
+  EXPECT_EQ(r.out, "imported 1, already there 0, refused 0, updated 0\n") << r.err;
 
   // Run in the folder itself, as the calendar's own folder, without --dir.
   r = Mirtcal(L"list 2026 8 11", folder_);
@@ -126,7 +126,7 @@ TEST_F(MirtcalWidePaths, ImportListAndExportReachTheFolderByItsShortName) {
   // The same import again finds its entry there.
   r = Mirtcal(L"import " + Quoted(ics) + L" --from 2026-08-01 --to 2026-08-31", folder_);
   EXPECT_EQ(r.code, 0u) << r.err;
-  EXPECT_EQ(r.out, "imported 0, already there 1, refused 0\n");
+  EXPECT_EQ(r.out, "imported 0, already there 1, refused 0, updated 0\n");
 }
 
 TEST_F(MirtcalWidePaths, PathsItCannotReadAreToldInUtf8AndNeverExitZero) {
