@@ -11,6 +11,7 @@
 #include "ical/event_occurrences.h"
 #include "ical/import_ledger.h"
 #include "ical/import_plan.h"
+#include "ical/import_undo.h"
 #include "ical/own_uid.h"
 
 namespace mirt::ical {
@@ -145,7 +146,9 @@ ImportRange ImportRangeOf(std::optional<std::int64_t> first, std::optional<std::
 }
 
 ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, ImportRange range,
-                             FileStore& store, const UnderFileLock& underLock) {
+                             FileStore& files, const UnderFileLock& underLock) {
+  // Every file the import replaces is kept before and after, for the undo.
+  RecordingStore store(files);
   const std::int64_t firstDay = range.first, lastDay = range.last;
   ImportSummary summary;
   std::vector<Component> calendars;
@@ -211,6 +214,20 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
     const bool locked = underLock([&] { done = store.Replace(ledgerName, WriteLedger(ledger.Lines()), reason); });
     if (!locked) reason = "another program of the family is writing its files";
     if (!locked || !done) summary.failures.push_back({ledgerName, reason});
+  }
+  // The record names the files within the schedule folder, so a folder moved keeps it.
+  std::vector<FileChange> changes = store.Changes();
+  const std::string dir(SlotText(path.scheduleDir));
+  for (FileChange& c : changes)
+    if (c.path.size() > dir.size() + 1 && c.path.compare(0, dir.size(), dir) == 0)
+      c.path.erase(0, dir.size() + 1);
+  const std::string undoName = UndoFileName(path);
+  if (!changes.empty() && !undoName.empty()) {
+    std::string reason;
+    bool done = false;
+    const bool locked =
+        underLock([&] { done = files.Replace(undoName, WriteUndoRecord(changes), reason); });
+    if (!locked || !done) summary.failures.push_back({undoName, locked ? reason : "another program of the family is writing its files"});
   }
   return summary;
 }

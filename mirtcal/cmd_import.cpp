@@ -12,6 +12,7 @@
 #include "engine/base/paths.h"
 #include "engine/base/utf8_text.h"
 #include "ical/import_run.h"
+#include "ical/import_undo.h"
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
 #include "mirtcal/holiday_source.h"
@@ -23,7 +24,30 @@ namespace mirtcal {
 
 namespace {
 
-constexpr std::array<OptionRule, 3> kOptions = {{{"--dir", true}, {"--from", true}, {"--to", true}}};
+constexpr std::array<OptionRule, 5> kOptions = {{{"--dir", true},
+                                                 {"--from", true},
+                                                 {"--to", true},
+                                                 {"--undo", false},
+                                                 {"--dry-run", false}}};
+
+// mirtcal import --undo: the last import of DIR's schedule folder undone.
+int Undo(const mirt::DataDirectory& data, CommandContext& context) {
+  const mirt::ical::UndoSummary undone =
+      mirt::ical::UndoLastImport(*data.views.path, FamilyFileStore(), RunUnderFamilyFileLock);
+  if (!undone.found) {
+    context.err << "mirtcal import: there is no import to undo\n";
+    return kExitFailed;
+  }
+  for (const mirt::ical::FileFailure& f : undone.failures)
+    context.err << "mirtcal import: cannot write '" << Utf8FromNativePath(f.path)
+                << "': " << mirt::Utf8FromSjis(f.reason) << '\n';
+  if (undone.restored > 0 || undone.trimmed > 0) TellFamilyFilesChanged();
+  context.out << "undone: " << undone.restored << " files as they were, " << undone.trimmed
+              << " changed since with the import's " << undone.linesOut << " lines taken out\n";
+  context.out.flush();
+  context.err.flush();
+  return undone.failures.empty() ? kExitOk : kExitFailed;
+}
 
 bool ReadWhole(const std::string& path, std::string& bytes, std::string& reason) {
   if (IsDirectory(path)) {
@@ -44,8 +68,11 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
   std::string problem;
   if (!SplitArguments(args, kOptions, parsed, problem))
     return ReportBadArguments(context, "import", problem);
-  if (parsed.positional.size() != 1)
-    return ReportBadArguments(context, "import", "expected one FILE.ics");
+  const bool undo = parsed.Has("--undo");
+  if (undo && (parsed.Has("--dry-run") || parsed.Has("--from") || parsed.Has("--to")))
+    return ReportBadArguments(context, "import", "--undo takes --dir only");
+  if (parsed.positional.size() != (undo ? 0u : 1u))
+    return ReportBadArguments(context, "import", undo ? "--undo takes no FILE" : "expected one FILE.ics");
   std::optional<std::int64_t> from, to;
   Ymd d{};
   if (parsed.Has("--from")) {
@@ -72,14 +99,20 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
     return kExitFailed;
   }
 
+  if (undo) return Undo(data, context);
+
   const std::string file(parsed.positional[0]);
   std::string bytes, reason;
   if (!ReadWhole(file, bytes, reason)) {
     context.err << "mirtcal import: '" << file << "' " << reason << '\n';
     return kExitBadArguments;
   }
+  // A dry run reads the files as an import does and keeps what it would write in memory.
+  const bool dry = parsed.Has("--dry-run");
+  mirt::ical::DryStore dryStore(FamilyFileStore());
+  mirt::FileStore& store = dry ? static_cast<mirt::FileStore&>(dryStore) : FamilyFileStore();
   const mirt::ical::ImportSummary summary = mirt::ical::ImportCalendar(
-      bytes, *data.views.path, range, FamilyFileStore(), RunUnderFamilyFileLock);
+      bytes, *data.views.path, range, store, RunUnderFamilyFileLock);
   if (!summary.parsed) {
     context.err << "mirtcal import: '" << file
                 << "' is not an iCalendar file: " << ReasonInEnglish(summary.problem) << '\n';
@@ -91,8 +124,9 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
     context.err << "kept " << EventName(r) << ": " << ReasonInEnglish(r.reason) << '\n';
   for (const mirt::ical::FileFailure& f : summary.failures)
     context.err << "mirtcal import: cannot write '" << Utf8FromNativePath(f.path) << "': " << mirt::Utf8FromSjis(f.reason) << '\n';
-  if (summary.imported > 0 || summary.updated > 0) TellFamilyFilesChanged();
+  if (!dry && (summary.imported > 0 || summary.updated > 0)) TellFamilyFilesChanged();
   context.out << SummaryLine(summary) << '\n';
+  if (dry) context.out << "dry run: nothing written\n";
   context.out.flush();
   context.err.flush();
   return summary.failures.empty() ? kExitOk : kExitFailed;

@@ -43,14 +43,17 @@ constexpr Subcommand kSubcommands[] = {
      "UIDs name what an entry is (kind, day, place within the day), so a later export\n"
      "updates an earlier one in a calendar program."},
     {"import", mirtcal::RunImportCommand,
-     "import FILE.ics [--dir DIR] [--from YYYY-MM-DD] [--to YYYY-MM-DD]",
+     "import FILE.ics [--dir DIR] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--dry-run]\n"
+     "  mirtcal import --undo [--dir DIR]",
      "Writes the file's events into DIR's schedule files (default range: a year back to\n"
      "two years ahead). Prints \"imported N, already there M, refused K, updated U\";\n"
      "an event imported before is replaced when it changed (MirtImport.led in the\n"
      "schedule folder keeps what each import wrote); each refused\n"
      "event is one line \"refused UID: reason\" on stderr. Exit 0 when the file was read,\n"
      "2 when it could not be read or parsed (nothing written), 1 when a file could not be\n"
-     "written (the others are)."},
+     "written (the others are). --dry-run prints the same and writes nothing; --undo\n"
+     "puts every file the last import changed back as it was (a file changed since loses\n"
+     "only the import's lines)."},
 };
 
 // "--help" or "-h" among the options of a subcommand.

@@ -209,6 +209,50 @@ TEST(MirtcalImport, AnEventImportedAgainReplacesWhatItWroteWhenItChanged) {
   EXPECT_EQ(ReadBytes(file), after);
 }
 
+// A dry run writes nothing; the undo puts every byte back, and after a change by another
+// program (an editor's save on an imported day) takes out only the import's lines.
+TEST(MirtcalImport, DryRunWritesNothingAndUndoPutsEveryByteBack) {
+  Folder folder;
+  const std::string file = folder.Data() + "/sch20261.cal";
+  std::ofstream(file, std::ios::binary) << ":5\nmine\n:9\nother\n";  // LF, as another tool wrote it
+  const auto before = FolderBytes(folder.Data());
+  const std::string ics = folder.Write(
+      "in.ics", Calendar(Event("a@x", ";VALUE=DATE:20260105", "First") +
+                         Event("b@x", ";VALUE=DATE:20260107", "Second")));
+  const std::vector<std::string> args = {ics, "--dir", folder.Data(), "--from", "2026-01-01",
+                                         "--to", "2026-01-31"};
+  std::vector<std::string> dry = args;
+  dry.push_back("--dry-run");
+  Result r = RunTool(mirtcal::RunImportCommand, dry);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0, updated 0\ndry run: nothing written\n");
+  EXPECT_EQ(FolderBytes(folder.Data()), before);
+
+  r = RunTool(mirtcal::RunImportCommand, args);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(FolderBytes(folder.Data()), before);
+  const std::vector<std::string> undo = {"--undo", "--dir", folder.Data()};
+  r = RunTool(mirtcal::RunImportCommand, undo);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "undone: 2 files as they were, 0 changed since with the import's 0 lines taken out\n");
+  EXPECT_EQ(FolderBytes(folder.Data()), before);
+  r = RunTool(mirtcal::RunImportCommand, undo);
+  EXPECT_EQ(r.code, mirtcal::kExitFailed);
+  EXPECT_EQ(r.err, "mirtcal import: there is no import to undo\n");
+
+  // Imported again, then an editor adds a line to an imported day: that line stays.
+  r = RunTool(mirtcal::RunImportCommand, args);
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::string saved = ReadBytes(file);
+  saved.insert(saved.find("First\r\n") + 7, "Pelk line\r\n");
+  std::ofstream(file, std::ios::binary) << saved;
+  r = RunTool(mirtcal::RunImportCommand, undo);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "undone: 1 files as they were, 1 changed since with the import's 2 lines taken out\n");
+  EXPECT_EQ(ReadBytes(file), ":5\nmine\nPelk line\r\n:9\nother\n");
+  EXPECT_FALSE(folder.Has("MirtImport.led"));
+}
+
 // A folder made through the narrow API, its name the bytes as they stand.
 bool MakeFolder(const std::string& path) {
 #ifdef _WIN32
