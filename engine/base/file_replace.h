@@ -17,6 +17,9 @@ bool ReplaceFileWithNew(const char* newFile, const char* target);
 // errno elsewhere); target is then as it was and no new file is left behind.
 unsigned long WriteFileReplacing(const char* target, std::string_view bytes);
 
+// Removes the file: 0 (also when it is not there), or the system's error code.
+unsigned long RemoveFile(const char* target);
+
 }  // namespace mirt
 
 #endif

@@ -24,4 +24,9 @@ unsigned long WriteFileReplacing(const char* target, std::string_view bytes) {
   return static_cast<unsigned long>(error);
 }
 
+unsigned long RemoveFile(const char* target) {
+  if (std::remove(target) == 0 || errno == ENOENT) return 0;
+  return static_cast<unsigned long>(errno);
+}
+
 }  // namespace mirt

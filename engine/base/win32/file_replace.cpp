@@ -45,4 +45,10 @@ unsigned long WriteFileReplacing(const char* target, std::string_view bytes) {
   return error;
 }
 
+unsigned long RemoveFile(const char* target) {
+  if (DeleteFileA(target)) return 0;
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : error;
+}
+
 }  // namespace mirt
