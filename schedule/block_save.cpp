@@ -32,7 +32,7 @@ class CFileStore : public BlockFileStore {
 
   bool Replace(const std::string& path, std::string_view bytes, std::string& reason) override {
     const unsigned long error = WriteFileReplacing(path.c_str(), bytes);
-    if (error != 0) reason = std::strerror(static_cast<int>(error));
+    if (error != 0) reason = FileErrorWords(error);
     return error == 0;
   }
 };

@@ -15,6 +15,7 @@
 #include "calendar/base/scheme_load.h"
 #include "calendar/base/window_texts.h"
 #include "calendar/commands/dispatch.h"
+#include "calendar/commands/family_leftovers.h"
 #include "calendar/commands/help.h"
 #include "calendar/drawing/paint_calendar.h"
 #include "calendar/list/list_window.h"
@@ -157,6 +158,7 @@ void TakeFamilyState(HWND window) {
   LoadSjisString(IDS_LOCALE, locale, sizeof locale);
   g.views.mirt->localeFlag = locale[0] == '0' ? 0 : 1;
   SetTodayFromClock(*g.views.day);
+  RemoveFamilyLeftovers(*g.views.path);
   LoadCalendarColorScheme();
   SetUpCalendarFonts(window, true);
   if (!LoadHolidays(g.views.path->holidayFile, *g.views.dat)) ShowWarning(window, IDS_NO_HOLIDAY_FILE);
