@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/civil.h"
+#include "family/slot_text.h"
 #include "ical/import_run.h"
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
@@ -88,8 +89,6 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
   last = std::min(last, mirt::kLastDay);
 
   const std::string dir = parsed.Value("--dir");
-  if (parsed.Has("--dir") && !IsDirectory(dir))
-    return ReportBadArguments(context, "import", "the directory '" + dir + "' does not exist");
   mirt::DataDirectory data;
   if (!LoadDataDirectory(dir, context.programDir, data, problem))
     return ReportBadArguments(context, "import", problem);
@@ -100,8 +99,12 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
     context.err << "mirtcal import: '" << file << "' " << reason << '\n';
     return kExitBadArguments;
   }
+  const std::string folder(mirt::SlotText(data.views.path->scheduleDir));
+  const auto underLock = [&folder](const std::function<void()>& change) {
+    return RunUnderFamilyFileLock(folder, change);
+  };
   const mirt::ical::ImportSummary summary = mirt::ical::ImportCalendar(
-      bytes, *data.views.path, first, last, mirt::FileBlockStore(), RunUnderFamilyFileLock);
+      bytes, *data.views.path, first, last, mirt::FileBlockStore(), underLock);
   if (!summary.parsed) {
     context.err << "mirtcal import: '" << file << "' is not an iCalendar file: " << summary.problem
                 << '\n';

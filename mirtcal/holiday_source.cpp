@@ -5,6 +5,7 @@
 #include "engine/base/paths.h"
 #include "engine/base/profile.h"
 #include "holidays/holiday_table.h"
+#include "mirtcal/platform.h"
 
 namespace mirtcal {
 
@@ -33,6 +34,11 @@ std::unique_ptr<mirt::DatSection> LoadHolidayTable(const std::string& givenPath,
 
 bool LoadDataDirectory(const std::string& dirOption, const std::string& programDir,
                        mirt::DataDirectory& data, std::string& problem) {
+  // A mistyped folder is said, not read as an empty one: a reminder script would never fire.
+  if (!dirOption.empty() && !IsDirectory(dirOption)) {
+    problem = "the directory '" + dirOption + "' does not exist";
+    return false;
+  }
   return data.Load(mirt::SystemProfileStore(), dirOption.empty() ? "." : dirOption,
                    DefaultHolidayFile(programDir), problem);
 }

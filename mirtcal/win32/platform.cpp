@@ -34,7 +34,7 @@ void PrepareUtf8Output() {
   SetConsoleOutputCP(CP_UTF8);
 }
 
-bool RunUnderFamilyFileLock(const std::function<void()>& change) {
+bool RunUnderFamilyFileLock(const std::string&, const std::function<void()>& change) {
   mirt::NamedMutexLock lock(mirt::kFamilyFileMutex, mirt::kFamilyFileWait);
   if (!lock.Held()) return false;
   change();
