@@ -1,15 +1,40 @@
 // The steps of one import, and its summary.
 #include "ical/import_run.h"
 
+#include <algorithm>
+
+#include "engine/base/civil.h"
+#include "engine/base/local_clock.h"
 #include "ical/component.h"
 #include "ical/event_occurrences.h"
 #include "ical/import_plan.h"
 
 namespace mirt::ical {
 
-ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path,
-                             std::int64_t firstDay, std::int64_t lastDay, BlockFileStore& store,
-                             const UnderFileLock& underLock) {
+namespace {
+
+// The same day `years` years on; 29 February is the 28th in a common year.
+std::int64_t YearsFrom(std::int64_t day, int years) {
+  const CivilDate c = CivilFromDays(day);
+  const int y = c.year + years;
+  return DaysFromCivil(y, c.month, std::min(c.day, DaysInMonth(y, c.month)));
+}
+
+}  // namespace
+
+ImportRange ImportRangeOf(std::optional<std::int64_t> first, std::optional<std::int64_t> last) {
+  if (!first || !last) {
+    const LocalDate now = LocalDateNow();
+    const std::int64_t today = DaysFromCivil(now.year, now.month, now.day);
+    if (!first) first = YearsFrom(today, -1);
+    if (!last) last = YearsFrom(today, 2);
+  }
+  return {std::max(*first, kFirstDay), std::min(*last, kLastDay)};
+}
+
+ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, ImportRange range,
+                             FileStore& store, const UnderFileLock& underLock) {
+  const std::int64_t firstDay = range.first, lastDay = range.last;
   ImportSummary summary;
   std::vector<Component> calendars;
   if (!ReadCalendars(bytes, calendars, summary.problem)) return summary;

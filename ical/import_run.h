@@ -5,6 +5,7 @@
 #define MIRT_ICAL_IMPORT_RUN_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,9 +27,21 @@ struct ImportSummary {
   std::vector<FileFailure> failures;
 };
 
-ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path,
-                             std::int64_t firstDay, std::int64_t lastDay, BlockFileStore& store,
-                             const UnderFileLock& underLock);
+// The days an import covers (day counts).
+struct ImportRange {
+  std::int64_t first = 0, last = 0;
+};
+
+// The import's range: from a year before today to two years after (today by
+// LocalDateNow, so a test clock reaches it), within the calendar's range. An end given
+// stands instead of its default.
+ImportRange ImportRangeOf(std::optional<std::int64_t> first = {},
+                          std::optional<std::int64_t> last = {});
+
+// The one import entry of the calendar and mirtcal: the file's events over the range into
+// the schedule files of `path`, each file changed under `underLock` through `store`.
+ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, ImportRange range,
+                             FileStore& store, const UnderFileLock& underLock);
 
 // "imported N, already there M, refused K".
 std::string SummaryLine(const ImportSummary& summary);

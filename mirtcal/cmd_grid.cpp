@@ -9,7 +9,7 @@
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
 #include "mirtcal/holiday_source.h"
-#include "mirtcal/utf8_text.h"
+#include "engine/base/utf8_text.h"
 #include "schedule/data_directory.h"
 #include "schedule/day_marks.h"
 
@@ -51,7 +51,7 @@ int RunGridCommand(const CommandArgs& args, CommandContext& context) {
             std::to_string(grid.cellMark[cell]) + '\t' +
             (grid.rokuyouShown ? grid.cellRokuyou[cell] : "") + '\n';
   }
-  context.out << Utf8FromSjis(text);
+  context.out << mirt::Utf8FromSjis(text);
   context.out.flush();
   return context.out ? kExitOk : kExitFailed;
 }

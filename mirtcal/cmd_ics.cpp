@@ -18,8 +18,8 @@
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
 #include "mirtcal/holiday_source.h"
-#include "mirtcal/ics_export.h"
-#include "mirtcal/ics_writer.h"
+#include "ical/export/ics_export.h"
+#include "ical/export/ics_writer.h"
 #include "mirtcal/platform.h"
 #include "schedule/data_directory.h"
 
@@ -62,7 +62,7 @@ int RunIcsCommand(const CommandArgs& args, CommandContext& context) {
   if (!LoadDataDirectory(dir, context.programDir, data, problem))
     return ReportBadArguments(context, "ics", problem);
 
-  IcsRequest request;
+  mirt::ical::IcsRequest request;
   request.holidays = !parsed.Has("--no-holidays");
   request.rokuyou = parsed.Has("--rokuyou");
   request.lunar = parsed.Has("--lunar");
@@ -74,13 +74,13 @@ int RunIcsCommand(const CommandArgs& args, CommandContext& context) {
   int replaced = 0;
   if (!parsed.Has("--output")) {
     std::string text;
-    replaced = BuildIcsExport(data.views, request, first, last, StampNow(), text);
+    replaced = mirt::ical::BuildIcsExport(data.views, request, first, last, mirt::ical::StampNow(), text);
     context.out << text;
     context.out.flush();
     if (!context.out) return kExitFailed;
   } else {
     const std::string target = parsed.Value("--output");
-    if (WriteIcsExportFile(target, data.views, request, first, last, &replaced) != 0) {
+    if (mirt::ical::WriteIcsExportFile(target, data.views, request, first, last, &replaced) != 0) {
       context.err << "mirtcal ics: cannot write '" << target << "'\n";
       return kExitFailed;
     }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/file_store.h"
+
 namespace mirtcal {
 
 // The directory of the running executable, "" when it cannot be found.
@@ -16,6 +18,9 @@ bool IsDirectory(const std::string& path);
 
 // Makes stdout binary and, on a console, UTF-8.
 void PrepareUtf8Output();
+
+// Where the family's files are read and replaced: the family's own store on Windows.
+mirt::FileStore& FamilyFileStore();
 
 // Runs `change` (a read, change and replace of a file of `folder`) while the family's file
 // lock is held, waiting for it as the editors do; false, without running it, when another

@@ -27,11 +27,6 @@ unsigned long WriteFileReplacing(const char* target, std::string_view bytes);
 // every file that is not such a temporary, stays. Returns how many were removed.
 int RemoveStaleTemporaries(const std::string& folder, std::string_view target = {});
 
-// The system's own words for an error code of the functions above and its number, as
-// "words (N)": strerror on the host, the system's message on Windows; in UTF-8, without
-// a line end.
-std::string FileErrorWords(unsigned long code);
-
 }  // namespace mirt
 
 #endif

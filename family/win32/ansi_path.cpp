@@ -55,6 +55,16 @@ AnsiPath AnsiPathOf(const std::wstring& wide, ShortPathFunction shortPath) {
   return path;
 }
 
+AnsiPath AnsiPathForWriting(const std::wstring& wide, ShortPathFunction shortPath) {
+  AnsiPath path = AnsiPathOf(wide, shortPath);
+  if (path.usable) return path;
+  const std::size_t cut = wide.find_last_of(L"\\/");
+  if (cut == std::wstring::npos || shortPath == nullptr) return path;
+  const std::wstring folder = shortPath(wide.substr(0, cut));
+  path.usable = !folder.empty() && AnsiFromWide(folder + wide.substr(cut), path.ansi);
+  return path;
+}
+
 AnsiPath ModulePathInAnsi(HMODULE module) {
   std::vector<wchar_t> buffer(32768);
   const DWORD length =

@@ -31,6 +31,10 @@ using ShortPathFunction = std::wstring (*)(const std::wstring& path);
 // written cleanly.
 AnsiPath AnsiPathOf(const std::wstring& wide, ShortPathFunction shortPath = SystemShortPath);
 
+// A file to be written, which may not exist yet: as AnsiPathOf, or else the short form of
+// its folder with the name as it is, when both can be written.
+AnsiPath AnsiPathForWriting(const std::wstring& wide, ShortPathFunction shortPath = SystemShortPath);
+
 // The running program's file (module null) or a module's, so. A path the system cannot
 // give at all (longer than it takes) comes back usable and far too long for a path slot,
 // so the sections refuse it as too long.

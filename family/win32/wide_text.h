@@ -10,6 +10,7 @@ namespace mirt {
 
 std::wstring WideFromSjis(std::string_view sjis);
 std::string SjisFromWide(std::wstring_view wide);
+std::wstring WideFromUtf8(std::string_view utf8);
 
 }  // namespace mirt
 

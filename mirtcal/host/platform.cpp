@@ -37,6 +37,8 @@ bool IsDirectory(const std::string& path) {
 
 void PrepareUtf8Output() {}
 
+mirt::FileStore& FamilyFileStore() { return mirt::PlainFileStore(); }
+
 bool RunUnderFamilyFileLock(const std::string& folder, const std::function<void()>& change) {
   // A folder where no lock file can be opened cannot be written either: the change runs
   // and its write says why it fails.

@@ -1,5 +1,5 @@
 // mirtcal's platform needs on Windows: the module's folder, stdout switched to binary (no
-// CR inserted) with the console showing UTF-8, the family's file mutex and its refresh.
+// CR inserted) with the console showing UTF-8, the family's file store and mutex, and its refresh.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "family/win32/broadcast_refresh.h"
+#include "family/win32/family_file_store.h"
 #include "family/win32/family_mutex.h"
 #include "mirtcal/platform.h"
 
@@ -34,11 +35,10 @@ void PrepareUtf8Output() {
   SetConsoleOutputCP(CP_UTF8);
 }
 
+mirt::FileStore& FamilyFileStore() { return mirt::FamilyFileStore(); }
+
 bool RunUnderFamilyFileLock(const std::string&, const std::function<void()>& change) {
-  mirt::NamedMutexLock lock(mirt::kFamilyFileMutex, mirt::kFamilyFileWait);
-  if (!lock.Held()) return false;
-  change();
-  return true;
+  return mirt::RunUnderFamilyFileLock(change);
 }
 
 void TellFamilyFilesChanged() { EnumWindows(mirt::BroadcastRefreshProc, 0); }

@@ -1,5 +1,5 @@
 // Replacing writes: the temporary's name, a read-only target refused, leftovers of stopped
-// writers removed and nothing else, and the system's words for a failure.
+// writers removed and nothing else, and the system's words and number for a failure.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,6 +22,7 @@
 
 #include "engine/base/file_replace.h"
 #include "engine/base/replace_names.h"
+#include "engine/base/system_error.h"
 
 namespace {
 
@@ -204,13 +205,13 @@ TEST(RemoveStaleTemporaries, KeepsTheTemporariesOfWritersThatRun) {
 }
 
 // The words are those of the system the tests run on.
-TEST(FileErrorWords, GiveTheSystemsWordsAndNumber) {
+TEST(SystemErrorWords, GiveTheSystemsWordsAndNumber) {
 #ifdef _WIN32
-  EXPECT_EQ(mirt::FileErrorWords(112), "Disk full. (112)");
-  EXPECT_EQ(mirt::FileErrorWords(5), "Access denied. (5)");
+  EXPECT_EQ(mirt::SystemErrorWords(112), "Disk full. (112)");
+  EXPECT_EQ(mirt::SystemErrorWords(5), "Access denied. (5)");
 #else
-  EXPECT_EQ(mirt::FileErrorWords(ENOSPC), "No space left on device (28)");
-  EXPECT_EQ(mirt::FileErrorWords(EACCES), "Permission denied (13)");
+  EXPECT_EQ(mirt::SystemErrorWords(ENOSPC), "No space left on device (28)");
+  EXPECT_EQ(mirt::SystemErrorWords(EACCES), "Permission denied (13)");
 #endif
 }
 

@@ -205,7 +205,7 @@ TEST(IcalEntryText, TheLineRules) {
 }
 
 // A store in memory that can refuse to replace one file.
-class MemoryStore : public BlockFileStore {
+class MemoryStore : public FileStore {
  public:
   bool Read(const std::string& path, std::string& bytes, std::string&) override {
     auto it = files.find(path);

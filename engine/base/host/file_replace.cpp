@@ -12,7 +12,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "engine/base/replace_names.h"
@@ -115,10 +114,6 @@ int RemoveStaleTemporaries(const std::string& folder, std::string_view target) {
   }
   closedir(listing);
   return removed;
-}
-
-std::string FileErrorWords(unsigned long code) {
-  return std::string(std::strerror(static_cast<int>(code))) + " (" + std::to_string(code) + ")";
 }
 
 }  // namespace mirt

@@ -42,13 +42,6 @@ DWORD WriteAndFlush(HANDLE file, std::string_view bytes) {
   return ERROR_SUCCESS;
 }
 
-std::string Utf8FromWide(const wchar_t* text, int length) {
-  const int n = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-  if (n > 0) WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), n, nullptr, nullptr);
-  return out;
-}
-
 }  // namespace
 
 bool ReplaceFileWithNew(const char* newFile, const char* target) {
@@ -104,19 +97,6 @@ int RemoveStaleTemporaries(const std::string& folder, std::string_view target) {
   } while (FindNextFileA(listing, &found));
   FindClose(listing);
   return removed;
-}
-
-std::string FileErrorWords(unsigned long code) {
-  wchar_t* buffer = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  std::string words = length != 0 && buffer != nullptr ? Utf8FromWide(buffer, static_cast<int>(length)) : "";
-  if (buffer != nullptr) LocalFree(buffer);
-  while (!words.empty() && (words.back() == '\r' || words.back() == '\n' || words.back() == ' '))
-    words.pop_back();
-  const std::string number = "(" + std::to_string(code) + ")";
-  return words.empty() ? number : words + " " + number;
 }
 
 }  // namespace mirt

@@ -1,15 +1,15 @@
 // Writing an iCalendar file: the calendar's frame and all-day events (all transparent),
 // and a schedule or birthday entry with the days it falls on, as a recurring event where
 // RRULE gives exactly those days.
-#ifndef MIRTCAL_ICS_WRITER_H
-#define MIRTCAL_ICS_WRITER_H
+#ifndef MIRT_ICAL_EXPORT_ICS_WRITER_H
+#define MIRT_ICAL_EXPORT_ICS_WRITER_H
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace mirtcal {
+namespace mirt::ical {
 
 inline constexpr char kUidDomain[] = "@mirt95";
 
@@ -66,6 +66,6 @@ class IcsWriter {
   int replaced_ = 0;
 };
 
-}  // namespace mirtcal
+}  // namespace mirt::ical
 
 #endif

@@ -1,13 +1,13 @@
 // Gathering the schedule and birthday entries of a range with the days they fall on.
-#include "mirtcal/ics_entries.h"
+#include "ical/export/ics_entries.h"
 
 
 #include "engine/base/sjis_literal.h"
 #include "engine/mirtcore.h"
 #include "list/entry_line.h"
-#include "mirtcal/utf8_text.h"
+#include "engine/base/utf8_text.h"
 
-namespace mirtcal {
+namespace mirt::ical {
 
 namespace {
 
@@ -163,4 +163,4 @@ std::string EntryGatherer::BirthYearText(int birthYear) const {
                   views_.dateTp->listFormats.codes[0][mirt::FMT_YEAR1]);
   return Utf8FromSjis(text);
 }
-}  // namespace mirtcal
+}  // namespace mirt::ical

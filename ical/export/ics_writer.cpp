@@ -1,13 +1,13 @@
 // The iCalendar file's frame and events, written into one buffer.
-#include "mirtcal/ics_writer.h"
+#include "ical/export/ics_writer.h"
 
 #include <algorithm>
 #include <ctime>
 
 #include "engine/base/civil.h"
-#include "mirtcal/ical_text.h"
+#include "ical/export/ical_text.h"
 
-namespace mirtcal {
+namespace mirt::ical {
 
 namespace {
 
@@ -175,4 +175,4 @@ void IcsWriter::Entry(const EntryEvent& e, std::int64_t anchor) {
   EndEvent();
 }
 
-}  // namespace mirtcal
+}  // namespace mirt::ical
