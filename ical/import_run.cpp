@@ -33,7 +33,7 @@ ImportRange ImportRangeOf(std::optional<std::int64_t> first, std::optional<std::
 }
 
 ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, ImportRange range,
-                             FileStore& store, const UnderFileLock& underLock) {
+                             FileStore& store, const UnderFileLock& underLock, int localeFlag) {
   const std::int64_t firstDay = range.first, lastDay = range.last;
   ImportSummary summary;
   std::vector<Component> calendars;
@@ -43,7 +43,7 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
   std::vector<std::vector<PlannedEntry>> plan;
   plan.reserve(events.size());
   for (const EventDays& e : events)
-    plan.push_back(e.refusal.empty() ? PlanEntries(e, firstDay, lastDay)
+    plan.push_back(e.refusal.empty() ? PlanEntries(e, firstDay, lastDay, UntitledText(localeFlag))
                                      : std::vector<PlannedEntry>());
   ImportWrite written = WriteEntries(path, plan, store, underLock);
   for (std::size_t i = 0; i < events.size(); ++i) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/sjis_literal.h"
 #include "mirtcal/commands.h"
 
 #ifdef _WIN32
@@ -166,6 +167,20 @@ TEST(MirtcalImport, RefusesAReadOnlyScheduleFileWithTheSystemsReasonAndFinishesO
   EXPECT_EQ(r.out, "imported 1, already there 1, refused 0\n");
   r = RunTool(mirtcal::RunImportCommand, args);
   EXPECT_EQ(r.out, "imported 0, already there 2, refused 0\n");
+}
+
+TEST(MirtcalImport, AnEventWithoutASummaryIsUntitledNotAnEmptyLine) {
+  Folder folder;
+  const std::string ics = folder.Write(
+      "in.ics",
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:quiet\r\n"
+      "DTSTART;VALUE=DATE:20260109\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  const Result r = RunTool(mirtcal::RunImportCommand,
+                           {ics, "--dir", folder.Data(), "--from", "2026-01-01", "--to", "2026-01-31"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::ifstream in((std::filesystem::path(folder.Data()) / "sch20261.cal").string(), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+            std::string(":9\r\n") + mirt::Sjis(u8"(無題)").c_str() + "\r\n");
 }
 
 TEST(MirtcalImport, EveryCommandRefusesAFolderThatDoesNotExist) {
