@@ -261,5 +261,9 @@
 #define IDS_SUBSCRIBE_FAILED 1620
 #define IDS_CUST_ICS 1621
 #define IDS_CUST_ICS_FILE 1622
+#define IDS_SUBSCRIBE_TOO_LONG 1623
+/* A schedule or birthday folder of the settings that does not exist, told at start. */
+#define IDS_NO_SCHEDULE_FOLDER 1630
+#define IDS_NO_BIRTHDAY_FOLDER 1631
 
 #endif

@@ -17,6 +17,7 @@
 #include "calendar/commands/dispatch.h"
 #include "calendar/commands/family_leftovers.h"
 #include "calendar/commands/help.h"
+#include "calendar/commands/missing_folders.h"
 #include "calendar/drawing/paint_calendar.h"
 #include "calendar/list/list_window.h"
 #include "calendar/window/menus.h"
@@ -162,6 +163,7 @@ void TakeFamilyState(HWND window) {
   LoadCalendarColorScheme();
   SetUpCalendarFonts(window, true);
   if (!LoadHolidays(g.views.path->holidayFile, *g.views.dat)) ShowWarning(window, IDS_NO_HOLIDAY_FILE);
+  TellMissingDataFolders(window);
 }
 
 // The command line's start date, or today, and its month's marks.
