@@ -43,20 +43,20 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
   std::vector<std::vector<PlannedEntry>> plan;
   plan.reserve(events.size());
   for (const EventDays& e : events)
-    plan.push_back(e.refusal.empty() ? PlanEntries(e, firstDay, lastDay, UntitledText(localeFlag))
+    plan.push_back(!e.refusal ? PlanEntries(e, firstDay, lastDay, UntitledText(localeFlag))
                                      : std::vector<PlannedEntry>());
   ImportWrite written = WriteEntries(path, plan, store, underLock);
   for (std::size_t i = 0; i < events.size(); ++i) {
-    std::string why = events[i].refusal;
+    Reason why = events[i].refusal;
     bool added = false, unwritten = false;
     for (EntryOutcome o : written.outcomes[i]) {
       added = added || o == ENTRY_ADDED;
       unwritten = unwritten || o == ENTRY_NOT_WRITTEN;
     }
-    if (why.empty() && unwritten) why = "a schedule file could not be written";
-    if (!why.empty()) {
+    if (!why && unwritten) why.code = ReasonCode::NotWritten;
+    if (why) {
       ++summary.refused;
-      summary.refusals.emplace_back(events[i].uid, std::move(why));
+      summary.refusals.push_back({events[i].uid, events[i].hasUid, events[i].line, std::move(why)});
     } else if (added) {
       ++summary.imported;
     } else if (!written.outcomes[i].empty()) {

@@ -13,17 +13,26 @@
 
 #include "family/sections_layout.h"
 #include "ical/import_files.h"
+#include "ical/reason.h"
 #include "schedule/block_save.h"
 
 namespace mirt::ical {
 
+// A refused event: its UID (or, without one, the line it starts on) and why.
+struct RefusedEvent {
+  std::string uid;  // UTF-8
+  bool hasUid = true;
+  int line = 0;
+  Reason reason;
+};
+
 struct ImportSummary {
   bool parsed = false;
-  std::string problem;  // why the bytes are no iCalendar file
+  Reason problem;  // why the bytes are no iCalendar file
   // Events with an entry added; with every entry already there; refused (with a reason).
   // An event without a day in the range counts in none.
   int imported = 0, alreadyThere = 0, refused = 0;
-  std::vector<std::pair<std::string, std::string>> refusals;  // UID, reason (UTF-8)
+  std::vector<RefusedEvent> refusals;
   std::vector<FileFailure> failures;
 };
 

@@ -17,6 +17,7 @@
 #include "mirtcal/commands.h"
 #include "mirtcal/holiday_source.h"
 #include "mirtcal/platform.h"
+#include "mirtcal/reason_words.h"
 #include "schedule/data_directory.h"
 
 namespace mirtcal {
@@ -77,11 +78,12 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
   const mirt::ical::ImportSummary summary = mirt::ical::ImportCalendar(
       bytes, *data.views.path, range, FamilyFileStore(), underLock);
   if (!summary.parsed) {
-    context.err << "mirtcal import: '" << file << "' is not an iCalendar file: " << summary.problem
-                << '\n';
+    context.err << "mirtcal import: '" << file
+                << "' is not an iCalendar file: " << ReasonInEnglish(summary.problem) << '\n';
     return kExitBadArguments;
   }
-  for (const auto& [uid, why] : summary.refusals) context.err << "refused " << uid << ": " << why << '\n';
+  for (const mirt::ical::RefusedEvent& r : summary.refusals)
+    context.err << "refused " << EventName(r) << ": " << ReasonInEnglish(r.reason) << '\n';
   for (const mirt::ical::FileFailure& f : summary.failures)
     context.err << "mirtcal import: cannot write '" << f.path << "': " << mirt::Utf8FromSjis(f.reason) << '\n';
   if (summary.imported > 0) TellFamilyFilesChanged();

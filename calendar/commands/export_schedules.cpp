@@ -151,7 +151,7 @@ void RunExportCommand(HWND owner) {
     return;
   }
   std::wstring text = LoadWideString(IDS_EXPORT_DONE) + L"\r\n" + file;
-  if (replaced > 0) text += L"\r\n" + FormatText(IDS_EXPORT_REPLACED, replaced);
+  if (replaced > 0) text += L"\r\n" + FormatTextIn(g.views.mirt->localeFlag, IDS_EXPORT_REPLACED, replaced);
   TellUser(owner, BoxKind::Information, text, options);
 }
 

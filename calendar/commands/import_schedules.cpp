@@ -9,10 +9,12 @@
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/resource_text.h"
+#include "calendar/commands/import_reasons.h"
 #include "engine/base/win32/wide_file_read.h"
 #include "family/win32/broadcast_refresh.h"
 #include "family/win32/family_file_store.h"
 #include "family/win32/family_mutex.h"
+#include "family/win32/family_text.h"
 #include "family/win32/file_dialog.h"
 #include "family/win32/late_bound.h"
 #include "family/win32/tell_user.h"
@@ -28,25 +30,20 @@ namespace {
 // The box shows this many refusals; the rest are counted.
 constexpr std::size_t kRefusalsShown = 5;
 
-std::wstring Formatted(int stringId, int a, int b, int c) {
-  wchar_t text[256];
-  std::swprintf(text, 256, LoadWideString(stringId).c_str(), a, b, c);
-  return text;
-}
-
 void ShowOutcome(HWND owner, const std::wstring& file, const ical::ImportSummary& s) {
+  const int locale = Globals().views.mirt->localeFlag;
   std::wstring text = file + L"\r\n\r\n";
   BoxKind icon = BoxKind::Information;
   if (!s.parsed) {
-    text += LoadWideString(IDS_IMPORT_UNREADABLE) + L"\r\n" + WideFromUtf8(s.problem);
+    text += LoadWideString(IDS_IMPORT_UNREADABLE) + L"\r\n" + ImportReasonText(s.problem);
     icon = BoxKind::Error;
   } else {
-    text += Formatted(IDS_IMPORT_SUMMARY, s.imported, s.alreadyThere, s.refused);
+    text += FormatTextIn(locale, IDS_IMPORT_SUMMARY, s.imported, s.alreadyThere, s.refused);
     for (std::size_t i = 0; i < s.refusals.size() && i < kRefusalsShown; ++i)
-      text += L"\r\n" + WideFromUtf8(s.refusals[i].first) + L": " + WideFromUtf8(s.refusals[i].second);
+      text += L"\r\n" + RefusedEventName(s.refusals[i]) + L": " + ImportReasonText(s.refusals[i].reason);
     if (s.refusals.size() > kRefusalsShown)
-      text += L"\r\n" + Formatted(IDS_IMPORT_MORE_REFUSED,
-                                  static_cast<int>(s.refusals.size() - kRefusalsShown), 0, 0);
+      text += L"\r\n" + FormatTextIn(locale, IDS_IMPORT_MORE_REFUSED,
+                                     static_cast<int>(s.refusals.size() - kRefusalsShown));
     for (const ical::FileFailure& f : s.failures)
       text += L"\r\n" + LoadWideString(IDS_IMPORT_NOT_WRITTEN) + L" " + WideFromSjis(f.path) +
               L": " + WideFromSjis(f.reason);
@@ -62,7 +59,7 @@ void ImportSchedulesFrom(HWND owner, const std::wstring& file) {
   std::string bytes;
   ical::ImportSummary summary;
   if (!ReadWholeFile(file.c_str(), bytes)) {
-    summary.problem = "the file cannot be read";
+    summary.problem.code = ical::ReasonCode::FileUnreadable;
     ShowOutcome(owner, file, summary);
     return;
   }
