@@ -7,6 +7,13 @@ namespace {
 bool Blank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == L'\x3000'; }
 bool Separator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
+// Half-width characters a character takes: two for the CJK and full-width ranges, apart
+// from the half-width katakana.
+std::size_t Cells(wchar_t c) {
+  if (c >= 0xFF61 && c <= 0xFF9F) return 1;
+  return c >= 0x2E80 ? 2 : 1;
+}
+
 }  // namespace
 
 std::wstring BreakLongRuns(const std::wstring& text, std::size_t width) {
@@ -23,9 +30,13 @@ std::wstring BreakLongRuns(const std::wstring& text, std::size_t width) {
     bool path = false;
     for (; end < text.size() && !Blank(text[end]); ++end) path = path || Separator(text[end]);
     // A path, text[i, end), in lines of at most `width`; a sentence the system wraps itself.
-    while (path && end - i > width) {
-      std::size_t cut = i + width;
-      for (std::size_t k = i + width; k > i + 1; --k) {
+    while (path) {
+      // fit: the characters from i that take at most `width` cells (one at least).
+      std::size_t fit = i, cells = 0;
+      while (fit < end && (fit == i || cells + Cells(text[fit]) <= width)) cells += Cells(text[fit++]);
+      if (fit == end) break;
+      std::size_t cut = fit;
+      for (std::size_t k = fit; k > i + 1; --k) {
         if (Separator(text[k - 1])) {
           cut = k;
           break;

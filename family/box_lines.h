@@ -9,12 +9,14 @@
 
 namespace mirt {
 
-// Characters of a run on one line of a box: narrow enough for a 640-pixel screen.
-inline constexpr std::size_t kBoxRunWidth = 48;
+// Width of a path's line in a box, in half-width characters (a Japanese character counts
+// two): about 430 pixels in the boxes' font, narrow enough for a 640-pixel screen.
+inline constexpr std::size_t kBoxRunWidth = 72;
 
 // The text with every path in it (a run without a space or line end that holds a '\' or
-// '/') longer than `width` characters broken by CR LF: after the last separator that keeps
-// the line within `width`, or at `width` when there is none. Everything else stays as it is.
+// '/') wider than `width` half-width characters broken by CR LF: after the last separator
+// that keeps the line within `width`, or at `width` when there is none. Everything else
+// stays as it is.
 std::wstring BreakLongRuns(const std::wstring& text, std::size_t width = kBoxRunWidth);
 
 }  // namespace mirt

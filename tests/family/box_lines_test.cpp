@@ -9,9 +9,9 @@ namespace {
 
 TEST(BoxLines, LongPathsBreakAfterASeparatorAndNothingElseChanges) {
   const struct {
-    const wchar_t* text;
+    std::wstring text;
     std::size_t width;
-    const wchar_t* broken;
+    std::wstring broken;
   } cases[] = {
       {L"C:\\Mirt\\sch20268.cal", 48, L"C:\\Mirt\\sch20268.cal"},
       {L"C:\\aaaa\\bbbb\\cccc.cal", 12, L"C:\\aaaa\\\r\nbbbb\\\r\ncccc.cal"},
@@ -22,6 +22,10 @@ TEST(BoxLines, LongPathsBreakAfterASeparatorAndNothingElseChanges) {
       {L"C:\\aaaaaaaaaaaaaaaaaaaa.cal", 10, L"C:\\\r\naaaaaaaaaa\r\naaaaaaaaaa\r\n.cal"},  // no separator left
       {L"/home/user/schedules/sch20268.cal", 16, L"/home/user/\r\nschedules/\r\nsch20268.cal"},
       {L"C:\\My Documents\\予定\\sch20268.cal", 10, L"C:\\My Documents\\\r\n予定\\\r\nsch20268.c\r\nal"},
+      // Japanese characters take two cells, half-width katakana one
+      {L"D:\\予定表の保管場所\\今年の分\\sch.cal", 12, L"D:\\\r\n予定表の保管\r\n場所\\\r\n今年の分\\\r\nsch.cal"},
+      {L"D:\\ﾖﾃｲﾋｮｳﾉﾎｶﾝ\\sch.cal", 14, L"D:\\ﾖﾃｲﾋｮｳﾉﾎｶﾝ\\\r\nsch.cal"},
+      {std::wstring(L"C:\\") + std::wstring(72, L'a'), 72, std::wstring(L"C:\\\r\n") + std::wstring(72, L'a')},
       {L"購読用のファイルを書き出せませんでした.書けるようになるまで,このお知らせはもう出しません:", 10,
        L"購読用のファイルを書き出せませんでした.書けるようになるまで,このお知らせはもう出しません:"},
       {L"averyveryverylongwordwithoutanyseparator", 10, L"averyveryverylongwordwithoutanyseparator"},
