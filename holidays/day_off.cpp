@@ -76,10 +76,18 @@ std::string DayOffFileName(const char* dayOffStem, int year) {
   return name + digits + ".cal";
 }
 
-void LoadDayOffOverrides(const char* dayOffStem, int year, DayOffTable& table) {
+namespace {
+
+// The table from the year's file; false, with the system's code, when the file is there
+// but cannot be read (a missing file is a table of '0's).
+bool ReadDayOffFile(const char* dayOffStem, int year, DayOffTable& table, unsigned long& error) {
   ClearTable(year, table);
   std::string bytes;
-  if (!ReadWholeFile(DayOffFileName(dayOffStem, year).c_str(), bytes)) return;
+  error = 0;
+  if (!ReadWholeFile(DayOffFileName(dayOffStem, year), bytes, &error)) {
+    if (IsMissingFileError(error)) error = 0;
+    return error == 0;
+  }
   // A line ends at CR LF, LF or a lone CR, as the other readers of the family take them:
   // a file saved by an editor with CR only is twelve months, not one.
   const std::string_view text = bytes;
@@ -92,6 +100,14 @@ void LoadDayOffOverrides(const char* dayOffStem, int year, DayOffTable& table) {
       row[d] = line[d] == '1' ? '1' : '0';
     at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
+  return true;
+}
+
+}  // namespace
+
+void LoadDayOffOverrides(const char* dayOffStem, int year, DayOffTable& table) {
+  unsigned long ignored = 0;
+  ReadDayOffFile(dayOffStem, year, table, ignored);
 }
 
 bool ToggleDayOffInFile(const char* dayOffStem, int month, int day, DayOffTable& table,
@@ -101,7 +117,14 @@ bool ToggleDayOffInFile(const char* dayOffStem, int month, int day, DayOffTable&
   // The file as it is now, not as this process last read it: another calendar may have
   // toggled another day since.
   const int year = table.year;
-  LoadDayOffOverrides(dayOffStem, year, table);
+  unsigned long unread = 0;
+  DayOffTable now;
+  // A file that cannot be read now is not rewritten from a table of '0's.
+  if (!ReadDayOffFile(dayOffStem, year, now, unread)) {
+    if (error != nullptr) *error = unread;
+    return false;
+  }
+  table = now;
   char& c = table.rows[month - 1][day - 1];
   c = c == '0' ? '1' : '0';
   const std::string target = DayOffFileName(dayOffStem, year);

@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "holidays/day_off.h"
 #include "holidays/holiday_law.h"
 #include "tests/holidays/holiday_test_support.h"
@@ -257,5 +261,27 @@ TEST(DayOff, AReadOnlyFileIsRefusedAndStaysAsItWas) {
   EXPECT_EQ(t.At(2, 10), '1');
   fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
 }
+
+#ifdef _WIN32
+TEST(DayOff, AFileThatCannotBeReadIsNotRewrittenFromNothing) {
+  TempDir dir;
+  const std::string stem = dir.File("DOff");
+  std::string rows(12 * 31, '0');
+  rows[100] = '1';
+  const std::string file = dir.Write("DOff2026.cal", FileOf(rows));
+  DayOffTable t;
+  mirt::LoadDayOffOverrides(stem.c_str(), 2026, t);
+  // Another program holds the file for itself: it cannot be read for the toggle.
+  HANDLE held = CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  unsigned long error = 0;
+  EXPECT_FALSE(mirt::ToggleDayOffInFile(stem.c_str(), 1, 1, t, &error));
+  CloseHandle(held);
+  EXPECT_EQ(error, static_cast<unsigned long>(ERROR_SHARING_VIOLATION));
+  EXPECT_EQ(ReadBytes(file), FileOf(rows));
+  EXPECT_EQ(t.At(4, 8), '1') << "the table as it was";
+  EXPECT_EQ(t.At(1, 1), '0');
+}
+#endif
 
 }  // namespace
