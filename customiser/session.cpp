@@ -163,9 +163,11 @@ ApplyResult ApplySession(Session& s, HWND owner) {
   }
   for (IniFileId file : {IniFileId::Calendar, IniFileId::List}) {
     const std::string path = file == IniFileId::Calendar ? s.CalendarIni() : s.ListIni();
-    if (WriteIniEdits(path, s.options.Edits(file)) == IniWriteResult::Failed) {
+    unsigned long error = 0;
+    if (WriteIniEdits(path, s.options.Edits(file), &error) == IniWriteResult::Failed) {
       TellUser(owner, BoxKind::Error,
-               LoadText(IDS_CUST_INI_WRITE_FAILED) + L"\n" + WideFromSjis(path));
+               LoadText(IDS_CUST_INI_WRITE_FAILED) + L"\n" + WideFromSjis(path),
+               BoxOptions::SystemError(error));
       return ApplyResult::WriteFailed;
     }
   }

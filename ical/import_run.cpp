@@ -146,7 +146,7 @@ ImportRange ImportRangeOf(std::optional<std::int64_t> first, std::optional<std::
 }
 
 ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, ImportRange range,
-                             FileStore& files, const UnderFileLock& underLock) {
+                             FileStore& files, const UnderFileLock& underLock, int localeFlag) {
   // Every file the import replaces is kept before and after, for the undo.
   RecordingStore store(files);
   const std::int64_t firstDay = range.first, lastDay = range.last;
@@ -175,7 +175,7 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
       states[i] = EventState::Own;
       continue;
     }
-    plan[i] = PlanEntries(e, firstDay, lastDay);
+    plan[i] = PlanEntries(e, firstDay, lastDay, UntitledText(localeFlag));
     if (e.hasUid && FitsLedger(e.uid)) states[i] = ledger.Compare(e, range, plan[i], removals[i]);
   }
   ImportWrite written = WriteEntries(path, plan, removals, store, underLock);

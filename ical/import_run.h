@@ -51,9 +51,10 @@ ImportRange ImportRangeOf(std::optional<std::int64_t> first = {},
                           std::optional<std::int64_t> last = {});
 
 // The one import entry of the calendar and mirtcal: the file's events over the range into
-// the schedule files of `path`, each file changed under `underLock` through `store`.
+// the schedule files of `path`, each file changed under `underLock` through `store`; an
+// event without a summary gets the words of the calendar's language (`localeFlag`).
 ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, ImportRange range,
-                             FileStore& store, const UnderFileLock& underLock);
+                             FileStore& store, const UnderFileLock& underLock, int localeFlag = 0);
 
 // "imported N, already there M, refused K, updated U".
 std::string SummaryLine(const ImportSummary& summary);

@@ -59,8 +59,6 @@ int RunIcsCommand(const CommandArgs& args, CommandContext& context) {
   if (first > last) return ReportBadArguments(context, "ics", "FROM is after TO");
 
   const std::string dir = parsed.Value("--dir");
-  if (parsed.Has("--dir") && !IsDirectory(dir))
-    return ReportBadArguments(context, "ics", "the directory '" + dir + "' does not exist");
   mirt::DataDirectory data;
   if (!LoadDataDirectory(dir, context.programDir, data, problem))
     return ReportBadArguments(context, "ics", problem);

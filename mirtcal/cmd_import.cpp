@@ -4,10 +4,12 @@
 // is changed under the family's file lock and replaced whole.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/base/civil.h"
+#include "family/slot_text.h"
 #include "engine/base/file_read.h"
 #include "engine/base/paths.h"
 #include "engine/base/utf8_text.h"
@@ -30,10 +32,19 @@ constexpr std::array<OptionRule, 5> kOptions = {{{"--dir", true},
                                                  {"--undo", false},
                                                  {"--dry-run", false}}};
 
+// The family's lock of the schedule folder, around each change of a file in it.
+mirt::ical::UnderFileLock LockOfScheduleFolder(const mirt::PathSection& path) {
+  std::string folder(mirt::SlotText(path.scheduleDir));
+  return [folder](const std::function<void()>& change) {
+    return RunUnderFamilyFileLock(folder, change);
+  };
+}
+
 // mirtcal import --undo: the last import of DIR's schedule folder undone.
 int Undo(const mirt::DataDirectory& data, CommandContext& context) {
   const mirt::ical::UndoSummary undone =
-      mirt::ical::UndoLastImport(*data.views.path, FamilyFileStore(), RunUnderFamilyFileLock);
+      mirt::ical::UndoLastImport(*data.views.path, FamilyFileStore(),
+                                  LockOfScheduleFolder(*data.views.path));
   if (!undone.found) {
     context.err << "mirtcal import: there is no import to undo\n";
     return kExitFailed;
@@ -89,8 +100,6 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
   if (range.first > range.last) return ReportBadArguments(context, "import", "--from is after --to");
 
   const std::string dir = parsed.Value("--dir");
-  if (parsed.Has("--dir") && !IsDirectory(dir))
-    return ReportBadArguments(context, "import", "the directory '" + dir + "' does not exist");
   mirt::DataDirectory data;
   if (!LoadDataDirectory(dir, context.programDir, data, problem))
     return ReportBadArguments(context, "import", problem);
@@ -112,7 +121,7 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
   mirt::ical::DryStore dryStore(FamilyFileStore());
   mirt::FileStore& store = dry ? static_cast<mirt::FileStore&>(dryStore) : FamilyFileStore();
   const mirt::ical::ImportSummary summary = mirt::ical::ImportCalendar(
-      bytes, *data.views.path, range, store, RunUnderFamilyFileLock);
+      bytes, *data.views.path, range, store, LockOfScheduleFolder(*data.views.path));
   if (!summary.parsed) {
     context.err << "mirtcal import: '" << file
                 << "' is not an iCalendar file: " << ReasonInEnglish(summary.problem) << '\n';

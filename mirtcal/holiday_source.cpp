@@ -50,6 +50,11 @@ bool LoadDataDirectory(const std::string& dirOption, const std::string& programD
     problem = "the directory " + UnusablePathProblem(dirOption);
     return false;
   }
+  // A mistyped folder is said, not read as an empty one: a reminder script would never fire.
+  if (!dirOption.empty() && !IsDirectory(dirOption)) {
+    problem = "the directory '" + dirOption + "' does not exist";
+    return false;
+  }
   if (data.Load(mirt::SystemProfileStore(), native, DefaultHolidayFile(programDir), problem))
     return true;
   problem = Utf8FromNativePath(problem);

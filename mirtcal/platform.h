@@ -41,10 +41,11 @@ void PrepareUtf8Output();
 // Where the family's files are read and replaced: the family's own store on Windows.
 mirt::FileStore& FamilyFileStore();
 
-// Runs `change` (a read, change and replace of a family file) while the family's file lock
-// is held, waiting for it as the editors do; false, without running it, when another
-// program keeps it. The host has no such lock.
-bool RunUnderFamilyFileLock(const std::function<void()>& change);
+// Runs `change` (a read, change and replace of a file of `folder`) while the family's file
+// lock is held, waiting for it as the editors do; false, without running it, when another
+// program keeps it. On Windows that is the family's mutex; on the host an advisory lock on
+// the folder's lock file, which every mirtcal that changes the folder takes.
+bool RunUnderFamilyFileLock(const std::string& folder, const std::function<void()>& change);
 
 // Tells the running calendars and list windows that the family's files changed.
 void TellFamilyFilesChanged();

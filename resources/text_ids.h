@@ -271,6 +271,10 @@
 #define IDS_TIP_ZASSETSU 1695
 #define IDS_TIP_MOON_AGE 1696
 #define IDS_TIP_SEXAGENARY 1697
+#define IDS_SUBSCRIBE_TOO_LONG 1623
+/* A schedule or birthday folder of the settings that does not exist, told at start. */
+#define IDS_NO_SCHEDULE_FOLDER 1630
+#define IDS_NO_BIRTHDAY_FOLDER 1631
 /* The import's reasons, worded for each code of the iCalendar floor. */
 #define IDS_REASON_FILE_UNREADABLE 1640
 #define IDS_REASON_NESTED_TOO_DEEP 1641

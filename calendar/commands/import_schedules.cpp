@@ -67,7 +67,7 @@ void ImportSchedulesFrom(HWND owner, const std::wstring& file) {
     return;
   }
   summary = ical::ImportCalendar(bytes, *g.views.path, ical::ImportRangeOf(), FamilyFileStore(),
-                                 RunUnderFamilyFileLock);
+                                 RunUnderFamilyFileLock, g.views.mirt->localeFlag);
   // Every calendar and the list rebuild from the files, whatever came of it.
   if (summary.parsed) EnumWindows(BroadcastRefreshProc, 0);
   ShowOutcome(owner, file, summary);

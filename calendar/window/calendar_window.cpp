@@ -15,7 +15,9 @@
 #include "calendar/base/scheme_load.h"
 #include "calendar/base/window_texts.h"
 #include "calendar/commands/dispatch.h"
+#include "calendar/commands/family_leftovers.h"
 #include "calendar/commands/help.h"
+#include "calendar/commands/missing_folders.h"
 #include "calendar/drawing/paint_calendar.h"
 #include "calendar/list/list_window.h"
 #include "calendar/window/menus.h"
@@ -157,9 +159,11 @@ void TakeFamilyState(HWND window) {
   LoadSjisString(IDS_LOCALE, locale, sizeof locale);
   g.views.mirt->localeFlag = locale[0] == '0' ? 0 : 1;
   SetTodayFromClock(*g.views.day);
+  RemoveFamilyLeftovers(*g.views.path);
   LoadCalendarColorScheme();
   SetUpCalendarFonts(window, true);
   if (!LoadHolidays(g.views.path->holidayFile, *g.views.dat)) ShowWarning(window, IDS_NO_HOLIDAY_FILE);
+  TellMissingDataFolders(window);
 }
 
 // The command line's start date, or today, and its month's marks.

@@ -1,5 +1,6 @@
-// The system's own words for an error code (GetLastError on Windows, errno elsewhere), in
-// the family's text (Shift-JIS on Windows); the number in parentheses when it has none.
+// The system's own words for an error code (GetLastError on Windows, errno elsewhere) and
+// its number, as "words (N)", in the family's text (Shift-JIS on Windows); the number in
+// parentheses alone when it has no words.
 #ifndef MIRT_ENGINE_BASE_SYSTEM_ERROR_H
 #define MIRT_ENGINE_BASE_SYSTEM_ERROR_H
 

@@ -32,13 +32,8 @@ class SystemFileStore : public FileStore {
   }
 
   bool Replace(const std::string& path, std::string_view bytes, std::string& reason) override {
-    // A read-only file is the user's word that it must not change.
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    unsigned long error = ERROR_SUCCESS;
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
-      error = ERROR_ACCESS_DENIED;
-    else
-      error = WriteFileReplacing(path.c_str(), bytes);
+    // A read-only file is refused there, as access denied, with nothing written.
+    const unsigned long error = WriteFileReplacing(path.c_str(), bytes);
     if (error != ERROR_SUCCESS) reason = SystemErrorWords(error);
     return error == ERROR_SUCCESS;
   }

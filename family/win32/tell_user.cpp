@@ -1,6 +1,7 @@
 // The family's one message box.
 #include "family/win32/tell_user.h"
 
+#include "family/box_lines.h"
 #include "family/win32/family_text.h"
 
 namespace mirt {
@@ -36,7 +37,7 @@ std::wstring DefaultCaption(HWND owner) {
 
 int TellUser(HWND owner, BoxKind kind, const BoxMessage& text, const BoxOptions& options) {
   const KindLook look = LookOf(kind);
-  std::wstring message = text.id != 0 ? LoadText(text.id) : text.text;
+  std::wstring message = BreakLongRuns(text.id != 0 ? LoadText(text.id) : text.text);
   if (options.systemError != 0) {
     const std::wstring reason = SystemErrorText(options.systemError);
     const std::wstring number = L"(" + std::to_wstring(options.systemError) + L")";

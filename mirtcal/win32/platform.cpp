@@ -85,7 +85,7 @@ void PrepareUtf8Output() {
 
 mirt::FileStore& FamilyFileStore() { return mirt::FamilyFileStore(); }
 
-bool RunUnderFamilyFileLock(const std::function<void()>& change) {
+bool RunUnderFamilyFileLock(const std::string&, const std::function<void()>& change) {
   return mirt::RunUnderFamilyFileLock(change);
 }
 

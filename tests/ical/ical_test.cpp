@@ -230,6 +230,15 @@ TEST(IcalEntryText, TheLineRules) {
   o.location.clear();
   o.summary = ":x \U0001F600\x01";
   EXPECT_EQ(EntryTextOf(o), std::string(" :x ") + Sjis(u8"〓〓").c_str());
+  // no summary: the calendar's words for it, before the location
+  o.summary.clear();
+  EXPECT_EQ(EntryTextOf(o), Sjis(u8"(無題)").c_str());
+  EXPECT_EQ(EntryTextOf(o, UntitledText(1)), "(untitled)");
+  o.location = "本社";
+  o.timed = true;
+  EXPECT_EQ(EntryTextOf(o, UntitledText(0)), std::string("09:05 ") + Sjis(u8"(無題)(本社)").c_str());
+  o.location.clear();
+  o.timed = false;
   // cut at the line limit on a character's edge, with 〓 at the cut
   o.summary = "a";
   for (int i = 0; i < 2000; ++i) o.summary += "あ";

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/base/sjis_literal.h"
 #include "mirtcal/commands.h"
 
 #ifdef _WIN32
@@ -290,6 +292,88 @@ TEST(MirtcalImport, TakesDirAsTheArgumentsSpellItAndRefusesAFileThere) {
   r = RunTool(mirtcal::RunImportCommand, {named, "--dir", named});
   EXPECT_EQ(r.code, mirtcal::kExitBadArguments);
   EXPECT_EQ(r.err, "mirtcal import: '" + named + "' is a folder\n");
+}
+
+// The system's words for a read-only file, in the language of the test's system.
+std::string ReadOnlyWords() {
+#ifdef _WIN32
+  return GetACP() == 932 ? "\xE3\x82\xA2\xE3\x82\xAF\xE3\x82\xBB\xE3\x82\xB9\xE3\x81\x8C"
+                           "\xE6\x8B\x92\xE5\x90\xA6\xE3\x81\x95\xE3\x82\x8C\xE3\x81\xBE"
+                           "\xE3\x81\x97\xE3\x81\x9F\xE3\x80\x82 (5)"  // アクセスが拒否されました。
+                         : "Access denied. (5)";
+#else
+  return "Permission denied (13)";
+#endif
+}
+
+TEST(MirtcalImport, RefusesAReadOnlyScheduleFileWithTheSystemsReasonAndFinishesOnceWritable) {
+  Folder folder;
+  const std::string ics = folder.Write("in.ics", kCalendar);
+  const std::string old = "9\r\nthe user's own entry\r\n";
+  const std::string january = folder.Write("data/sch20261.cal", old);
+  namespace fs = std::filesystem;
+  const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::permissions(january, writable, fs::perm_options::remove);
+  const std::vector<std::string> args = {ics, "--dir", folder.Data(), "--from", "2026-01-01",
+                                         "--to", "2026-01-31"};
+  Result r = RunTool(mirtcal::RunImportCommand, args);
+  EXPECT_EQ(r.code, 1);
+  // The weekly event goes into the weekly file; the January one is not written.
+  EXPECT_EQ(r.out, "imported 1, already there 0, refused 1\n");
+  EXPECT_NE(r.err.find("mirtcal import: cannot write '"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("sch20261.cal': " + ReadOnlyWords() + "\n"), std::string::npos) << r.err;
+  std::ifstream in(january, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+  EXPECT_EQ(fs::status(january).permissions() & fs::perms::owner_write, fs::perms::none);
+  in.close();
+  // Writable again: the same import completes, and a third adds nothing twice.
+  fs::permissions(january, fs::perms::owner_write, fs::perm_options::add);
+  r = RunTool(mirtcal::RunImportCommand, args);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "imported 1, already there 1, refused 0\n");
+  r = RunTool(mirtcal::RunImportCommand, args);
+  EXPECT_EQ(r.out, "imported 0, already there 2, refused 0\n");
+}
+
+TEST(MirtcalImport, AnEventWithoutASummaryIsUntitledNotAnEmptyLine) {
+  Folder folder;
+  const std::string ics = folder.Write(
+      "in.ics",
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:quiet\r\n"
+      "DTSTART;VALUE=DATE:20260109\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  const Result r = RunTool(mirtcal::RunImportCommand,
+                           {ics, "--dir", folder.Data(), "--from", "2026-01-01", "--to", "2026-01-31"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::ifstream in((std::filesystem::path(folder.Data()) / "sch20261.cal").string(), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+            std::string(":9\r\n") + mirt::Sjis(u8"(無題)").c_str() + "\r\n");
+}
+
+TEST(MirtcalImport, EveryCommandRefusesAFolderThatDoesNotExist) {
+  Folder folder;
+  const std::string typo = folder.Data() + "/TYPO";
+  const std::string ics = folder.Write("in.ics", kCalendar);
+  const struct {
+    const char* name;
+    mirtcal::CommandFunction command;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"month", mirtcal::RunMonthCommand, {"2026", "8"}},
+      {"grid", mirtcal::RunGridCommand, {"2026", "8"}},
+      {"list", mirtcal::RunListCommand, {"2026", "8", "1"}},
+      {"reminder", mirtcal::RunReminderCommand, {"2026", "8", "1"}},
+      {"ics", mirtcal::RunIcsCommand, {"2026-01-01", "2026-01-31"}},
+      {"import", mirtcal::RunImportCommand, {ics}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--dir", typo});
+    const Result r = RunTool(c.command, args);
+    EXPECT_EQ(r.code, mirtcal::kExitBadArguments) << c.name;
+    EXPECT_EQ(r.out, "") << c.name;
+    EXPECT_EQ(r.err, std::string("mirtcal ") + c.name + ": the directory '" + typo + "' does not exist\n")
+        << c.name;
+  }
 }
 
 #ifdef _WIN32

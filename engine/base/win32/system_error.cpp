@@ -1,4 +1,4 @@
-// The system's words for a Win32 error code, from FormatMessage.
+// The system's words for a Win32 error code, from FormatMessage, and its number.
 #include <windows.h>
 
 #include "engine/base/sjis_encode.h"
@@ -21,7 +21,9 @@ std::wstring SystemErrorText(unsigned long code) {
 }
 
 std::string SystemErrorWords(unsigned long code) {
-  const std::wstring wide = SystemErrorText(code);
+  const std::wstring number = L"(" + std::to_wstring(code) + L")";
+  std::wstring wide = SystemErrorText(code);
+  if (wide != number) wide += L" " + number;
   const std::u16string_view units(reinterpret_cast<const char16_t*>(wide.data()), wide.size());
   std::string sjis;
   for (std::size_t i = 0; i < units.size();) {

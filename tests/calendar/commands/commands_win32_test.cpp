@@ -29,6 +29,7 @@
 #include "schedule/file_names.h"
 #include "tests/support/system_message.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/wide_text.h"
 
 namespace {
 
@@ -618,6 +619,84 @@ TEST_F(CommandsWin32, ADroppedIcsFileImportsTheSameWayAndOthersAreLeftAlone) {
   EXPECT_NE(file.find("Dropped entry\r\n"), std::string::npos);
   EXPECT_EQ(file.find("Not a calendar file"), std::string::npos);
   EXPECT_TRUE(fs::exists(folder_->Path() / "dropped.txt"));
+}
+
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file.string(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The system's words for access denied, in the language of the test's system, and the number.
+std::wstring AccessDenied() {
+  return GetACP() == 932 ? L"アクセスが拒否されました。 (5)" : L"Access denied. (5)";
+}
+
+bool ReadOnly(const fs::path& file) {
+  const DWORD attributes = GetFileAttributesW(file.wstring().c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+TEST_F(CommandsWin32, AnImportIntoAReadOnlyScheduleFileSaysWhyAndLeavesIt) {
+  const ImportDay d = DaysAfterToday(75);  // a month no other test writes
+  char name[32];
+  std::snprintf(name, sizeof name, "sch%04d%c.cal", d.year, mirt::FormatMonthCharacter(d.month));
+  const fs::path file = folder_->Path() / "sch dir" / name;
+  const std::string old = "1\r\nthe user's own entry\r\n";
+  folder_->Write((fs::path("sch dir") / name).string(), old);
+  SetFileAttributesW(file.wstring().c_str(), FILE_ATTRIBUTE_READONLY);
+  folder_->Write("read-only.ics", ImportCalendarText(d, "Not written", false));
+  std::wstring boxText;
+  WhileModal(WM_SYSCOMMAND, IDM_IMPORT, [&] {
+    HWND open = nullptr;
+    WaitUntil([&] {
+      open = ThreadDialog([](HWND w) {
+        return GetDlgItem(w, 0x47C) != nullptr || GetDlgItem(w, 0x480) != nullptr;
+      });
+      return open != nullptr;
+    });
+    ASSERT_NE(open, nullptr);
+    HWND field = GetDlgItem(open, 0x47C) != nullptr ? GetDlgItem(open, 0x47C) : GetDlgItem(open, 0x480);
+    SetWindowTextW(field, (folder_->Path() / "read-only.ics").wstring().c_str());
+    Press(open, IDOK);
+    HWND box = WaitForDialog(L"予定の取り込み");
+    ASSERT_NE(box, nullptr);
+    boxText = BoxText(box);
+    Press(box, IDOK);
+  });
+  EXPECT_NE(boxText.find(AccessDenied()), std::wstring::npos) << Narrow(boxText);
+  EXPECT_NE(boxText.find(mirt::WideFromSjis(name)), std::wstring::npos) << Narrow(boxText);
+  EXPECT_EQ(FileBytes(file), old);
+  EXPECT_TRUE(ReadOnly(file));
+  SetFileAttributesW(file.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(CommandsWin32, ADayOffToggleOfAReadOnlyFileSaysWhyAndChangesNothing) {
+  Select(1998, 4, 8);
+  const fs::path file = folder_->Path() / "DOff1998.cal";
+  std::string old;
+  for (int m = 1; m <= 12; ++m) old += std::string(31, m == 4 ? '1' : '0') + "\r\n";
+  folder_->Write("DOff1998.cal", old);
+  SetFileAttributesW(file.wstring().c_str(), FILE_ATTRIBUTE_READONLY);
+  RefreshDayMarks(Globals().views, mirt::Calendar().grid);
+  const mirt::DayOffTable& table = mirt::Calendar().grid.dayOffOverride;
+  ASSERT_EQ(table.At(4, 8), '1');
+  std::wstring boxText;
+  int boxes = 0;
+  WhileModal(WM_COMMAND, IDM_DAY_OFF, [&] {
+    HWND box = WaitForBox(window_);
+    ASSERT_NE(box, nullptr);
+    ++boxes;
+    boxText = BoxText(box);
+    Press(box, IDOK);
+  });
+  PumpMessages();
+  EXPECT_EQ(boxes, 1);
+  EXPECT_NE(boxText.find(AccessDenied()), std::wstring::npos) << Narrow(boxText);
+  EXPECT_NE(boxText.find(L"DOff1998.cal"), std::wstring::npos) << Narrow(boxText);
+  EXPECT_EQ(table.At(4, 8), '1');
+  EXPECT_EQ(FileBytes(file), old);
+  EXPECT_TRUE(ReadOnly(file));
+  SetFileAttributesW(file.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // The import's box words each refusal in the calendar's language: a Japanese calendar's
