@@ -94,10 +94,12 @@ TEST(MirtcalImport, WhatIsImportedIsExportedAgain) {
   EXPECT_EQ(r.out, "imported 0, already there 2, refused 0, updated 0\n");
 }
 
-// Every file of a folder with its bytes.
+// Every file of a folder with its bytes; the empty lock file the host's imports take is the
+// family's lock, as the mutex is on Windows, not a file of the user's.
 std::map<std::string, std::string> FolderBytes(const std::string& dir) {
   std::map<std::string, std::string> files;
   for (const auto& f : std::filesystem::directory_iterator(dir)) {
+    if (f.path().filename() == ".mirt95.lock") continue;
     std::ifstream in(f.path(), std::ios::binary);
     files[f.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
   }
@@ -319,7 +321,7 @@ TEST(MirtcalImport, RefusesAReadOnlyScheduleFileWithTheSystemsReasonAndFinishesO
   Result r = RunTool(mirtcal::RunImportCommand, args);
   EXPECT_EQ(r.code, 1);
   // The weekly event goes into the weekly file; the January one is not written.
-  EXPECT_EQ(r.out, "imported 1, already there 0, refused 1\n");
+  EXPECT_EQ(r.out, "imported 1, already there 0, refused 1, updated 0\n");
   EXPECT_NE(r.err.find("mirtcal import: cannot write '"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("sch20261.cal': " + ReadOnlyWords() + "\n"), std::string::npos) << r.err;
   std::ifstream in(january, std::ios::binary);
@@ -330,9 +332,9 @@ TEST(MirtcalImport, RefusesAReadOnlyScheduleFileWithTheSystemsReasonAndFinishesO
   fs::permissions(january, fs::perms::owner_write, fs::perm_options::add);
   r = RunTool(mirtcal::RunImportCommand, args);
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "imported 1, already there 1, refused 0\n");
+  EXPECT_EQ(r.out, "imported 1, already there 1, refused 0, updated 0\n");
   r = RunTool(mirtcal::RunImportCommand, args);
-  EXPECT_EQ(r.out, "imported 0, already there 2, refused 0\n");
+  EXPECT_EQ(r.out, "imported 0, already there 2, refused 0, updated 0\n");
 }
 
 TEST(MirtcalImport, AnEventWithoutASummaryIsUntitledNotAnEmptyLine) {
