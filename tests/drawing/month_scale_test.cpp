@@ -131,17 +131,3 @@ TEST(MonthScale, AtTwiceTheScaleEachDayNumberLandsAtTwiceItsPlace) {
 }
 
 }  // namespace
-#include <cstdio>
-namespace {
-void Dump(const Pixels& p, const char* name) {
-  std::FILE* f = std::fopen(name, "wb");
-  std::fprintf(f, "P6 %d %d 255\n", p.width, p.height);
-  for (auto v : p.rgb) { unsigned char c[3] = {(unsigned char)(v >> 16), (unsigned char)(v >> 8), (unsigned char)v}; std::fwrite(c, 1, 3, f); }
-  std::fclose(f);
-}
-TEST(MonthScale, DumpDebug) {
-  MonthFixture f(2026, 5, 13);
-  Dump(Draw(f.Scene(kWidth, kHeight, 1), kWidth, kHeight), "Z:\\tmp\\a.ppm");
-  Dump(Draw(f.Scene(kWidth, kHeight, 2), 2*kWidth, 2*kHeight), "Z:\\tmp\\b.ppm");
-}
-}
