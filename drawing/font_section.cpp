@@ -23,7 +23,8 @@ void FillDefaultSizes(HWND window, FontSection& s, int group) {
       g.width[i] = metrics.tmAveCharWidth;
       g.height[i] = metrics.tmHeight;
     }
-    if (group == FONT_GROUP_LIST && s.listLineHeight[i] < g.height[i]) s.listLineHeight[i] = g.height[i];
+    if (group == FONT_GROUP_LIST && s.listLineHeight[i] < g.height[i])
+      s.listLineHeight[i] = g.height[i];
   }
 }
 

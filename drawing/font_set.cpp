@@ -35,7 +35,7 @@ int CALLBACK MatchFamily(const LOGFONTW* family, const TEXTMETRICW*, DWORD, LPAR
   const std::string face = SjisFromWide(family->lfFaceName);
   const FontGroup& g = FontGroupOf(*e.section, e.group);
   for (int i = 0; i < FontCount(e.group); ++i) {
-    const char (&type)[32] = g.faceName[i];
+    const char(&type)[32] = g.faceName[i];
     // A face read from a section another program wrote may lack its terminator.
     if (e.fonts[i] != nullptr || std::strlen(face.c_str()) >= sizeof type ||
         std::strncmp(type, face.c_str(), sizeof type) != 0)
@@ -140,7 +140,8 @@ HFONT FontSet::Select(HDC dc, int slot) const {
 HFONT FontSet::FontForText(HDC dc, int slot, const std::wstring& text) const {
   if (!FallsBack(slot)) return Font(slot);
   SelectObject(dc, fonts_[slot]);
-  return HasGlyphs(dc, text.c_str(), static_cast<int>(text.size())) ? fonts_[slot] : fallback_[slot];
+  return HasGlyphs(dc, text.c_str(), static_cast<int>(text.size())) ? fonts_[slot]
+                                                                    : fallback_[slot];
 }
 
 FontSet MakeFontSet(HDC dc, const FontSection& section, int group, const CellSize& cell,

@@ -41,7 +41,8 @@ void FillBox(HDC dc, PaintColors& colors, const Box& b, int item, int colorColum
 // The pixels a one-pixel line from p to q covers, q itself left out as GDI leaves it: a
 // rectangle of drawing units for an axis-parallel line (the relief has no other).
 RECT LinePixels(const POINT& p, const POINT& q) {
-  if (p.y == q.y) return p.x <= q.x ? RECT{p.x, p.y, q.x, p.y + 1} : RECT{q.x + 1, p.y, p.x + 1, p.y + 1};
+  if (p.y == q.y)
+    return p.x <= q.x ? RECT{p.x, p.y, q.x, p.y + 1} : RECT{q.x + 1, p.y, p.x + 1, p.y + 1};
   return p.y <= q.y ? RECT{p.x, p.y, p.x + 1, q.y} : RECT{p.x, q.y + 1, p.x + 1, p.y + 1};
 }
 
@@ -165,7 +166,8 @@ HGDIOBJ FillPhase(HDC dc, const MonthScene& scene, const PaintCells& cells, Pain
     }
   }
   ForEachCell(cells, [&](int c, int r, const CellLook& look) {
-    if (look.kind == CELL_SPECIAL) FillBox(dc, colors, Cell(scene, c, r), look.item, look.colorColumn);
+    if (look.kind == CELL_SPECIAL)
+      FillBox(dc, colors, Cell(scene, c, r), look.item, look.colorColumn);
   });
   SelectObject(dc, startBrush);
   return startPen;
@@ -177,7 +179,8 @@ void ReliefPhase(HDC dc, const MonthScene& scene, const PaintCells& cells, Paint
   const StyleSection& style = *scene.style;
   HPEN remembered = colors.SelectReliefPen(dc, ITEM_DATE, 0, 0);
   {
-    ReliefLines lines(dc, colors, scene.scale);  // the caption band's first figure takes the pen just selected
+    // The caption band's first figure takes the pen just selected.
+    ReliefLines lines(dc, colors, scene.scale);
     DrawReliefFigure(lines, scene, 1, ITEM_DATE, 0, 0, g.clientWidth, style.hdt);
     lines.SelectPen(ITEM_DATE, 0, 2);
     DrawReliefFigure(lines, scene, 2, ITEM_DATE, 0, 0, g.clientWidth, style.hdt);

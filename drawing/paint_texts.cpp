@@ -63,7 +63,8 @@ void AddWeekdayName(HDC dc, TextRuns& runs, std::vector<MeasuredText>& texts,
 
 void DrawMonthCaption(HDC dc, const MonthScene& scene) {
   const MonthLabels& labels = scene.labels;
-  const std::size_t size = static_cast<std::size_t>(labels.captionSize > 0 ? labels.captionSize : 0);
+  const std::size_t size =
+      static_cast<std::size_t>(labels.captionSize > 0 ? labels.captionSize : 0);
   const std::size_t length =
       static_cast<std::size_t>(labels.captionLength) < size
           ? static_cast<std::size_t>(labels.captionLength > 0 ? labels.captionLength : 0)

@@ -88,14 +88,6 @@ std::string DateLine(int year, int month, int day, int localeFlag, const TipWord
   return line;
 }
 
-std::string HolidayName(const DatSection& dat, int year, int month, int day) {
-  const int weekday = WeekdayOf(year, month, day);
-  const DateRecord date{day, month, year, weekday, 0, 0};
-  char name[32] = "";
-  if (ClassifyHoliday(dat, &date, name, weekday == 1 ? 1 : 0) == 0) return "";
-  return name;
-}
-
 void AddLunarLine(std::string& text, int year, int month, int day, int localeFlag,
                   const TipWords& words) {
   int leap = 0, lunarMonth = 0, lunarDay = 0;
@@ -152,6 +144,14 @@ void AddEntryLines(std::string& text, const SharedViews& views, int year, int mo
 }
 
 }  // namespace
+
+std::string HolidayName(const DatSection& dat, int year, int month, int day) {
+  const int weekday = WeekdayOf(year, month, day);
+  const DateRecord date{day, month, year, weekday, 0, 0};
+  char name[32] = "";
+  if (ClassifyHoliday(dat, &date, name, weekday == 1 ? 1 : 0) == 0) return "";
+  return name;
+}
 
 CellDate DateOfCell(const MonthGrid& grid, int year, int month, int column, int row) {
   if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows) return {};

@@ -23,6 +23,9 @@ struct CellDate {
 // that month, or of the month before or after for the other months' cells.
 CellDate DateOfCell(const MonthGrid& grid, int year, int month, int column, int row);
 
+// The holiday's name of a date (Shift-JIS), "" for a day that is none.
+std::string HolidayName(const DatSection& dat, int year, int month, int day);
+
 // The tooltip's lines joined by CR LF, no line end after the last; "" for a date outside
 // the calendar's range. Facts the engine leaves empty for the date give no line.
 std::string BuildDayTipText(const SharedViews& views, int year, int month, int day);

@@ -262,4 +262,16 @@
 #define IDS_CUST_ICS 1621
 #define IDS_CUST_ICS_FILE 1622
 
+/* Printing the month and the year. */
+#define IDS_PRINT 1630
+#define IDS_PRINT_CAPTION 1631
+#define IDS_PRINT_NO_PRINTER 1632
+#define IDS_PRINT_FAILED 1633
+#define IDS_PRINT_DOCUMENT 1634
+#define IDS_PRINT_PREVIEW 1635
+#define IDS_PRINT_PAGE 1636
+#define IDS_PRINT_NEXT 1637
+#define IDS_PRINT_PREVIOUS 1638
+#define IDS_PRINT_CLOSE 1639
+
 #endif

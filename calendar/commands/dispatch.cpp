@@ -13,6 +13,7 @@
 #include "calendar/commands/jump_dialog.h"
 #include "calendar/commands/toggle_day_off.h"
 #include "calendar/commands/date_refresh.h"
+#include "calendar/print/print_command.h"
 #include "commands/editor_file.h"
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
@@ -96,6 +97,7 @@ bool DispatchSystemCommand(HWND window, unsigned command) {
     case IDM_OPTIONS: StartCalendarCustomizer(); return true;
     case IDM_IMPORT: ChooseAndImportSchedules(window); return true;
     case IDM_EXPORT: RunExportCommand(window); return true;
+    case IDM_PRINT: RunPrintCommand(window); return true;
     case IDM_HELP: ShowHelpFinder(window); return true;
     case IDM_ABOUT: RunAboutBox(window); return true;
     case IDM_CLOSE_ALL: CloseAll(window); return true;

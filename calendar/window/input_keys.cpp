@@ -1,17 +1,22 @@
 // Selection by keyboard: the step keys, Enter for the list window, F1 for help, Tab for
-// the day popup and the menu key.
+// the day popup and the menu key; Ctrl+P prints.
 #include "calendar/window/input_keys.h"
 
 #include "calendar/base/app_globals.h"
 #include "calendar/commands/help.h"
 #include "calendar/commands/navigation.h"
 #include "calendar/list/list_window.h"
+#include "calendar/print/print_command.h"
 #include "calendar/window/menus.h"
 #include "view/input_table.h"
 
 namespace mirt {
 
 void HandleKeyDown(HWND window, UINT key) {
+  if (key == 'P' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+    RunPrintCommand(window);  // Ctrl+P, as 印刷(&P)... of the system menu
+    return;
+  }
   const KeyAction action = KeyDownAction(static_cast<unsigned long>(key));
   switch (action.kind) {
     case KEY_STEP: StepSelectedDate(window, action.stepCode); break;

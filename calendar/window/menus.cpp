@@ -67,6 +67,7 @@ void BuildSystemMenu(HWND window) {
   InsertString(systemMenu, 14, IDM_ABOUT, IDS_ABOUT);
   InsertSeparator(systemMenu, 15);
   InsertString(systemMenu, 17, IDM_CLOSE_ALL, IDS_CLOSE_ALL);
+  InsertString(systemMenu, 12, IDM_PRINT, IDS_PRINT);
 }
 
 HMENU LoadCalendarMenu() {

@@ -56,18 +56,18 @@ int CALLBACK ReadRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPA
       text.height = r.font.lfHeight;
       text.weight = r.font.lfWeight;
       text.color = r.textColor;
-      text.clip = {t->emrtext.rcl.left, t->emrtext.rcl.top, t->emrtext.rcl.right, t->emrtext.rcl.bottom};
+      text.clip = {t->emrtext.rcl.left, t->emrtext.rcl.top, t->emrtext.rcl.right,
+                   t->emrtext.rcl.bottom};
       text.clipped = (t->emrtext.fOptions & ETO_CLIPPED) != 0;
       if (t->emrtext.offDx != 0) {
-        const auto* dx = reinterpret_cast<const INT*>(reinterpret_cast<const BYTE*>(record) +
-                                                      t->emrtext.offDx);
+        const auto* dx =
+            reinterpret_cast<const INT*>(reinterpret_cast<const BYTE*>(record) + t->emrtext.offDx);
         for (DWORD i = 0; i < t->emrtext.nChars; ++i) text.width += dx[i];
       }
       r.out.texts.push_back(text);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return 1;
 }
@@ -85,7 +85,8 @@ MetafileRecords RecordDrawing(HDC reference, int width, int height,
   HDC screen = reference == nullptr ? GetDC(nullptr) : nullptr;
   HDC ref = reference != nullptr ? reference : screen;
   // The frame is in 0.01 mm.
-  const RECT frame{0, 0, MulDiv(width, GetDeviceCaps(ref, HORZSIZE) * 100, GetDeviceCaps(ref, HORZRES)),
+  const RECT frame{0, 0,
+                   MulDiv(width, GetDeviceCaps(ref, HORZSIZE) * 100, GetDeviceCaps(ref, HORZRES)),
                    MulDiv(height, GetDeviceCaps(ref, VERTSIZE) * 100, GetDeviceCaps(ref, VERTRES))};
   HDC dc = CreateEnhMetaFileW(ref, nullptr, &frame, nullptr);
   draw(dc);

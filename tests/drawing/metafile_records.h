@@ -15,11 +15,11 @@ namespace drawingtest {
 
 struct TextRecord {
   std::wstring text;
-  POINT at{};      // the reference point, in logical units
-  RECT bounds{};   // the record's bounds, in the reference's device units
-  RECT clip{};     // the clipping rectangle of ETO_CLIPPED, logical units
+  POINT at{};     // the reference point, in logical units
+  RECT bounds{};  // the record's bounds, in the reference's device units
+  RECT clip{};    // the clipping rectangle of ETO_CLIPPED, logical units
   bool clipped = false;
-  int width = 0;   // the sum of the characters' advances, logical units
+  int width = 0;  // the sum of the characters' advances, logical units
   std::wstring face;
   LONG height = 0;  // of the font, logical units
   LONG weight = 0;

@@ -35,8 +35,8 @@ MonthScene MonthFixture::Scene(int width, int height, double scale) const {
     ReleaseDC(nullptr, screen);
     self.cell = c;
   }
-  return MakeMonthScene(sections->Views(), grid, fonts, selected, {width, height, c.width, c.height},
-                        labels.View(), 0, scale);
+  return MakeMonthScene(sections->Views(), grid, fonts, selected,
+                        {width, height, c.width, c.height}, labels.View(), 0, scale);
 }
 
 Pixels Draw(const MonthScene& scene, int width, int height) {

@@ -41,7 +41,9 @@ Bounds ColourBounds(const Pixels& p, const Box& b, std::uint32_t colour) {
   return r;
 }
 
-Box Shrunk(const Box& b, int by) { return {b.left + by, b.top + by, b.width - 2 * by, b.height - 2 * by}; }
+Box Shrunk(const Box& b, int by) {
+  return {b.left + by, b.top + by, b.width - 2 * by, b.height - 2 * by};
+}
 
 TEST(MonthScale, AtTwiceTheScaleFillsAndLinesLandAtTwiceTheCoordinates) {
   MonthFixture f(2026, 5, 13);
@@ -58,7 +60,9 @@ TEST(MonthScale, AtTwiceTheScaleFillsAndLinesLandAtTwiceTheCoordinates) {
       const ReliefColors relief = ReliefColorsOf(back);
       for (std::uint32_t c : {back, relief.light, relief.mid, relief.dark}) fills.push_back(Rgb(c));
     }
-  auto isFill = [&](std::uint32_t c) { return std::find(fills.begin(), fills.end(), c) != fills.end(); };
+  auto isFill = [&](std::uint32_t c) {
+    return std::find(fills.begin(), fills.end(), c) != fills.end();
+  };
   int checked = 0, whole = 0;
   auto check = [&](int x, int y, int c, int r) {
     const std::uint32_t want = a.At(x, y);
@@ -67,8 +71,10 @@ TEST(MonthScale, AtTwiceTheScaleFillsAndLinesLandAtTwiceTheCoordinates) {
     int same = 0;
     for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
       const std::uint32_t got = b.At(2 * x + dx, 2 * y + dy);
-      if (got == want) ++same;
-      else EXPECT_FALSE(isFill(got)) << "cell " << c << "," << r << " at " << x << "," << y;
+      if (got == want)
+        ++same;
+      else
+        EXPECT_FALSE(isFill(got)) << "cell " << c << "," << r << " at " << x << "," << y;
     }
     if (same == 4) ++whole;
   };
@@ -90,8 +96,9 @@ TEST(MonthScale, AtTwiceTheScaleFillsAndLinesLandAtTwiceTheCoordinates) {
 
   // The caption band's dark bottom line: one pixel high, then two.
   const int hdt = f.sections->style.hdt;
-  const std::uint32_t dark = Rgb(ReliefColorsOf(
-      static_cast<std::uint32_t>(f.sections->color.calendar.colors[ITEM_DATE][0][1])).dark);
+  const std::uint32_t dark = Rgb(
+      ReliefColorsOf(static_cast<std::uint32_t>(f.sections->color.calendar.colors[ITEM_DATE][0][1]))
+          .dark);
   EXPECT_EQ(a.At(kWidth / 2, hdt - 1), dark);
   EXPECT_NE(a.At(kWidth / 2, hdt - 2), dark);
   EXPECT_EQ(b.At(kWidth, 2 * hdt - 1), dark);

@@ -1,0 +1,80 @@
+// Gathering a printed day's facts from the engine, the holiday table and the list's lines.
+#include "view/print_facts.h"
+
+#include <cstdio>
+
+#include "engine/base/sjis_literal.h"
+#include "engine/mirtcore.h"
+#include "list/day_tip.h"
+#include "list/list_builder.h"
+#include "list/list_content.h"
+#include "schedule/day_range.h"
+
+namespace mirt {
+namespace {
+
+std::string LunarText(int year, int month, int day, int localeFlag) {
+  int leap = 0, lunarMonth = 0, lunarDay = 0;
+  if (GetLunarDate(year, month, day, &leap, &lunarMonth, &lunarDay) != 1) return "";
+  char text[40];
+  if (localeFlag == 0)
+    std::snprintf(text, sizeof text, "%s%s%d%s%d%s", kSjis<u8"旧">.c_str(),
+                  leap ? kSjis<u8"閏">.c_str() : "", lunarMonth, kSjis<u8"月">.c_str(), lunarDay,
+                  kSjis<u8"日">.c_str());
+  else
+    std::snprintf(text, sizeof text, "L%s%d/%d", leap ? "leap " : "", lunarMonth, lunarDay);
+  return text;
+}
+
+std::string KoyomiText(int year, int month, int day) {
+  DayKoyomi k{};
+  GetDayKoyomi(year, month, day, &k);
+  std::string text;
+  if (k.solarTerm >= 0) text = GetSolarTermName(k.solarTerm);
+  if (k.zassetsu != 0) {
+    char names[128] = "";
+    FormatZassetsu(k.zassetsu, names, sizeof names);
+    if (!text.empty()) text += Sjis(u8"・").view();
+    text += names;
+  }
+  return text;
+}
+
+}  // namespace
+
+PrintDayFacts GatherPrintDay(const SharedViews& views, const PrintChoices& choices, int year,
+                             int month, int day) {
+  PrintDayFacts f;
+  if (CheckDate(year, month, day) != DATE_VALID) return f;
+  const int localeFlag = views.mirt != nullptr ? views.mirt->localeFlag : 0;
+  if (choices.holidays && views.dat != nullptr)
+    f.holiday = HolidayName(*views.dat, year, month, day);
+  if (choices.rokuyou) {
+    const char* rokuyou = GetRokuyouName(year, month, day);
+    if (rokuyou != nullptr) f.rokuyou = rokuyou;
+  }
+  if (choices.lunar) f.lunar = LunarText(year, month, day, localeFlag);
+  if (choices.koyomi) f.koyomi = KoyomiText(year, month, day);
+  if (choices.schedules || choices.birthdays) {
+    ListContent content;
+    BuildRangeContent(views, DayRange{year, month, day, 1}, content, nullptr);
+    for (std::size_t i = 0; i < content.lines.size(); ++i) {
+      const std::string& line = content.lines[i];
+      if (line.empty() || line[0] == ':') continue;  // the day's heading
+      const int kind = i < content.sources.size() ? content.sources[i].editorKind : -1;
+      if (kind == 0 ? choices.birthdays : choices.schedules) f.entries.push_back(line);
+    }
+  }
+  return f;
+}
+
+std::string MoreEntriesLine(int count, int localeFlag) {
+  char text[32];
+  if (localeFlag == 0)
+    std::snprintf(text, sizeof text, "%s%d%s", kSjis<u8"他">.c_str(), count, kSjis<u8"件">.c_str());
+  else
+    std::snprintf(text, sizeof text, "%d more", count);
+  return text;
+}
+
+}  // namespace mirt
