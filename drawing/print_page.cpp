@@ -18,6 +18,7 @@
 #include "engine/mirtcore.h"
 #include "family/win32/wide_text.h"
 #include "holidays/holiday_law.h"
+#include "list/day_tip.h"
 #include "schedule/month_grid.h"
 #include "view/cell_kinds.h"
 #include "view/color_scheme.h"
@@ -38,9 +39,12 @@ std::wstring Wide(std::string_view sjis) { return WideFromSjis(sjis); }
 // face for the texts that need them; both deleted with it.
 class PageFont {
  public:
-  PageFont(HDC dc, const LOGFONTW& f, const std::wstring& japaneseFace)
-      : font_(CreateFontIndirectW(&f)) {
-    if (font_ == nullptr || japaneseFace.empty() || !FontLacksJapanese(dc, font_)) return;
+  template <class Face>
+  PageFont(HDC dc, const LOGFONTW& f, const Face& japaneseFaceOf) : font_(CreateFontIndirectW(&f)) {
+    // A face of the Japanese character set has the glyphs: no need to look.
+    if (font_ == nullptr || f.lfCharSet == SHIFTJIS_CHARSET || !FontLacksJapanese(dc, font_)) return;
+    const std::wstring& japaneseFace = japaneseFaceOf();
+    if (japaneseFace.empty()) return;
     LOGFONTW j = f;
     j.lfCharSet = SHIFTJIS_CHARSET;
     std::fill(std::begin(j.lfFaceName), std::end(j.lfFaceName), L'\0');
@@ -77,7 +81,7 @@ LOGFONTW DescriptionOf(HDC dc, HFONT font) {
 // drawn clipped to their box.
 class PageWriter {
  public:
-  explicit PageWriter(HDC dc) : dc_(dc), japaneseFace_(JapaneseFace(dc)) {}
+  explicit PageWriter(HDC dc) : dc_(dc) {}
 
   // The slot's face at a height (pixels of the page), bold when asked.
   std::unique_ptr<PageFont> Font(HFONT from, int height, bool bold) const {
@@ -85,7 +89,7 @@ class PageWriter {
     f.lfHeight = -std::max(1, height);
     f.lfWidth = 0;
     if (bold) f.lfWeight = FW_BOLD;
-    return std::make_unique<PageFont>(dc_, f, japaneseFace_);
+    return std::make_unique<PageFont>(dc_, f, [this] { return JapaneseFaceOnce(); });
   }
 
   int LineHeight(const PageFont& font) const {
@@ -131,8 +135,16 @@ class PageWriter {
   }
 
  private:
+  // The face is looked for once, and only for a font that lacks the glyphs.
+  const std::wstring& JapaneseFaceOnce() const {
+    if (!looked_) japaneseFace_ = JapaneseFace(dc_);
+    looked_ = true;
+    return japaneseFace_;
+  }
+
   HDC dc_;
-  std::wstring japaneseFace_;
+  mutable bool looked_ = false;
+  mutable std::wstring japaneseFace_;
 };
 
 struct PageTools {
@@ -231,6 +243,7 @@ void DrawMonthPage(PageTools& t, const PageArea& area, int year, int month) {
   const int numberHeight = t.writer.LineHeight(*numberFont);
   const int smallLine = t.writer.LineHeight(*smallFont);
   const GridView view{grid, month, sps};
+  const std::vector<PrintDayFacts> days = GatherPrintMonth(views, choices, year, month);
   std::vector<Box> outlines;
   for (int c = 0; c < kGridColumns; ++c)
     for (int r = 0; r < layout.rows; ++r) {
@@ -254,8 +267,7 @@ void DrawMonthPage(PageTools& t, const PageArea& area, int year, int month) {
       t.writer.Fit(bold ? *boldNumberFont : *numberFont, Wide(dayText), inner.width, &numberExtent);
       t.writer.Write(bold ? *boldNumberFont : *numberFont, Wide(dayText), inner, inner.top, 0,
                      colour);
-      const PrintDayFacts facts =
-          GatherPrintDay(views, choices, year, month, CellDayOfMonth(cellDay));
+      const PrintDayFacts& facts = days[static_cast<std::size_t>(CellDayOfMonth(cellDay))];
       // The holiday's name right of the number, the day-off mark at the right edge.
       const int gap = pad;
       Box beside{inner.left + numberExtent + gap, inner.top, inner.width - numberExtent - gap,
@@ -365,11 +377,11 @@ void DrawYearPage(PageTools& t, const PageArea& area, int year) {
       t.writer.Write(bold ? *boldDayFont : *dayFont, Wide(text), cell,
                      cell.top + (cell.height - dayLine) / 2, 1, DayColour(t, colorColumn));
       if (!t.source.choices.holidays) continue;
-      const PrintDayFacts facts = GatherPrintDay(views, {}, year, month, day);
-      if (facts.holiday.empty()) continue;
+      const std::string holiday = HolidayName(*views.dat, year, month, day);
+      if (holiday.empty()) continue;
       char date[16];
       std::snprintf(date, sizeof date, "%d/%d ", month, day);
-      holidays.push_back(Wide(date) + Wide(facts.holiday));
+      holidays.push_back(Wide(date) + Wide(holiday));
     }
   }
   // The holiday names in columns below the months.

@@ -42,30 +42,64 @@ std::string KoyomiText(int year, int month, int day) {
 
 }  // namespace
 
-PrintDayFacts GatherPrintDay(const SharedViews& views, const PrintChoices& choices, int year,
-                             int month, int day) {
+namespace {
+
+// The facts besides the entries.
+PrintDayFacts DayFacts(const SharedViews& views, const PrintChoices& choices, int year, int month,
+                       int day) {
   PrintDayFacts f;
-  if (CheckDate(year, month, day) != DATE_VALID) return f;
   const int localeFlag = views.mirt != nullptr ? views.mirt->localeFlag : 0;
-  if (choices.holidays && views.dat != nullptr)
-    f.holiday = HolidayName(*views.dat, year, month, day);
+  if (choices.holidays && views.dat != nullptr) f.holiday = HolidayName(*views.dat, year, month, day);
   if (choices.rokuyou) {
     const char* rokuyou = GetRokuyouName(year, month, day);
     if (rokuyou != nullptr) f.rokuyou = rokuyou;
   }
   if (choices.lunar) f.lunar = LunarText(year, month, day, localeFlag);
   if (choices.koyomi) f.koyomi = KoyomiText(year, month, day);
+  return f;
+}
+
+bool Wanted(const PrintChoices& choices, int editorKind) {
+  return editorKind == 0 ? choices.birthdays : choices.schedules;
+}
+
+}  // namespace
+
+PrintDayFacts GatherPrintDay(const SharedViews& views, const PrintChoices& choices, int year,
+                             int month, int day) {
+  if (CheckDate(year, month, day) != DATE_VALID) return {};
+  PrintDayFacts f = DayFacts(views, choices, year, month, day);
   if (choices.schedules || choices.birthdays) {
     ListContent content;
     BuildRangeContent(views, DayRange{year, month, day, 1}, content, nullptr);
-    for (std::size_t i = 0; i < content.lines.size(); ++i) {
-      const std::string& line = content.lines[i];
-      if (line.empty() || line[0] == ':') continue;  // the day's heading
-      const int kind = i < content.sources.size() ? content.sources[i].editorKind : -1;
-      if (kind == 0 ? choices.birthdays : choices.schedules) f.entries.push_back(line);
-    }
+    for (std::size_t i = 0; i < content.lines.size(); ++i)
+      if (content.sources[i].editorKind >= 0 && Wanted(choices, content.sources[i].editorKind))
+        f.entries.push_back(content.lines[i]);
   }
   return f;
+}
+
+std::vector<PrintDayFacts> GatherPrintMonth(const SharedViews& views, const PrintChoices& choices,
+                                            int year, int month) {
+  const int days = GetDaysInMonth(month, year);
+  std::vector<PrintDayFacts> month_facts(static_cast<std::size_t>(days + 1));
+  for (int day = 1; day <= days; ++day)
+    if (CheckDate(year, month, day) == DATE_VALID)
+      month_facts[static_cast<std::size_t>(day)] = DayFacts(views, choices, year, month, day);
+  if (days == 0 || !(choices.schedules || choices.birthdays)) return month_facts;
+  ListContent content;
+  BuildRangeContent(views, DayRange{year, month, 1, days}, content, nullptr);
+  int day = 0;  // of the latest heading: its entries follow it
+  for (std::size_t i = 0; i < content.lines.size(); ++i) {
+    const ListEntrySource& source = content.sources[i];
+    if (source.editorKind < 0) {
+      day = source.year == year && source.month == month ? source.day : 0;
+      continue;
+    }
+    if (day >= 1 && day <= days && Wanted(choices, source.editorKind))
+      month_facts[static_cast<std::size_t>(day)].entries.push_back(content.lines[i]);
+  }
+  return month_facts;
 }
 
 std::string MoreEntriesLine(int count, int localeFlag) {

@@ -27,6 +27,11 @@ struct PrintDayFacts {
 PrintDayFacts GatherPrintDay(const SharedViews& views, const PrintChoices& choices, int year,
                              int month, int day);
 
+// The facts of every day of a month (index 1 to the month's last day; 0 unused), its
+// entries read in one pass over the month's files.
+std::vector<PrintDayFacts> GatherPrintMonth(const SharedViews& views, const PrintChoices& choices,
+                                            int year, int month);
+
 // "他N件" ("N more"): the line that stands for the entries that did not fit.
 std::string MoreEntriesLine(int count, int localeFlag);
 
