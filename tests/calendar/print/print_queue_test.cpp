@@ -19,6 +19,7 @@
 #include "calendar/print/printer.h"
 #include "drawing/print_page.h"
 #include "engine/base/profile.h"
+#include "resources/resource_ids.h"
 #include "tests/calendar/window/in_process_calendar.h"
 #include "tests/support/keyboard_input.h"
 
@@ -117,6 +118,44 @@ TEST(PrintQueue, CtrlPAndEnterPrintTheKeptMonthsOnTheDefaultQueue) {
   source.shownYear = 2026;
   source.shownMonth = 5;
   WriteReference(source, reference, 6);
+}
+
+// With the queue refusing jobs, printing tells the printer's name and the system's reason
+// in one box and aborts the document, so nothing stays queued (the script checks that).
+TEST(PrintQueue, ARefusedJobIsAbortedAndToldWithThePrinter) {
+  const char* queue = std::getenv("MIRT_PRINT_QUEUE");
+  if (queue == nullptr || std::getenv("MIRT_PRINT_REFUSED") == nullptr)
+    GTEST_SKIP() << "run by print_queue_test.sh with the queue refusing jobs";
+  test::InProcessCalendar calendar("print refused", "[env]\r\ncdt=0\r\n");
+  ASSERT_NE(calendar.window(), nullptr);
+  std::wstring boxText;
+  std::atomic<bool> finished{false};
+  std::thread user([&] {
+    HWND dialog = nullptr;
+    for (int i = 0; i < 400 && dialog == nullptr; ++i, Sleep(50)) dialog = FindPrintDialog();
+    if (dialog != nullptr) {
+      PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+      HWND box = nullptr;
+      for (int i = 0; i < 400 && box == nullptr; ++i, Sleep(50)) {
+        HWND found = FindWindowW(L"#32770", nullptr);
+        if (found != nullptr && found != dialog && IsWindowVisible(found)) box = found;
+      }
+      if (box != nullptr) {
+        wchar_t text[512] = {};
+        GetDlgItemTextW(box, 0xFFFF, text, 512);
+        boxText = text;
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+      }
+    }
+    finished = true;
+  });
+  PostMessageW(calendar.window(), WM_SYSCOMMAND, IDM_PRINT, 0);
+  WaitFor([&] { return finished.load(); }, 60000);
+  user.join();
+  const std::wstring expected =
+      L"印刷できませんでした。プリンタ: " + std::wstring(queue, queue + std::strlen(queue));
+  EXPECT_EQ(boxText.substr(0, expected.size()), expected) << "the box names the printer";
+  EXPECT_GT(boxText.size(), expected.size() + 2) << "and gives the system's reason";
 }
 
 }  // namespace

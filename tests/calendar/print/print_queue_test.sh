@@ -45,4 +45,13 @@ python3 "$source_dir/tests/calendar/print/compare_grid.py" "$work/reference.ppm"
 if [ -n "${MIRT_PRINT_PICTURE:-}" ]; then
   pdftoppm -r 60 -f 1 -l 1 -png "$work/job.pdf" "$work/picture" && cp "$work"/picture*.png "$MIRT_PRINT_PICTURE"
 fi
-echo "PASSED: the calendar printed 2 pages on $queue"
+
+# A queue that refuses jobs: the calendar tells so, and nothing stays queued or printed.
+cupsreject -h "$work/cups.sock" "$queue" || fail "cupsreject could not stop the queue"
+before=$(ls -1 "$out" 2>/dev/null | sort)
+MIRT_PRINT_REFUSED=1 "$source_dir/scripts/wine-run" "$program" --gtest_filter='*Refused*' ||
+  fail "the refused job was not told as it should be"
+sleep 1
+[ -z "$(lpstat -h "$work/cups.sock" -o 2>/dev/null)" ] || fail "a refused job stayed queued"
+[ -z "$(comm -13 <(echo "$before") <(ls -1 "$out" | sort))" ] || fail "a refused job was printed"
+echo "PASSED: the calendar printed 2 pages on $queue, and told a refused job"
