@@ -7,14 +7,24 @@
 #include "holidays/holiday_law.h"
 
 namespace mirt {
+namespace {
+
+// The day's holiday kind (0 for none) and its name, with the day's own Monday flag.
+int ClassifyDay(const DatSection& holidays, int year, int month, int day, int weekday,
+                std::string& name) {
+  DateRecord record{day, month, year, weekday, 0, 0};
+  char buffer[kHolidayNameBytes] = {};
+  const int kind = ClassifyHoliday(holidays, &record, buffer, weekday == 1 ? 1 : 0);
+  if (kind != 0) name.assign(buffer, strnlen(buffer, sizeof buffer));
+  return kind;
+}
+
+}  // namespace
 
 DayFacts FactsOfDay(const DatSection& holidays, int year, int month, int day) {
   DayFacts f;
   f.weekday = WeekdayOf(year, month, day);
-  DateRecord record{day, month, year, f.weekday, 0, 0};
-  char name[kHolidayNameBytes] = {};
-  f.holidayKind = ClassifyHoliday(holidays, &record, name, f.weekday == 1 ? 1 : 0);
-  if (f.holidayKind != 0) f.holidayName.assign(name, strnlen(name, sizeof name));
+  f.holidayKind = ClassifyDay(holidays, year, month, day, f.weekday, f.holidayName);
   f.hasLunar = HasRokuyou(year) != 0;
   if (f.hasLunar) {
     const char* label = GetRokuyouName(year, month, day);
@@ -23,6 +33,12 @@ DayFacts FactsOfDay(const DatSection& holidays, int year, int month, int day) {
   }
   GetDayKoyomi(year, month, day, &f.koyomi);
   return f;
+}
+
+std::string HolidayName(const DatSection& holidays, int year, int month, int day) {
+  std::string name;
+  ClassifyDay(holidays, year, month, day, WeekdayOf(year, month, day), name);
+  return name;
 }
 
 }  // namespace mirt

@@ -30,6 +30,9 @@ struct DayFacts {
 // own Monday flag.
 DayFacts FactsOfDay(const DatSection& holidays, int year, int month, int day);
 
+// The holiday's name of an existing date (Shift-JIS), "" for a day that is none.
+std::string HolidayName(const DatSection& holidays, int year, int month, int day);
+
 }  // namespace mirt
 
 #endif

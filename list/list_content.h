@@ -14,7 +14,8 @@ namespace mirt {
 inline constexpr std::size_t kMaxListLine = 2047;
 
 // Where an entry line comes from, for opening its editor: the editor's kind (1..6 a
-// schedule kind, 0 the birthday editor, -1 a line of no entry), the date the editor opens
+// schedule kind, 0 the birthday editor, -1 a line of no entry: a day's heading carries its
+// day), the date the editor opens
 // on (a moved monthly entry's stored day, not the day it falls on) and the entry's place
 // there (the line of the day's text, or the person of the day).
 struct ListEntrySource {

@@ -27,6 +27,7 @@
 #define IDM_CLOSE_ALL 115
 #define IDM_IMPORT 116
 #define IDM_EXPORT 117
+#define IDM_PRINT 118
 #define IDM_SCHEDULE 901
 #define IDM_BIRTHDAY 903
 #define IDM_DAY_OFF 904

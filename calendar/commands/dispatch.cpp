@@ -13,6 +13,7 @@
 #include "calendar/commands/jump_dialog.h"
 #include "calendar/commands/toggle_day_off.h"
 #include "calendar/commands/date_refresh.h"
+#include "calendar/print/print_command.h"
 #include "commands/editor_file.h"
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
@@ -87,6 +88,7 @@ constexpr CommandRow kCommands[] = {
     {IDM_OPTIONS, Reach::SystemMenu, StartCalendarCustomizer},
     {IDM_IMPORT, Reach::SystemMenu, ChooseAndImportSchedules},
     {IDM_EXPORT, Reach::SystemMenu, RunExportCommand},
+    {IDM_PRINT, Reach::SystemMenu, RunPrintCommand},
     {IDM_HELP, Reach::SystemMenu, ShowHelpFinder},
     {IDM_ABOUT, Reach::SystemMenu, [](HWND w) { RunAboutBox(w); }},
     {IDM_CLOSE_ALL, Reach::SystemMenu, CloseAll},

@@ -19,7 +19,7 @@
 #include "calendar/list/list_settings.h"
 #include "calendar/list/list_state.h"
 #include "calendar/list/tune_player.h"
-#include "drawing/fonts.h"
+#include "drawing/font_section.h"
 #include "engine/mirtcore.h"
 #include "family/win32/customiser_link.h"
 #include "family/win32/family_messages.h"
@@ -34,7 +34,15 @@ namespace mirt {
 
 namespace {
 
-constexpr int kListFontGroup = FONT_GROUP_LIST;
+// The list's fonts made for its window from the completed Font section.
+void MakeListFonts(HWND window) {
+  ListWindowState& s = ListState();
+  const AppGlobals& g = Globals();
+  s.fonts = FontSet();
+  HDC dc = GetDC(window);
+  s.fonts = MakeFontSet(dc, *g.views.font, FONT_GROUP_LIST, {g.cellWidth, g.cellHeight});
+  ReleaseDC(window, dc);
+}
 
 // The list is built from copies of the Day and Ovl sections, so a date the calendar
 // publishes during a rebuild cannot mix two dates in one list.
@@ -82,7 +90,8 @@ void OnCreate(HWND window) {
   AppGlobals& g = Globals();
   s.content = {};
   LoadListColors();
-  SetUpFonts(window, kListFontGroup, true, g.views, {g.cellWidth, g.cellHeight});
+  SetUpFontSection(window, FONT_GROUP_LIST, true, g.views);
+  MakeListFonts(window);
   s.scrollBar = CreateWindowExW(0, L"scrollbar", L"Scroll",
                                 WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, 0, 0, 0, 0,
                                 window, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -102,8 +111,8 @@ void OnRefresh(HWND window) {
   }
   ListWindowState& s = ListState();
   const AppGlobals& g = Globals();
-  DeleteFonts(kListFontGroup);
-  CreateFonts(window, kListFontGroup, g.views.font, {g.cellWidth, g.cellHeight});
+  CompleteFontSection(window, *g.views.font, FONT_GROUP_LIST);
+  MakeListFonts(window);
   DeleteObject(s.separatorPen);
   s.separatorPen = nullptr;
   Rebuild(window);
@@ -169,7 +178,7 @@ void OnDestroy() {
   DeleteObject(s.nullPen);
   s.separatorPen = s.nullPen = nullptr;
   s.scrollBar = nullptr;
-  DeleteFonts(kListFontGroup);
+  s.fonts = FontSet();
   ListWindowClosed();
   PostQuitMessage(0);
 }

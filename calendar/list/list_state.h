@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "drawing/font_set.h"
 #include "list/list_content.h"
 
 namespace mirt {
@@ -22,6 +23,7 @@ struct ListWindowState {
   HWND scrollBar = nullptr;
   HPEN separatorPen = nullptr;
   HPEN nullPen = nullptr;
+  FontSet fonts;  // the list's two fonts, made for its window
   HANDLE customizerProcess = nullptr;
   bool geometryLoaded = false;
 

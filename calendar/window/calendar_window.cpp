@@ -22,8 +22,6 @@
 #include "calendar/list/list_window.h"
 #include "calendar/window/menus.h"
 #include "calendar/window/status_bar.h"
-#include "drawing/fonts.h"
-#include "drawing/paint_objects.h"
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
 #include "family/start_date.h"
@@ -305,7 +303,7 @@ bool CloseCalendar(HWND window) {
   if (last) {
     if (g.views.env->sav) SaveNormalPosition(window, g.views.path->calendarIni);
     EnumWindows(CloseFamilyProc, reinterpret_cast<LPARAM>(g.mainWindow));
-    DeleteFonts(FONT_GROUP_CALENDAR);
+    DeleteCalendarFonts();
     QuitHelp(window);
     if (g.views.env->cdt) StopDateWatch(window);
     if (g.mutex) WaitForSingleObject(g.mutex, INFINITE);
@@ -314,7 +312,6 @@ bool CloseCalendar(HWND window) {
     StopDateWatch(window);
     PostMessageA(other, WM_CALENDAR_TIMER_START, kTimerHandover, 0);
   }
-  DeletePaintObjects();
   if (g.statusBar) DestroyWindow(g.statusBar);
   g.statusBar = nullptr;
   DestroyWindow(window);

@@ -1,5 +1,6 @@
 // Selection by keyboard: the step keys, Enter for the list window, F1 for help, Tab for
-// the day popup, and the menu key and Shift+F10 for the day popup at the selected day.
+// the day popup, the menu key and Shift+F10 for the day popup at the selected day; Ctrl+P
+// prints.
 #include "calendar/window/input_keys.h"
 
 #include "calendar/base/app_globals.h"
@@ -7,6 +8,7 @@
 #include "calendar/commands/help.h"
 #include "calendar/commands/navigation.h"
 #include "calendar/list/list_window.h"
+#include "calendar/print/print_command.h"
 #include "calendar/window/menus.h"
 #include "engine/mirtcore.h"
 #include "view/input_table.h"
@@ -44,6 +46,10 @@ bool HandleContextMenuKey(HWND window, UINT key) {
 
 void HandleKeyDown(HWND window, UINT key) {
   if (HandleContextMenuKey(window, key)) return;
+  if (key == 'P' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+    RunPrintCommand(window);  // Ctrl+P, as 印刷(&P)... of the system menu
+    return;
+  }
   const KeyAction action = KeyDownAction(static_cast<unsigned long>(key));
   switch (action.kind) {
     case KEY_STEP: StepSelectedDate(window, action.stepCode); break;

@@ -44,6 +44,7 @@ constexpr SystemEntry kSystemEntries[] = {
     {EntryKind::Command, IDM_OPTIONS, IDS_OPTIONS},
     {EntryKind::Command, IDM_IMPORT, IDS_IMPORT},
     {EntryKind::Command, IDM_EXPORT, IDS_EXPORT},
+    {EntryKind::Command, IDM_PRINT, IDS_PRINT},
     {EntryKind::Separator},
     {EntryKind::Command, IDM_HELP, IDS_HELP},
     {EntryKind::Command, IDM_ABOUT, IDS_ABOUT},

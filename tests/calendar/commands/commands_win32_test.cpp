@@ -24,6 +24,7 @@
 #include "family/win32/family_text.h"
 #include "resources/dialog_ids.h"
 #include "resources/resource_ids.h"
+#include "resources/text_ids.h"
 #include "resources/version.h"
 #include "schedule/day_marks.h"
 #include "schedule/file_names.h"
@@ -1017,6 +1018,126 @@ TEST_F(CommandsWin32, HelpThatCannotBeOpenedSaysSoWithItsPath) {
   SendMessageW(window_, WM_KEYDOWN, VK_F1, 0);
   EXPECT_TRUE(WaitForLines(Program("help handler.exe"), before + 1));
   EXPECT_EQ(ThreadDialog([](HWND) { return true; }), nullptr);
+}
+
+// The print dialog starts from the choices kept in Mirt.ini and keeps what was printed
+// with; without a printer (Wine here has none unless a print queue is set up), printing
+// says so in one box.
+TEST_F(CommandsWin32, PrintDialogOffersTheKeptChoicesAndWithoutAPrinterSaysSo) {
+  const char* ini = Globals().views.path->calendarIni;
+  WritePrivateProfileStringA("print", "range", "1", ini);
+  WritePrivateProfileStringA("print", "months", "4", ini);
+  WritePrivateProfileStringA("print", "lunar", "1", ini);
+  WritePrivateProfileStringA("print", "color", "0", ini);
+  bool months = false, lunar = false, monochrome = false, rokuyou = false;
+  std::wstring count, printer = L"?", boxText;
+  WhileModal(WM_SYSCOMMAND, IDM_PRINT, [&] {
+    HWND dialog = WaitForDialog(L"印刷");
+    ASSERT_NE(dialog, nullptr);
+    months = IsDlgButtonChecked(dialog, IDC_PRINT_MONTHS) == BST_CHECKED;
+    lunar = IsDlgButtonChecked(dialog, IDC_PRINT_LUNAR) == BST_CHECKED;
+    rokuyou = IsDlgButtonChecked(dialog, IDC_PRINT_ROKUYOU) == BST_CHECKED;
+    monochrome = IsDlgButtonChecked(dialog, IDC_PRINT_MONOCHROME) == BST_CHECKED;
+    count = Text(dialog, IDC_PRINT_MONTH_COUNT);
+    printer = Text(dialog, IDC_PRINT_PRINTER);
+    Press(dialog, IDC_PRINT_ROKUYOU);  // off
+    WaitUntil([&] { return IsDlgButtonChecked(dialog, IDC_PRINT_ROKUYOU) != BST_CHECKED; });
+    Press(dialog, IDOK);
+    HWND box = nullptr;
+    WaitUntil([&] {
+      box = ThreadDialog([&](HWND w) { return GetDlgItem(w, IDC_PRINT_MONTH) == nullptr; });
+      return box != nullptr;
+    });
+    ASSERT_NE(box, nullptr) << "no message box";
+    boxText = BoxText(box);
+    Press(box, IDOK);
+  });
+  EXPECT_TRUE(months);
+  EXPECT_EQ(count, L"4");
+  EXPECT_TRUE(lunar);
+  EXPECT_TRUE(rokuyou);
+  EXPECT_TRUE(monochrome);
+  ASSERT_EQ(printer, L"") << "this prefix has a printer";
+  EXPECT_EQ(boxText, mirt::LoadWideString(IDS_PRINT_NO_PRINTER));
+  // The choices printed with are kept for the next time.
+  EXPECT_EQ(GetPrivateProfileIntA("print", "rokuyou", -1, ini), 0);
+  EXPECT_EQ(GetPrivateProfileIntA("print", "range", -1, ini), 1);
+  EXPECT_EQ(GetPrivateProfileIntA("print", "months", -1, ini), 4);
+  EXPECT_EQ(GetPrivateProfileIntA("print", "lunar", -1, ini), 1);
+  EXPECT_EQ(GetPrivateProfileIntA("print", "color", -1, ini), 0);
+  WritePrivateProfileStringA("print", nullptr, nullptr, ini);
+}
+
+BOOL CALLBACK FindStatic(HWND child, LPARAM p) {
+  wchar_t name[16];
+  if (GetClassNameW(child, name, 16) && _wcsicmp(name, L"Static") == 0) {
+    *reinterpret_cast<HWND*>(p) = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The preview shows the pages as they will print, without a printer, and turns them.
+TEST_F(CommandsWin32, PrintPreviewShowsEachPageAndTurnsThem) {
+  Select(2026, 5, 13);
+  std::wstring title, first, second, afterBack;
+  int white = 0, red = 0;
+  bool ownerDisabled = false, closed = false;
+  WhileModal(WM_SYSCOMMAND, IDM_PRINT, [&] {
+    HWND dialog = WaitForDialog(L"印刷");
+    ASSERT_NE(dialog, nullptr);
+    Press(dialog, IDC_PRINT_MONTHS);
+    SetDlgItemTextW(dialog, IDC_PRINT_MONTH_COUNT, L"3");
+    Press(dialog, IDC_PRINT_COLOR);
+    WaitUntil([&] { return IsDlgButtonChecked(dialog, IDC_PRINT_MONTHS) == BST_CHECKED; });
+    Press(dialog, IDC_PRINT_PREVIEW);
+    HWND preview = nullptr;
+    WaitUntil([&] { return (preview = FindWindowW(mirt::kPrintPreviewClassW, nullptr)) != nullptr; });
+    ASSERT_NE(preview, nullptr);
+    wchar_t text[64] = {};
+    GetWindowTextW(preview, text, 64);
+    title = text;
+    HWND label = nullptr;
+    EnumChildWindows(preview, FindStatic, reinterpret_cast<LPARAM>(&label));
+    ASSERT_NE(label, nullptr);
+    auto labelText = [&] {
+      wchar_t t[64] = {};
+      GetWindowTextW(label, t, 64);
+      return std::wstring(t);
+    };
+    first = labelText();
+    ownerDisabled = !IsWindowEnabled(dialog);
+    // The page's pixels: white paper, red Sundays in colour.
+    RedrawWindow(preview, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT r;
+    GetClientRect(preview, &r);
+    HDC wdc = GetDC(preview);
+    for (int y = 40; y < r.bottom; y += 2)
+      for (int x = 0; x < r.right; x += 2) {
+        const COLORREF c = GetPixel(wdc, x, y);
+        white += c == RGB(255, 255, 255);
+        red += GetRValue(c) > 200 && GetGValue(c) < 80 && GetBValue(c) < 80;
+      }
+    ReleaseDC(preview, wdc);
+    PostMessageW(preview, WM_KEYDOWN, VK_NEXT, 0);
+    WaitUntil([&] { return labelText() != first; });
+    second = labelText();
+    PostMessageW(preview, WM_KEYDOWN, VK_PRIOR, 0);
+    WaitUntil([&] { return labelText() != second; });
+    afterBack = labelText();
+    PostMessageW(preview, WM_KEYDOWN, VK_ESCAPE, 0);
+    closed = WaitUntil([&] { return !IsWindow(preview); });
+    WaitUntil([&] { return IsWindowEnabled(dialog) != FALSE; });
+    Press(dialog, IDCANCEL);
+  });
+  EXPECT_EQ(title, L"印刷プレビュー");
+  EXPECT_EQ(first, L"1 / 3 ページ");
+  EXPECT_EQ(second, L"2 / 3 ページ");
+  EXPECT_EQ(afterBack, L"1 / 3 ページ");
+  EXPECT_TRUE(ownerDisabled);
+  EXPECT_TRUE(closed);
+  EXPECT_GT(white, 1000);
+  EXPECT_GT(red, 10);
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ TEST(CalendarWindow, PopupsFollowTheMenuSwitches) {
 // The calendar's entries of the system menu, by position.
 void ExpectSystemMenu(HWND window) {
   HMENU system = GetSystemMenu(window, FALSE);
-  // Seven standard entries and twelve of the calendar's; Wine adds its own at the end.
-  ASSERT_GE(GetMenuItemCount(system), 19);
+  // Seven standard entries and thirteen of the calendar's; Wine adds its own at the end.
+  ASSERT_GE(GetMenuItemCount(system), 20);
   EXPECT_EQ(ItemText(system, 6), L"ｶﾚﾝﾀﾞｰ起動(&W)");
   EXPECT_EQ(Describe(GetSubMenu(system, 6)), "101 102");
   EXPECT_EQ(GetMenuItemID(system, 7), 103u);
@@ -79,11 +79,13 @@ void ExpectSystemMenu(HWND window) {
   EXPECT_EQ(ItemText(system, 11), L"予定の取り込み(&I)...");
   EXPECT_EQ(GetMenuItemID(system, 12), 117u);
   EXPECT_EQ(ItemText(system, 12), L"予定の書き出し(&T)...");
-  EXPECT_EQ(GetMenuItemID(system, 14), 113u);
-  EXPECT_EQ(GetMenuItemID(system, 15), 114u);
-  EXPECT_EQ(GetMenuItemID(system, 17), static_cast<UINT>(SC_CLOSE));
-  EXPECT_EQ(GetMenuItemID(system, 18), 115u);
-  EXPECT_EQ(ItemText(system, 18), L"全て閉じる(&Q)");
+  EXPECT_EQ(GetMenuItemID(system, 13), 118u);
+  EXPECT_EQ(ItemText(system, 13), L"印刷(&P)...");
+  EXPECT_EQ(GetMenuItemID(system, 15), 113u);
+  EXPECT_EQ(GetMenuItemID(system, 16), 114u);
+  EXPECT_EQ(GetMenuItemID(system, 18), static_cast<UINT>(SC_CLOSE));
+  EXPECT_EQ(GetMenuItemID(system, 19), 115u);
+  EXPECT_EQ(ItemText(system, 19), L"全て閉じる(&Q)");
   int jumps = 0;
   for (int i = 0; i < GetMenuItemCount(system); ++i) jumps += GetMenuItemID(system, i) == 103u;
   EXPECT_EQ(jumps, 1);
