@@ -8,6 +8,7 @@
 #include "calendar/base/app_globals.h"
 #include "calendar/base/resource_text.h"
 #include "engine/base/civil.h"
+#include "family/setting_table.h"
 #include "family/slot_text.h"
 #include "family/win32/tell_user.h"
 #include "mirtcal/ics_export.h"
@@ -45,9 +46,13 @@ bool IsTheWriter() {
 void ReadSettings() {
   const PathSection* path = Globals().views.path;
   char text[MAX_PATH] = "";
-  GetPrivateProfileStringA("env", "ics", "0", text, sizeof text, path->calendarIni);
+  const SettingRow& on = SettingRowOf(SettingFile::Calendar, {SettingName::Subscribe});
+  GetPrivateProfileStringA(on.section.c_str(), on.key.c_str(), on.fallback.c_str(), text,
+                           sizeof text, path->calendarIni);
   state.on = std::atoi(text) != 0;
-  GetPrivateProfileStringA("env", "icsfile", "", text, sizeof text, path->calendarIni);
+  const SettingRow& name = SettingRowOf(SettingFile::Calendar, {SettingName::SubscribeFile});
+  GetPrivateProfileStringA(name.section.c_str(), name.key.c_str(), name.fallback.c_str(), text,
+                           sizeof text, path->calendarIni);
   std::string file = text;
   // A relative name is taken in the program folder, not in whatever folder is current.
   const bool absolute = file.size() >= 2 && (file[1] == ':' || (file[0] == '\\' && file[1] == '\\'));
