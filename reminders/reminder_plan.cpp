@@ -31,16 +31,18 @@ void AddDay(FamilyFiles& files, MonthNonWorkingDays& nonWorking,
     if (family == FAMILY_MOVED_LATER || family == FAMILY_MOVED_EARLIER)
       d.nonWorkingDays = nonWorking.Of(day.year, day.month);
     DayBlockMatcher matcher(*file, family, d);
+    const bool moved = family == FAMILY_MOVED_LATER || family == FAMILY_MOVED_EARLIER;
     while (const IndexedBlock* block = matcher.Next()) {
       BlockEntries entries(file->bytes, *block);
       std::string_view line;
-      while (entries.Next(line)) {
+      for (int entry = 0; entries.Next(line); ++entry) {
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
         const std::optional<EntryTime> time = ReadEntryTime(line);
         if (!time) continue;
         const std::int64_t due = MinuteCount(dayCount, time->start) - lead;
         if (due < from || due > to) continue;
-        out.push_back({dayCount, time->start, due, std::string(line)});
+        out.push_back({dayCount, time->start, due, std::string(line), family,
+                       moved ? block->day.number : day.day, entry});
       }
     }
   }
@@ -77,11 +79,15 @@ std::vector<Reminder> PlanReminders(const SharedViews& views, std::int64_t now, 
     day.daysInMonth = DaysInMonth(c.year, c.month);
     AddDay(files, nonWorking, day, z, lead, from, to, out);
   }
+  // Ties in the files' order of kinds, so an entry two files hold opens the first.
   auto order = [](const Reminder& a, const Reminder& b) {
-    return std::tie(a.due, a.start, a.day, a.text) < std::tie(b.due, b.start, b.day, b.text);
+    return std::tie(a.due, a.start, a.day, a.text, a.family) <
+           std::tie(b.due, b.start, b.day, b.text, b.family);
   };
-  std::sort(out.begin(), out.end(), order);
-  out.erase(std::unique(out.begin(), out.end()), out.end());
+  std::stable_sort(out.begin(), out.end(), order);
+  out.erase(std::unique(out.begin(), out.end(),
+                        [](const Reminder& a, const Reminder& b) { return a.Same(b); }),
+            out.end());
   return out;
 }
 

@@ -24,7 +24,15 @@ struct Reminder {
   int start = 0;         // minutes after midnight of the entry's time
   std::int64_t due = 0;  // minute count it reminds at
   std::string text;      // the entry line as the file holds it, without its end (Shift-JIS)
-  bool operator==(const Reminder&) const = default;
+  // Where its editor opens: the family, the day of the month the block is stored under
+  // (a moved monthly entry's own day) and the entry's place in its block.
+  ScheduleFamily family = FAMILY_ONE_OFF;
+  int editorDay = 0;
+  int entry = 0;
+  // The same reminder: one entry of one day at one time.
+  bool Same(const Reminder& other) const {
+    return day == other.day && start == other.start && text == other.text;
+  }
 };
 
 // The reminders due from `now` - kMissedWindow to `now` + one day, by due time (then the

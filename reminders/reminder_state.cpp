@@ -55,6 +55,7 @@ std::string TimeText(int minutes) {
 }
 
 bool SameEntry(const ReminderMark& m, const Reminder& r) {
+  // As Reminder::Same.
   return m.day == r.day && m.start == r.start && m.text == r.text;
 }
 

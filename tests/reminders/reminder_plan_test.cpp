@@ -114,5 +114,24 @@ TEST(ReminderPlan, EveryKindAcrossDayMonthAndYearEnds) {
   }
 }
 
+// Where the editor of each reminder opens: its kind's file, the day its block is stored
+// under and its place there, as the list's double click opens it.
+TEST(ReminderPlan, EachReminderKnowsItsEntry) {
+  DataDir dir;
+  Calendar calendar(dir);
+  fixture::WriteLines(FamilyFileName(*calendar.views.path, FAMILY_MOVED_LATER, 2026, 3),
+                      std::vector<std::string_view>{":07", "lunch", "09:00 payday"});
+  fixture::WriteLines(FamilyFileName(*calendar.views.path, FAMILY_ONE_OFF, 2026, 3),
+                      std::vector<std::string_view>{":09", "note", "", "10:00 meeting"});
+  const std::vector<Reminder> plan = PlanReminders(calendar.views, Minute(2026, 3, 9, 7, 0), 10);
+  ASSERT_EQ(plan.size(), 2u);
+  EXPECT_EQ(plan[0].family, FAMILY_MOVED_LATER);
+  EXPECT_EQ(plan[0].editorDay, 7);
+  EXPECT_EQ(plan[0].entry, 1);
+  EXPECT_EQ(plan[1].family, FAMILY_ONE_OFF);
+  EXPECT_EQ(plan[1].editorDay, 9);
+  EXPECT_EQ(plan[1].entry, 2);
+}
+
 }  // namespace
 }  // namespace mirt
