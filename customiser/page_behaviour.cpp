@@ -1,4 +1,5 @@
-// 動作: the behaviour switches, the day tooltip, the date watch and the birthday tune.
+// 動作: the behaviour switches, the day tooltip, the date watch, the birthday tune and the
+// reminders' minutes.
 #include "customiser/choosers.h"
 #include "customiser/control_ids.h"
 #include "customiser/pages.h"
@@ -35,6 +36,10 @@ class BehaviourPage : public OptionPage {
     Text(7, 150, 80, LoadText(IDS_CUST_TUNE));
     Edit(IDC_ENV_TUNE, 7, 162, 220, Option(SettingName::BirthdayTune), LoadText(IDS_CUST_TUNE));
     Button(IDC_ENV_TUNE_BROWSE, 231, 161, 42, LoadText(IDS_CUST_BROWSE));
+    const int lead = Option(SettingName::ReminderLead);
+    Text(7, 182, 150, LoadText(IDS_CUST_RMD));
+    Edit(IDC_ENV_RMD, 160, 180, 30, lead, LoadText(IDS_CUST_RMD));
+    Text(194, 182, 79, FormatText(IDS_CUST_RMD_NOTE, s_.options.Entry(lead).max), -1, 18);
   }
   void OnButton(int id) override {
     if (id != IDC_ENV_TUNE_BROWSE) return;
