@@ -10,6 +10,7 @@
 #include "engine/base/local_clock.h"
 #include "engine/mirtcore.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/text_font.h"
 #include "family/win32/wide_text.h"
 #include "family/win32/window_class.h"
 #include "resources/text_ids.h"
@@ -35,6 +36,7 @@ struct Notice {
   NoticeAnswer answer;
   std::vector<DueReminder> shown;
   int snooze = 0;  // index into kSnoozeMinutes
+  HFONT font = nullptr;
 };
 Notice notice;
 
@@ -64,14 +66,13 @@ std::wstring LineText(const DueReminder& d) {
   return line;
 }
 
-HFONT NoticeFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
 HWND Child(const wchar_t* cls, const std::wstring& text, DWORD style, int id, int x, int y, int w,
            int h) {
   HWND control = CreateWindowExW(0, cls, text.c_str(), WS_CHILD | WS_VISIBLE | style, x, y, w, h,
                                  notice.window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                  Globals().instance, nullptr);
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(NoticeFont()), FALSE);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(notice.font), FALSE);
   return control;
 }
 
@@ -163,6 +164,12 @@ void OnDestroy() {
   notice.shown.clear();
 }
 
+// After the controls are gone: their font.
+void OnNcDestroy() {
+  if (notice.font) DeleteObject(notice.font);
+  notice.font = nullptr;
+}
+
 LRESULT CALLBACK NoticeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
@@ -170,6 +177,7 @@ LRESULT CALLBACK NoticeProcedure(HWND window, UINT message, WPARAM wParam, LPARA
       break;
     case WM_CLOSE: OnCloseButton(); return 0;
     case WM_DESTROY: OnDestroy(); return 0;
+    case WM_NCDESTROY: OnNcDestroy(); break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -178,6 +186,7 @@ void Create(HWND calendar) {
   RegisterFamilyClass(Globals().instance, kReminderClassW, NoticeProcedure, 0, L"Mirt");
   notice.calendar = calendar;
   notice.snooze = 0;
+  notice.font = CreateFamilyTextFont();
   notice.window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT,
                                   kReminderClassW, LoadWideString(IDS_REMIND_TITLE).c_str(),
                                   WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, kWidth, 120, nullptr,
