@@ -53,6 +53,8 @@ class OptionSet {
   const OptionEntry& Entry(int i) const { return entries_[static_cast<std::size_t>(i)]; }
   // The option of that file, section and key (compared without case); -1 when none.
   int Find(const std::string& section, const std::string& key) const;
+  // The option of that setting of the page's file; -1 when none.
+  int Find(SettingId id) const;
   const std::string& Original(int i) const { return original_[static_cast<std::size_t>(i)]; }
   const std::string& Current(int i) const { return current_[static_cast<std::size_t>(i)]; }
   void Set(int i, const std::string& text) { current_[static_cast<std::size_t>(i)] = text; }

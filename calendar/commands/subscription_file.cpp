@@ -8,6 +8,7 @@
 #include "calendar/base/app_globals.h"
 #include "calendar/base/resource_text.h"
 #include "engine/base/civil.h"
+#include "family/setting_table.h"
 #include "family/slot_text.h"
 #include "family/win32/tell_user.h"
 #include "ical/export/ics_export.h"
@@ -50,9 +51,14 @@ void ReadSettings() {
   // Read into more room than a path may take, as the [dir] paths are, so that a path too
   // long is refused whole instead of cut into another file's name.
   char text[kPathProbe] = "";
-  GetPrivateProfileStringA("env", "ics", "0", text, sizeof text, path->calendarIni);
+  const SettingRow& on = SettingRowOf(SettingFile::Calendar, {SettingName::Subscribe});
+  GetPrivateProfileStringA(on.section.c_str(), on.key.c_str(), on.fallback.c_str(), text,
+                           sizeof text, path->calendarIni);
   state.on = std::atoi(text) != 0;
-  const DWORD length = GetPrivateProfileStringA("env", "icsfile", "", text, sizeof text, path->calendarIni);
+  const SettingRow& name = SettingRowOf(SettingFile::Calendar, {SettingName::SubscribeFile});
+  const DWORD length = GetPrivateProfileStringA(name.section.c_str(), name.key.c_str(),
+                                                name.fallback.c_str(), text, sizeof text,
+                                                path->calendarIni);
   std::string file = text;
   // A relative name is taken in the program folder, not in whatever folder is current.
   const bool absolute = file.size() >= 2 && (file[1] == ':' || (file[0] == '\\' && file[1] == '\\'));

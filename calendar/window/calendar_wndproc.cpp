@@ -16,6 +16,7 @@
 #include "calendar/commands/subscription_file.h"
 #include "calendar/drawing/paint_calendar.h"
 #include "calendar/list/list_procedure.h"
+#include "calendar/reminders/reminders.h"
 #include "calendar/window/calendar_window.h"
 #include "calendar/window/input.h"
 #include "calendar/window/input_keys.h"
@@ -47,6 +48,7 @@ void RebuildTextsAndStatus(HWND window) {
 void OnCreate(HWND window) {
   SetUpCalendarWindow(window);
   PlanSubscriptionWrite(window);
+  StartReminders(window);
 }
 
 void OnDestroy() {
@@ -84,7 +86,10 @@ void OnPaint(HWND window) {
 }
 
 // Destroying the window runs WM_DESTROY: the menus go and the loop ends.
-void OnClose(HWND window) { CloseCalendar(window); }
+void OnClose(HWND window) {
+  StopReminders(window);
+  CloseCalendar(window);
+}
 
 void OnShowWindow(HWND window, bool shown) {
   if (shown) {
@@ -152,6 +157,18 @@ bool OnCommand(HWND window, UINT message, WPARAM wParam) {
   return DispatchCommand(window, message, wParam);
 }
 
+void OnDateTimer(HWND window);
+
+void OnTimer(HWND window, UINT_PTR timer) {
+  if (timer == kReminderTimer) OnReminderTimer(window);
+  else OnDateTimer(window);
+}
+
+// Back from sleep: the reminders that passed meanwhile show as missed.
+void OnPowerBroadcast(HWND window, WPARAM event) {
+  if (event == PBT_APMRESUMEAUTOMATIC || event == PBT_APMRESUMESUSPEND) RereadReminders(window);
+}
+
 void OnDateTimer(HWND window) {
   AppGlobals& g = Globals();
   if (IsTodayCurrent(*g.views.day)) return;
@@ -216,12 +233,14 @@ void OnReload(HWND window, unsigned flags) {
   // Every change of the family's files arrives as a reload: an editor's save, a day-off
   // toggle, an import, the customiser.
   PlanSubscriptionWrite(window);
+  RereadReminders(window);
 }
 
 void OnTodayChanged(HWND window) {
   const int oldWeekday = GetSelectedWeekday();
   SelectStoredToday(Globals().views.day);
   RefreshWholeMonth(window, GetSelectedWeekday(), oldWeekday, ListFollow::kOrReminderScan);
+  RereadReminders(window);
 }
 
 // A calendar that closes hands its watch over even when others run.
@@ -260,7 +279,8 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_SYSCOMMAND:
       if (OnCommand(window, message, wParam)) return 0;
       break;
-    case WM_TIMER: OnDateTimer(window); break;
+    case WM_TIMER: OnTimer(window, static_cast<UINT_PTR>(wParam)); break;
+    case WM_POWERBROADCAST: OnPowerBroadcast(window, wParam); break;
     case WM_MOUSEMOVE: OnMouseMove(window, PointOf(lParam)); break;
     case WM_MOUSELEAVE: OnMouseLeave(); break;
     case WM_LBUTTONDOWN:

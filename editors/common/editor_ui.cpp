@@ -10,19 +10,12 @@
 #include "family/win32/placement.h"
 #include "family/win32/wide_text.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/text_font.h"
 #include "holidays/holiday_law.h"
 
 namespace mirt::editors {
 
-HFONT CreateEditorFont() {
-  HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(9, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
-  // ＭＳ Ｐゴシック
-  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     VARIABLE_PITCH | FF_SWISS, L"\xFF2D\xFF33 \xFF30\x30B4\x30B7\x30C3\x30AF");
-}
+HFONT CreateEditorFont() { return CreateFamilyTextFont(); }
 
 void SetControlFont(HWND control, HFONT font) {
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

@@ -699,7 +699,9 @@ TEST_F(CustomiserSystem, BrokenFilesOpenShowWhatTheCalendarUsesAndOkKeepsEveryBy
   HWND display = c.Page(PAGE_DISPLAY);
   EXPECT_NE(TextOf(GetDlgItem(display, IDC_NOTE)).find(L"次の起動"), std::wstring::npos);
   EXPECT_EQ(SendDlgItemMessageW(display, IDC_STYLE_SPS, BM_GETCHECK, 0, 0), BST_UNCHECKED);
-  EXPECT_EQ(TextOf(GetDlgItem(display, IDC_STYLE_HDT)), L"9999999");  // seven characters read
+  // Seven characters read, 9999999, outside 8..120: the calendar takes the default.
+  EXPECT_EQ(TextOf(GetDlgItem(display, IDC_STYLE_HDT)),
+            std::to_wstring(GetSystemMetrics(SM_CYCAPTION) + 4));
   HWND behaviour = c.Page(PAGE_BEHAVIOUR);
   EXPECT_EQ(SendDlgItemMessageW(behaviour, IDC_ENV_CDT, CB_GETCURSEL, 0, 0), 2);  // asks
   HWND fonts = c.Page(PAGE_FONTS);

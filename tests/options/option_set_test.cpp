@@ -68,7 +68,7 @@ TEST_F(OptionSetTest, BrokenValuesShowAsTheCalendarReadsThem) {
     const char* shown;
   } cases[] = {
       {"style", "sps", "0"},    // no digits
-      {"style", "hdt", "0"},    // present but empty
+      {"style", "hdt", "23"},   // present but empty: 0, outside 8..120, so the default
       {"style", "hwk", "23"},   // missing: caption height + 4
       {"style", "hbt", "17"},   // missing: scroll bar height
       {"style", "rok", "5"},

@@ -12,6 +12,7 @@
 #include "family/win32/family_messages.h"
 #include "family/win32/wide_text.h"
 #include "tests/calendar/window/calendar_process.h"
+#include "tests/calendar/window/painted_month.h"
 #include "tests/support/absurd_settings.h"
 
 namespace mirt::test {
@@ -31,8 +32,8 @@ class CalendarSystem : public ::testing::Test {
     }
     StopTestClock();
   }
-  CalendarRun& Start(const ProgramFolder& folder) {
-    left.push_back(StartCalendar(folder));
+  CalendarRun& Start(const ProgramFolder& folder, const std::string& arguments = "") {
+    left.push_back(StartCalendar(folder, arguments));
     return left.back();
   }
   std::vector<CalendarRun> left;
@@ -227,6 +228,92 @@ TEST_F(CalendarSystem, SettingsFarOutOfRangeStillGiveAWorkingWindow) {
     EXPECT_EQ(c.Close(), 0u) << ini;
   }
 }
+
+// What a calendar started on a fixed day shows, and the Style and Font sections it fills
+// (the fonts' default sizes written in), which the family's other programs read.
+struct Shown {
+  ClientPixels month, list;
+  StyleSection style{};
+  FontSection font{};
+};
+
+// Bands and fonts far beyond what the window can show are read as their defaults: the month
+// looks as it does without them, caption, weekday names and day numbers in their bands.
+TEST_F(CalendarSystem, BandsAndFontsOutOfRangeShowTheMonthAsTheDefaultsDo) {
+  auto show = [&](const std::string& name, const std::string& ini) {
+    ProgramFolder folder(name);
+    folder.Write("Mirt.ini", "[env]\ncdt=0\n" + ini);
+    left.clear();
+    CalendarRun& c = Start(folder, "2026/03/04");
+    Shown shown;
+    EXPECT_NE(c.window, nullptr) << ini;
+    if (c.window == nullptr) return shown;
+    shown.month = SettledPaint(c.window);
+    shown.style = SharedSection<StyleSection>(SECTION_STYLE);
+    shown.font = SharedSection<FontSection>(SECTION_FONT);
+    EXPECT_EQ(c.Close(), 0u) << ini;
+    return shown;
+  };
+  const Shown plain = show("plain", "");
+  ASSERT_GT(plain.month.width * plain.month.height, 0);
+  int n = 0;
+  for (const char* ini : {"[style]\nhdt=9999999\nhwk=9999999\nhbt=9999999\n",
+                          "[style]\nhdt=-9999999\nhwk=-40\nhbt=-1\n",
+                          // A width of its own, or the default font's metrics would
+                          // replace the height anyway.
+                          "[font1]\nx=8\ny=9999999\n", "[font2]\nx=8\ny=9999999\n",
+                          "[font3]\nxr=9999999\n[font4]\nyr=9999999\n"}) {
+    const Shown s = show("bands" + std::to_string(n++), ini);
+    EXPECT_TRUE(SamePixels(s.month, plain.month))
+        << ini << " painted " << s.month.width << "x" << s.month.height << ", without it "
+        << plain.month.width << "x" << plain.month.height;
+    EXPECT_EQ(std::memcmp(&s.style, &plain.style, sizeof s.style), 0) << ini;
+    EXPECT_EQ(std::memcmp(&s.font, &plain.font, sizeof s.font), 0) << ini;
+  }
+}
+
+// The list window of a font far too high for a line shows its lines as the default does.
+TEST_F(CalendarSystem, ListFontOutOfRangeShowsTheListAsTheDefaultDoes) {
+  auto show = [&](const std::string& name, const std::string& quib) {
+    ProgramFolder folder(name);
+    folder.Write("Mirt.ini", "[env]\ncdt=0\n");
+    if (!quib.empty()) folder.Write("Quib.ini", quib);
+    folder.Write("sch20263.cal", ":4\r\n10:00 meeting\r\nlunch\r\n");
+    left.clear();
+    CalendarRun& c = Start(folder, "2026/03/04");
+    EXPECT_NE(c.window, nullptr);
+    HWND list = WaitForWindow(c.process.info.dwProcessId, kListClass);
+    EXPECT_NE(list, nullptr) << quib;
+    Shown shown;
+    if (list != nullptr) {
+      SetForegroundWindow(list);
+      shown.list = CaptureClientPixels(list);
+      WaitUntil([&] {
+        Sleep(100);
+        RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        ClientPixels now = CaptureClientPixels(list);
+        const bool same = SamePixels(now, shown.list);
+        shown.list = now;
+        return same;
+      });
+      shown.font = SharedSection<FontSection>(SECTION_FONT);
+    }
+    EXPECT_EQ(c.Close(), 0u);
+    return shown;
+  };
+  const Shown plain = show("list-plain", "");
+  ASSERT_GT(plain.list.width * plain.list.height, 0);
+  const Shown high = show("list-high", "[font1]\nx=8\ny=9999999\n[font2]\nx=8\ny=9999999\n");
+  EXPECT_TRUE(SamePixels(high.list, plain.list))
+      << "painted " << high.list.width << "x" << high.list.height << ", without it "
+      << plain.list.width << "x" << plain.list.height;
+  EXPECT_EQ(std::memcmp(&high.font.list, &plain.font.list, sizeof plain.font.list), 0);
+  EXPECT_EQ(high.font.listLineHeight[0], plain.font.listLineHeight[0]);
+  EXPECT_EQ(high.font.listLineHeight[1], plain.font.listLineHeight[1]);
+}
+
+// Writes the test clock's date.
+void SetClock(const ProgramFolder& folder, const char* date) { folder.Write("clock.txt", date); }
 
 bool TodayBecomes(int year, int month, int day, DWORD ms = 5000) {
   return WaitUntil(
