@@ -141,6 +141,31 @@ TEST_F(EditorsWithCalendar, EditorsWithoutAPlaceOfTheirOwnOpenBesideTheCalendar)
   EXPECT_EQ(c.right - c.left, 320);
 }
 
+TEST_F(EditorsWithCalendar, EditorsOfBothKindsOnOneStoredPlaceCascadeOffEachOther) {
+  const std::string place = "[pos]\r\nleft=100\r\ntop=80\r\nwidth=320\r\nheight=340\r\n";
+  calendar_->folder().Write("Pelk.ini", place);
+  calendar_->folder().Write("Dovn.ini", place);
+  InProcessCalendar::Select(2026, 3, 10);
+  HWND pelk = Command(IDM_SCHEDULE, mirt::kScheduleEditorClassW, EditorTitle(1, 2026, 3, 10));
+  HWND dovn = Command(IDM_BIRTHDAY, mirt::kBirthdayEditorClassW, EditorTitle(0, 2026, 3, 10));
+  InProcessCalendar::Select(2026, 3, 11);
+  HWND second = Command(IDM_SCHEDULE, mirt::kScheduleEditorClassW, EditorTitle(1, 2026, 3, 11));
+  ASSERT_TRUE(pelk != nullptr && dovn != nullptr && second != nullptr);
+  const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const LONG left = std::max<LONG>(100, work.left), top = std::max<LONG>(80, work.top);
+  int n = 0;
+  for (HWND editor : {pelk, dovn, second}) {
+    RECT r{};
+    GetWindowRect(editor, &r);
+    EXPECT_EQ(r.left, left + n * step) << n;
+    EXPECT_EQ(r.top, top + n * step) << n;
+    EXPECT_EQ(r.right - r.left, 320) << n;
+    ++n;
+  }
+}
+
 TEST_F(EditorsWithCalendar, ADayWithALongLineSavesAndTheListShowsItsEntriesAndTheNewOne) {
   InProcessCalendar::Select(2026, 8, 17);
   const std::string longLine(5000, 'w');
