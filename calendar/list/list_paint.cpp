@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kListColorGroup = 1;
 
-bool IsHeading(const std::string& line) { return line.size() >= 2 && line[0] == ':'; }
-
 int HeadingClass(const std::string& line) {
   const int digit = line[1] - '0';
   return digit >= 0 && digit <= 4 ? digit : 0;
@@ -48,13 +46,18 @@ void DrawHeading(HDC dc, const ListWindowState& s, const std::string& line, int 
 }
 
 void DrawEntry(HDC dc, const ListWindowState& s, const std::string& line, int y, int column,
-               bool highlight) {
+               bool highlight, bool chosen) {
   const int item = highlight ? LIST_ITEM_ENTRY_SELECTED : LIST_ITEM_ENTRY;
   SelectItemFont(dc, kListColorGroup, 1);
   SelectObject(dc, s.nullPen);
   FillListItemRect(dc, 0, y - 1, s.listClientWidth + 1, s.entryHeight + 1, item, column);
   SetItemTextColor(dc, item, column, kListColorGroup);
   DrawText(dc, kEntryIndent, y, line.data(), line.size());
+  if (chosen) {
+    // The keyboard's place, as a list box marks it.
+    RECT band{0, y - 1, s.listClientWidth, y + s.entryHeight};
+    DrawFocusRect(dc, &band);
+  }
 }
 
 }  // namespace
@@ -74,7 +77,7 @@ void PaintListWindow(HWND window) {
   const int count = s.LineCount();
   for (int i = 0; i < count && y <= s.listClientHeight + 1; ++i) {
     const std::string& line = s.content.lines[static_cast<std::size_t>(i)];
-    const bool heading = IsHeading(line);
+    const bool heading = IsHeadingLine(line);
     if (heading) {
       column = HeadingClass(line);
       highlight = i == s.content.selectedHeadingLine;
@@ -84,7 +87,7 @@ void PaintListWindow(HWND window) {
       DrawHeading(dc, s, line, y, column, highlight);
       y += s.headingHeight;
     } else {
-      DrawEntry(dc, s, line, y, column, highlight);
+      DrawEntry(dc, s, line, y, column, highlight, i == s.chosenLine);
       y += s.entryHeight;
     }
   }

@@ -60,6 +60,7 @@ void Rebuild(HWND window) {
   s.headingHeight = UsableLineHeight(g.views.font->listLineHeight[0]);
   s.entryHeight = UsableLineHeight(g.views.font->listLineHeight[1]);
   s.topLine = 0;
+  s.chosenLine = -1;  // the lines are new
   const DaySection day = *g.views.day;
   SetListTitle(window, day.selected);
   BuildLines(s, day);
@@ -187,7 +188,7 @@ LRESULT CALLBACK ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_KEYDOWN:
       if (OnListKeyDown(window, static_cast<UINT>(wParam))) return 0;
       break;
-    case WM_LBUTTONDBLCLK: OpenEntryAt(ListState(), static_cast<short>(HIWORD(lParam))); return 0;
+    case WM_LBUTTONDBLCLK: OpenEntryAt(window, ListState(), static_cast<short>(HIWORD(lParam))); return 0;
     case WM_ACTIVATE: OnActivate(window, LOWORD(wParam), WindowOf(lParam)); break;
     case WM_SYSCOMMAND:
       if (OnSysCommand(static_cast<UINT>(wParam))) return 0;

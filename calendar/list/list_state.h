@@ -14,6 +14,7 @@ struct ListWindowState {
   ListContent content;
   int topLine = 0;
   int initialTopLine = 0;  // the first heading on or after the selected date, or lineCount
+  int chosenLine = -1;     // the entry chosen by the keys or a double click, -1 none
   int visibleLines = 0;
   int listClientWidth = 0;
   int listClientHeight = 0;

@@ -246,6 +246,49 @@ TEST_F(EditorsWithCalendar, ADoubleClickInTheListOpensTheEntrysEditorOnIt) {
   EnableListProbe(false);
 }
 
+TEST_F(EditorsWithCalendar, EnterInTheListOpensTheChosenEntrysEditor) {
+  calendar_->folder().Write("schedulf.cal", ":15\r\nrent\r\nsecond\r\n");
+  calendar_->folder().Write("birthda8.cal", ":17\r\nTaro\r\n:17\r\nHanako\r\n");
+  InProcessCalendar::Select(2026, 8, 17);
+  EnableListProbe(true);
+  ShowListWindow(1);
+  HWND list = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (list = FindWindowW(L"Quib", nullptr)) != nullptr; }));
+  ListProbe probe;
+  ASSERT_TRUE(PumpUntil([&] {
+    probe = ListProbe{};
+    SendMessageW(list, WM_LIST_PROBE, 0, reinterpret_cast<LPARAM>(&probe));
+    return probe.lines.size() == 5;  // the heading, two entries, two persons
+  }));
+  // As a user types: Down twice chooses "second", End the last person, Up the first.
+  const struct {
+    std::vector<WORD> keys;
+    const wchar_t* cls;
+    std::wstring title;
+  } cases[] = {
+      {{VK_DOWN, VK_DOWN}, L"Pelk", EditorTitle(5, 2026, 8, 15)},
+      {{VK_END, VK_UP}, L"Dovn", EditorTitle(0, 2026, 8, 17)},
+  };
+  for (const auto& c : cases) {
+    for (WORD key : c.keys) PressKeys(list, {}, key);
+    PressKeys(list, {}, VK_RETURN);
+    HWND editor = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+      editor = FindWindowW(c.cls, c.title.c_str());
+      return editor != nullptr && IsWindowVisible(editor);
+    }, 20000));
+    if (std::wstring(c.cls) == L"Pelk") {
+      HWND entries = GetDlgItem(editor, 100);
+      DWORD start = 0;
+      SendMessageW(entries, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+      EXPECT_EQ(SendMessageW(entries, EM_LINEFROMCHAR, start, 0), 1);  // on "second"
+    } else {
+      EXPECT_TRUE(PumpUntil([&] { return TextOf(GetDlgItem(editor, 101)) == L"Taro"; }));
+    }
+  }
+  EnableListProbe(false);
+}
+
 TEST_F(EditorsWithCalendar, ASaveShowsInTheMarksAndTheListAtOnce) {
   InProcessCalendar::Select(2026, 8, 17);
   EnableListProbe(true);

@@ -127,6 +127,8 @@ void PublishAndRefresh(int year, int month, int day, int pred = 0, int aftd = 10
 }
 
 void ListKey(WPARAM key) { SendMessageW(List(), WM_KEYDOWN, key, 0); }
+// A scroll-bar code, as the bar sends it.
+void ListScroll(int code) { SendMessageW(List(), WM_VSCROLL, static_cast<WPARAM>(code), 0); }
 
 std::string Memory() {
   char text[32] = "";
@@ -376,13 +378,13 @@ TEST(ListWindow, ScrollCases) {
     EXPECT_EQ(shot.At(100, 0), kSeparator);
     EXPECT_EQ(shot.At(100, shot.height() / 2), Back(0, 0));  // only the background
   }
-  ListKey(VK_UP);  // the earlier days come back
+  ListScroll(SB_LINEUP);  // the earlier days come back
   EXPECT_EQ(Probe().topLine, 6);
   EXPECT_EQ(GetScrollPos(ScrollBar(), SB_CTL), 6);
-  ListKey(VK_DOWN);  // Down at the last line: to lineCount, then no further
-  ListKey(VK_DOWN);
+  ListScroll(SB_LINEDOWN);  // Down at the last line: to lineCount, then no further
+  ListScroll(SB_LINEDOWN);
   EXPECT_EQ(Probe().topLine, 7);
-  ListKey(VK_PRIOR);
+  ListScroll(SB_PAGEUP);
   EXPECT_EQ(Probe().topLine, 0);
   EXPECT_TRUE(IsWindowVisible(ScrollBar()));  // line 0 is not the selected date's
 
@@ -390,10 +392,10 @@ TEST(ListWindow, ScrollCases) {
   // bar shown, scrolling down keeps it, and the next upward scroll hides it.
   PublishAndRefresh(2026, 3, 10);
   EXPECT_TRUE(IsWindowVisible(ScrollBar()));
-  ListKey(VK_END);
+  ListScroll(SB_BOTTOM);
   EXPECT_EQ(Probe().topLine, 7);
   EXPECT_TRUE(IsWindowVisible(ScrollBar()));
-  ListKey(VK_HOME);
+  ListScroll(SB_TOP);
   EXPECT_EQ(Probe().topLine, 0);
   EXPECT_FALSE(IsWindowVisible(ScrollBar()));
 
@@ -436,13 +438,63 @@ TEST(ListWindow, PageIsCountedAtTheLastSizeChange) {
   mirt::ListProbe p = Probe();
   EXPECT_EQ(p.headingHeight, heading * 2);
   EXPECT_EQ(p.visibleLines, page);
-  ListKey(VK_PRIOR);
+  ListScroll(SB_PAGEUP);
   EXPECT_EQ(Probe().topLine, 7 - page);
   size(161);
   GetClientRect(List(), &client);
   EXPECT_EQ(Probe().visibleLines, client.bottom / (heading * 2));
   height = saved;
   PublishAndRefresh(2026, 3, 10);
+  SetWindowPos(List(), nullptr, 0, 0, before.right - before.left, before.bottom - before.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The keys choose entries as a list box does, over the headings, and scroll to show them.
+TEST(ListWindow, KeysChooseTheEntriesAndTheListFollows) {
+  ASSERT_NE(List(), nullptr);
+  PublishAndRefresh(2026, 3, 10);  // 0 heading, 1 alpha, 2 Hanako, 3 heading, 4 beta, 5, 6 gamma
+  ASSERT_EQ(Probe().lines.size(), 7u);
+  EXPECT_EQ(Probe().chosenLine, -1);
+  RECT before;
+  GetWindowRect(List(), &before);
+  // Room for the first heading and two entries and a little more, not for the next heading.
+  const mirt::ListProbe sizes = Probe();
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(List(), GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(List(), GWL_EXSTYLE)));
+  const int client = 1 + sizes.headingHeight + 2 * sizes.entryHeight + sizes.headingHeight / 2;
+  SetWindowPos(List(), nullptr, 0, 0, 320, client + frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  struct Step {
+    WPARAM key;
+    int chosen, topLine;
+  } steps[] = {{VK_DOWN, 1, 0}, {VK_DOWN, 2, 0}, {VK_DOWN, 4, 2},  {VK_DOWN, 6, 4},
+               {VK_DOWN, 6, 4}, {VK_UP, 4, 3},   {VK_HOME, 1, 0},  {VK_END, 6, 4},
+               {VK_PRIOR, 2, 2}, {VK_UP, 1, 0},  {VK_NEXT, 4, 2}};
+  for (const Step& step : steps) {
+    ListKey(step.key);
+    const mirt::ListProbe p = Probe();
+    EXPECT_EQ(p.chosenLine, step.chosen) << step.key;
+    EXPECT_EQ(p.topLine, step.topLine) << step.key;
+    EXPECT_EQ(GetScrollPos(ScrollBar(), SB_CTL), step.topLine) << step.key;
+  }
+  // The chosen entry's band is framed with dots along its left edge; the others are not.
+  {
+    const mirt::ListProbe p = Probe();
+    ASSERT_EQ(p.topLine, 2);  // line 2 an entry at y 1, the heading of line 3, line 4 chosen
+    const int chosenTop = 1 + p.entryHeight + p.headingHeight;
+    const Pixels shot(List());
+    auto dotsAlongTheLeft = [&](int top) {
+      int dots = 0;
+      for (int y = top + 1; y < top + p.entryHeight - 1; ++y) dots += shot.At(0, y) != shot.At(5, y);
+      return dots;
+    };
+    EXPECT_GT(dotsAlongTheLeft(chosenTop), 0);
+    EXPECT_EQ(dotsAlongTheLeft(1), 0);
+  }
+  // A new list has no choice.
+  PublishAndRefresh(2026, 3, 10);
+  EXPECT_EQ(Probe().chosenLine, -1);
   SetWindowPos(List(), nullptr, 0, 0, before.right - before.left, before.bottom - before.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
