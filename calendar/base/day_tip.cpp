@@ -10,6 +10,7 @@
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
+#include "calendar/base/pointer_through.h"
 #include "engine/mirtcore.h"
 #include "family/win32/wide_text.h"
 #include "list/day_tip.h"
@@ -45,14 +46,6 @@ TTTOOLINFOW Tool(HWND owner) {
   return tool;
 }
 
-// The tip never takes the pointer: whatever lies under it (a day cell mostly) gets the
-// moves, so a tip the pointer reaches cannot keep the text of the day it left.
-LRESULT CALLBACK PassPointerThrough(HWND tip, UINT message, WPARAM wParam, LPARAM lParam,
-                                    UINT_PTR, DWORD_PTR) {
-  if (message == WM_NCHITTEST) return HTTRANSPARENT;
-  return DefSubclassProc(tip, message, wParam, lParam);
-}
-
 bool CreateTip(HWND owner) {
   TipState& s = State();
   if (s.tip != nullptr) return true;
@@ -61,7 +54,8 @@ bool CreateTip(HWND owner) {
                           CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, Globals().instance,
                           nullptr);
   if (s.tip == nullptr) return false;
-  SetWindowSubclass(s.tip, PassPointerThrough, 0, 0);
+  // A tip the pointer reaches cannot keep the text of the day it left.
+  LetPointerThrough(s.tip);
   s.owner = owner;
   TTTOOLINFOW tool = Tool(owner);
   wchar_t empty[] = L"";

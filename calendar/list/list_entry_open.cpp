@@ -18,6 +18,15 @@ int ListLineAt(const ListWindowState& s, int y) {
   return -1;
 }
 
+int ListLineTop(const ListWindowState& s, int line) {
+  if (line < s.topLine || line >= s.LineCount()) return -1;
+  int top = 1;
+  for (int i = s.topLine; i < line && top < s.listClientHeight; ++i)
+    top += IsHeadingLine(s.content.lines[static_cast<std::size_t>(i)]) ? s.headingHeight
+                                                                       : s.entryHeight;
+  return top < s.listClientHeight ? top : -1;
+}
+
 void OpenEntryLine(const ListWindowState& s, int line) {
   if (line < 0 || static_cast<std::size_t>(line) >= s.content.sources.size()) return;
   const ListEntrySource& source = s.content.sources[static_cast<std::size_t>(line)];

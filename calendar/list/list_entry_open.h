@@ -11,6 +11,9 @@ namespace mirt {
 
 // The line drawn at client y (as the painting lays the lines out from topLine), or -1.
 int ListLineAt(const ListWindowState& s, int y);
+// The client y where a line is drawn, -1 for a line above topLine, below the client area
+// or past the list.
+int ListLineTop(const ListWindowState& s, int line);
 
 // Opens the editor of the entry on that line; nothing for a heading or no line.
 void OpenEntryLine(const ListWindowState& s, int line);

@@ -2,6 +2,7 @@
 #include "calendar/list/list_scrolling.h"
 
 #include "calendar/list/list_entry_open.h"
+#include "calendar/list/list_line_tip.h"
 #include "calendar/list/list_state.h"
 #include "list/list_choice.h"
 #include "list/list_scroll.h"
@@ -32,6 +33,7 @@ void OnListVScroll(HWND window, int code, int thumbPosition, HWND from) {
       ScrollList({s.LineCount(), s.topLine, s.initialTopLine, s.visibleLines}, code,
                  code == LIST_THUMB_POSITION ? ThumbPosition(s, thumbPosition, from) : 0);
   if (!r.changed) return;
+  HideWholeLine();  // the lines move under it
   s.topLine = r.topLine;
   SetScrollPos(s.scrollBar, SB_CTL, s.topLine, TRUE);
   InvalidateRect(window, nullptr, TRUE);
@@ -54,11 +56,13 @@ bool OnListKeyDown(HWND window, UINT key) {
   const ListChoice choice = MoveListChoice(
       s.content, s.chosenLine, {s.topLine, s.listClientHeight, s.headingHeight, s.entryHeight}, move);
   if (choice.chosen == s.chosenLine && choice.topLine == s.topLine) return true;
+  if (choice.topLine != s.topLine) HideWholeLine();  // the lines move under it
   s.chosenLine = choice.chosen;
   s.topLine = choice.topLine;
   SetScrollPos(s.scrollBar, SB_CTL, s.topLine, TRUE);
   UpdateListScrollBar();
   InvalidateRect(window, nullptr, TRUE);
+  ShowWholeLine(window, s, s.chosenLine);
   return true;
 }
 

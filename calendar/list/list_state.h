@@ -25,6 +25,7 @@ struct ListWindowState {
   HPEN nullPen = nullptr;
   HANDLE customizerProcess = nullptr;
   bool geometryLoaded = false;
+  bool leaveTracked = false;  // the pointer's leave is asked for
 
   int LineCount() const { return content.LineCount(); }
 };

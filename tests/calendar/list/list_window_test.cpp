@@ -8,6 +8,10 @@
 #include <cstring>
 #include <fstream>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/siblings.h"
@@ -497,6 +501,81 @@ TEST(ListWindow, KeysChooseTheEntriesAndTheListFollows) {
   EXPECT_EQ(Probe().chosenLine, -1);
   SetWindowPos(List(), nullptr, 0, 0, before.right - before.left, before.bottom - before.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL CALLBACK FindLineTip(HWND window, LPARAM found) {
+  char cls[32] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  if (std::string(cls) == TOOLTIPS_CLASSA && GetWindow(window, GW_OWNER) == List()) {
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The list's tip among the list thread's windows, null before the first.
+HWND LineTipWindow() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetWindowThreadProcessId(List(), nullptr), FindLineTip,
+                    reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// The text of the list's tip without the breaks it was wrapped at, "" when none shows.
+std::wstring ShownLineTip() {
+  HWND tip = LineTipWindow();
+  if (tip == nullptr || !IsWindowVisible(tip)) return L"";
+  wchar_t text[1024] = L"";
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = List();
+  tool.uId = reinterpret_cast<UINT_PTR>(List());
+  tool.lpszText = text;
+  SendMessageW(tip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+  std::wstring joined;
+  for (const wchar_t* c = text; *c != L'\0'; ++c)
+    if (*c != L'\r' && *c != L'\n') joined += *c;
+  return joined;
+}
+
+// An entry longer than the window shows whole in a tip over it, from the keys and under the
+// pointer; entries that fit show none.
+TEST(ListWindow, ACutEntryShowsWholeInATip) {
+  ASSERT_NE(List(), nullptr);
+  const std::string file = InFolder(MarchFile(mirt::FAMILY_ONE_OFF));
+  const std::string kept = ":10\r\nalpha\r\n:15\r\nbeta\r\n:20\r\ngamma\r\n";
+  // Words, then a run without spaces as a Japanese line has (ｗ, half-width kana ｱ).
+  const std::string longEntry = "alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi "
+                                "omicron pi rho sigma tau upsilon phi chi psi omega " +
+                                std::string(150, '\xB1') + " end";
+  std::ofstream(file, std::ios::binary) << ":10\r\n" << longEntry << "\r\n:15\r\nbeta\r\n:20\r\ngamma\r\n";
+  PublishAndRefresh(2026, 3, 10);
+  const mirt::ListProbe p = Probe();
+  ASSERT_EQ(p.lines.at(1), longEntry);
+  ListKey(VK_DOWN);  // the long entry chosen
+  EXPECT_EQ(ShownLineTip(), Wide(longEntry));
+  RECT tip{}, work{}, list{};
+  GetWindowRect(LineTipWindow(), &tip);
+  GetWindowRect(List(), &list);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_GT(tip.right - tip.left, list.right - list.left);  // wider than the window
+  EXPECT_GT(tip.bottom - tip.top, 2 * p.entryHeight);  // in several lines
+  EXPECT_GE(tip.left, work.left);
+  EXPECT_LE(tip.right, work.right);
+  ListKey(VK_DOWN);  // Hanako fits
+  EXPECT_EQ(ShownLineTip(), L"");
+  // The pointer over the long entry, then over one that fits, then away.
+  const int longTop = 1 + p.headingHeight;
+  SendMessageW(List(), WM_MOUSEMOVE, 0, MAKELPARAM(40, longTop + 2));
+  EXPECT_EQ(ShownLineTip(), Wide(longEntry));
+  SendMessageW(List(), WM_MOUSEMOVE, 0, MAKELPARAM(40, longTop + p.entryHeight + 2));
+  EXPECT_EQ(ShownLineTip(), L"");
+  SendMessageW(List(), WM_MOUSEMOVE, 0, MAKELPARAM(40, longTop + 2));
+  EXPECT_NE(ShownLineTip(), L"");
+  SendMessageW(List(), WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(ShownLineTip(), L"");
+  std::ofstream(file, std::ios::binary) << kept;
+  PublishAndRefresh(2026, 3, 10);
 }
 
 TEST(ListWindow, BandsInTheColoursOfClassAndHighlightWithSeparators) {
