@@ -18,6 +18,7 @@
 #include "family/win32/family_mutex.h"
 #include "family/win32/placement.h"
 #include "family/win32/window_class.h"
+#include "family/window_beside.h"
 #include "schedule/reminder_scan.h"
 
 namespace mirt {
@@ -30,6 +31,9 @@ constexpr DWORD kEndingThreadWait = 5000;
 // How long a list thread that finds the list mutex owned waits for the owner's window.
 constexpr DWORD kClaimWait = 5000;
 constexpr DWORD kClaimPoll = 10;
+// A window of a few lines: a day's heading and some of its entries.
+constexpr int kSmallestListWidth = 160;
+constexpr int kSmallestListHeight = 120;
 
 void RegisterListClass(HINSTANCE instance) {
   RegisterFamilyClass(instance, kListClassW, ListWindowProc, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS,
@@ -53,6 +57,25 @@ bool ClaimListWindow(HANDLE claim) {
     Sleep(kClaimPoll);
   }
   return false;
+}
+
+// The stored place made usable: at least the smallest size below, at most the work area,
+// and moved onto it when mostly off it or with its caption above it (FitStoredPlace).
+RECT UsableListPlace(int left, int top, int width, int height) {
+  const RECT stored{left, top, left + width, top + height};
+  RECT work{};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (GetMonitorInfoW(MonitorFromRect(&stored, MONITOR_DEFAULTTONEAREST), &monitor))
+    work = monitor.rcWork;
+  else
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const ScreenRect place = FitStoredPlace(
+      {left, top, left + width, top + height},
+      {static_cast<int>(work.left), static_cast<int>(work.top), static_cast<int>(work.right),
+       static_cast<int>(work.bottom)},
+      kSmallestListWidth, kSmallestListHeight, work.right - work.left, work.bottom - work.top);
+  return {place.left, place.top, place.right, place.bottom};
 }
 
 }  // namespace
@@ -84,9 +107,10 @@ HWND CreateListWindow() {
     LoadWindowGeometry(WINDOW_LIST, ListIniPath().c_str(), 1);
     s.geometryLoaded = true;
   }
-  const int x = GetWindowLeft(WINDOW_LIST), y = GetWindowTop(WINDOW_LIST);
-  const int width = GetWindowWidth(WINDOW_LIST);
-  const int height = GetWindowHeight(WINDOW_LIST);
+  const RECT place = UsableListPlace(GetWindowLeft(WINDOW_LIST), GetWindowTop(WINDOW_LIST),
+                                     GetWindowWidth(WINDOW_LIST), GetWindowHeight(WINDOW_LIST));
+  const int x = place.left, y = place.top;
+  const int width = place.right - place.left, height = place.bottom - place.top;
   HWND window = CreateWindowExW(0, kListClassW, L"Quib",
                                 WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN, x, y,
                                 width, height, nullptr, nullptr, instance, nullptr);

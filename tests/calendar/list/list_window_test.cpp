@@ -15,6 +15,7 @@
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/siblings.h"
+#include "calendar/list/list_lifetime.h"
 #include "calendar/list/list_probe.h"
 #include "calendar/list/list_window.h"
 #include "engine/mirtcore.h"
@@ -632,6 +633,58 @@ TEST(ListWindow, ListCloseCancelsItsCustomizerAndSavesThePosition) {
   GetWindowRect(List(), &r);
   EXPECT_EQ(r.left, 123);
   EXPECT_EQ(r.top, 45);
+}
+
+// A stored place off the screen or of an odd size: the next list window opens on the work
+// area at a usable size; a place on the screen stays as stored (above).
+TEST(ListWindow, StoredPlacesOffTheScreenOpenOnIt) {
+  ASSERT_NE(List(), nullptr);
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  struct Case {
+    const char* what;
+    int left, top, width, height;
+    bool keepsSize;
+  } cases[] = {
+      {"a strip in the corner", work.right - 10, work.bottom - 10, 320, 300, true},
+      {"far off to the left", -3000, 200, 320, 300, true},
+      {"the caption above the screen", 300, -200, 320, 300, true},
+      {"too small", 300, 200, 30, 20, false},
+      {"larger than the screen", 0, 0, 3000, 3000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PostMessageW(List(), mirt::WM_LIST_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitFor([] { return List() == nullptr && !mirt::ListWindowOpenOrStarting(); }));
+    const std::string ini = InFolder("Quib.ini");
+    for (const auto& [key, value] : {std::pair{"left", c.left}, {"top", c.top}, {"width", c.width},
+                                     {"height", c.height}})
+      WritePrivateProfileStringA("pos", key, std::to_string(value).c_str(), ini.c_str());
+    mirt::ShowListWindow(1);
+    ASSERT_TRUE(WaitFor([] { return List() != nullptr && IsWindowVisible(List()); }));
+    RECT r{};
+    GetWindowRect(List(), &r);
+    EXPECT_GE(r.left, work.left);
+    EXPECT_GE(r.top, work.top);
+    EXPECT_LE(r.right, work.right);
+    EXPECT_LE(r.bottom, work.bottom);
+    if (c.keepsSize) {
+      EXPECT_EQ(r.right - r.left, c.width);
+      EXPECT_EQ(r.bottom - r.top, c.height);
+    } else {
+      EXPECT_GE(r.right - r.left, 160);
+      EXPECT_GE(r.bottom - r.top, 120);
+    }
+  }
+  // Back to the environment's place.
+  PostMessageW(List(), mirt::WM_LIST_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitFor([] { return List() == nullptr && !mirt::ListWindowOpenOrStarting(); }));
+  const std::string ini = InFolder("Quib.ini");
+  for (const auto& [key, value] : {std::pair{"left", "400"}, {"top", "20"}, {"width", "320"},
+                                   {"height", "300"}})
+    WritePrivateProfileStringA("pos", key, value, ini.c_str());
+  mirt::ShowListWindow(1);
+  ASSERT_TRUE(WaitFor([] { return List() != nullptr && IsWindowVisible(List()); }));
 }
 
 // From the top of the Z order down.
