@@ -18,7 +18,6 @@
 #include "family/win32/family_mutex.h"
 #include "family/win32/placement.h"
 #include "family/win32/window_class.h"
-#include "family/window_beside.h"
 #include "schedule/reminder_scan.h"
 
 namespace mirt {
@@ -63,19 +62,9 @@ bool ClaimListWindow(HANDLE claim) {
 // and moved onto it when mostly off it or with its caption above it (FitStoredPlace).
 RECT UsableListPlace(int left, int top, int width, int height) {
   const RECT stored{left, top, left + width, top + height};
-  RECT work{};
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  if (GetMonitorInfoW(MonitorFromRect(&stored, MONITOR_DEFAULTTONEAREST), &monitor))
-    work = monitor.rcWork;
-  else
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  const ScreenRect place = FitStoredPlace(
-      {left, top, left + width, top + height},
-      {static_cast<int>(work.left), static_cast<int>(work.top), static_cast<int>(work.right),
-       static_cast<int>(work.bottom)},
-      kSmallestListWidth, kSmallestListHeight, work.right - work.left, work.bottom - work.top);
-  return {place.left, place.top, place.right, place.bottom};
+  const ScreenRect work = WorkAreaFor(stored);
+  return RectOf(FitStoredPlace(ScreenRectOf(stored), work, kSmallestListWidth, kSmallestListHeight,
+                               work.Width(), work.Height()));
 }
 
 }  // namespace

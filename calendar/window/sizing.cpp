@@ -10,9 +10,8 @@
 #include "calendar/window/menus.h"
 #include "engine/mirtcore.h"
 #include "family/win32/enumerations.h"
-#include "family/win32/placement.h"
 #include "calendar/window/status_bar.h"
-#include "family/window_beside.h"
+#include "family/win32/placement.h"
 #include "view/sizing_rule.h"
 
 namespace mirt {
@@ -47,28 +46,18 @@ bool AcceptRealClient(HWND window, int statusHeight) {
 }  // namespace
 
 RECT UsableStoredPlace(HWND window, const RECT& stored) {
-  RECT work{};
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  if (GetMonitorInfoW(MonitorFromRect(&stored, MONITOR_DEFAULTTONEAREST), &monitor))
-    work = monitor.rcWork;
-  else
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const ScreenRect work = WorkAreaFor(stored);
   RECT frame{0, 0, 0, 0};
   AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
                      static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
   const int frameWidth = frame.right - frame.left, frameHeight = frame.bottom - frame.top;
   const StyleSection& style = *Globals().views.style;
   const ClientSize smallest = SmallestMonthClient(StatusBarHeight(), style);
-  const ClientSize largest = LargestMonthClient(work.right - work.left - frameWidth,
-                                                work.bottom - work.top - frameHeight,
-                                                StatusBarHeight(), style);
+  const ClientSize largest = LargestMonthClient(work.Width() - frameWidth,
+                                                work.Height() - frameHeight, StatusBarHeight(),
+                                                style);
   const ScreenRect fitted = FitStoredPlace(
-      {static_cast<int>(stored.left), static_cast<int>(stored.top), static_cast<int>(stored.right),
-       static_cast<int>(stored.bottom)},
-      {static_cast<int>(work.left), static_cast<int>(work.top), static_cast<int>(work.right),
-       static_cast<int>(work.bottom)},
-      ScreenInt(smallest.width + frameWidth), ScreenInt(smallest.height + frameHeight),
+      ScreenRectOf(stored), work, ScreenInt(smallest.width + frameWidth), ScreenInt(smallest.height + frameHeight),
       ScreenInt(largest.width + frameWidth), ScreenInt(largest.height + frameHeight));
   if (fitted.left == stored.left && fitted.top == stored.top && fitted.right == stored.right &&
       fitted.bottom == stored.bottom) {
@@ -80,11 +69,8 @@ RECT UsableStoredPlace(HWND window, const RECT& stored) {
                                        StatusBarHeight(), style);
   const int width = snap.fits ? fitted.Width() : ScreenInt(snap.width + frameWidth);
   const int height = snap.fits ? fitted.Height() : ScreenInt(snap.height + frameHeight);
-  const ScreenRect place = KeepOnWorkArea(
-      {fitted.left, fitted.top, fitted.left + width, fitted.top + height},
-      {static_cast<int>(work.left), static_cast<int>(work.top), static_cast<int>(work.right),
-       static_cast<int>(work.bottom)});
-  return {place.left, place.top, place.right, place.bottom};
+  return RectOf(
+      KeepOnWorkArea({fitted.left, fitted.top, fitted.left + width, fitted.top + height}, work));
 }
 
 bool ApplySizingRule(HWND window, UINT sizeType, int width, int height, int statusHeight) {

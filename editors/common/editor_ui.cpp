@@ -74,11 +74,6 @@ bool HasStoredPosition(const char* ini) {
   return text[0] != '\0';
 }
 
-ScreenRect ScreenRectOf(const RECT& r) {
-  return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right),
-          static_cast<int>(r.bottom)};
-}
-
 // The top left corners of the family's editor windows open now, of both kinds: a new
 // one cascades from them.
 std::vector<Place> OpenEditorCorners() {

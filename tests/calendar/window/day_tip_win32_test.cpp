@@ -16,6 +16,7 @@
 #include "schedule/file_names.h"
 #include "tests/calendar/window/calendar_fixture.h"
 #include "tests/support/grid_lookup.h"
+#include "view/layout.h"
 
 using namespace mirt;
 
@@ -118,16 +119,17 @@ RECT CellScreenRect(int column, int row) {
   return {corner.x, corner.y, corner.x + g.cellWidth, corner.y + g.cellHeight};
 }
 
-// "2026年M月D日" of the cell under a screen point in the grid of March 2026, "" for none.
+// "2026年M月D日" of the cell under a screen point in the grid of March 2026, "" for none;
+// the column and row as the calendar's pointer rules find them.
 std::string GridDayAt(POINT screen) {
   const AppGlobals& g = Globals();
   POINT p = screen;
   ScreenToClient(Window(), &p);
-  const int header = g.views.style->headerHeight;
-  if (p.x < 0 || p.x >= 7 * g.cellWidth || p.y < header || p.y >= header + 6 * g.cellHeight)
-    return "";
-  const int row = (p.y - header) / g.cellHeight;
-  const int cell = mirt::Calendar().grid.cellDay[mirt::CellIndex(p.x / g.cellWidth, row)];
+  if (p.x < 0 || p.y < 0) return "";
+  const int column = mirt::PointerColumn(p.x, g.cellWidth);
+  const int row = mirt::PointerRow(p.y, g.cellHeight, *g.views.style);
+  if (column < 0 || column >= 7 || row < 0 || row >= 6) return "";
+  const int cell = mirt::Calendar().grid.cellDay[mirt::CellIndex(column, row)];
   const int month = !mirt::IsOtherMonthCell(cell) ? 3 : row < 2 ? 2 : 4;
   return "2026年" + std::to_string(month) + "月" + std::to_string(mirt::CellDayOfMonth(cell)) + "日";
 }
