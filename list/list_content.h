@@ -37,6 +37,9 @@ struct ListContent {
   int TopLineOrEnd() const { return initialTopLine >= 0 ? initialTopLine : LineCount(); }
 };
 
+// A heading line starts with ':' and its class digit; every other line is an entry's.
+inline bool IsHeadingLine(std::string_view line) { return line.size() >= 2 && line[0] == ':'; }
+
 // Appends a copy of the text as the next line, cut to 2047 bytes at a character boundary.
 void AddListLine(ListContent& content, std::string_view text);
 

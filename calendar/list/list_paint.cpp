@@ -14,8 +14,6 @@ namespace mirt {
 
 namespace {
 
-bool IsHeading(const std::string& line) { return line.size() >= 2 && line[0] == ':'; }
-
 int HeadingClass(const std::string& line) {
   const int digit = line[1] - '0';
   return digit >= 0 && digit <= 4 ? digit : 0;
@@ -44,13 +42,18 @@ void DrawHeading(HDC dc, const ListWindowState& s, PaintColors& colors, const st
 }
 
 void DrawEntry(HDC dc, const ListWindowState& s, PaintColors& colors, const std::string& line,
-               int y, int column, bool highlight) {
+               int y, int column, bool highlight, bool chosen) {
   const int item = highlight ? LIST_ITEM_ENTRY_SELECTED : LIST_ITEM_ENTRY;
   s.fonts.Select(dc, 1);
   SelectObject(dc, s.nullPen);
   FillListItemRect(dc, colors, 0, y - 1, s.listClientWidth + 1, s.entryHeight + 1, item, column);
   colors.SetTextColorOf(dc, item, column);
   DrawText(dc, kEntryIndent, y, line.data(), line.size());
+  if (chosen) {
+    // The keyboard's place, as a list box marks it.
+    RECT band{0, y - 1, s.listClientWidth, y + s.entryHeight};
+    DrawFocusRect(dc, &band);
+  }
 }
 
 }  // namespace
@@ -70,7 +73,7 @@ void PaintListWindow(HWND window) {
   const int count = s.LineCount();
   for (int i = 0; i < count && y <= s.listClientHeight + 1; ++i) {
     const std::string& line = s.content.lines[static_cast<std::size_t>(i)];
-    const bool heading = IsHeading(line);
+    const bool heading = IsHeadingLine(line);
     if (heading) {
       column = HeadingClass(line);
       highlight = i == s.content.selectedHeadingLine;
@@ -80,7 +83,7 @@ void PaintListWindow(HWND window) {
       DrawHeading(dc, s, colors, line, y, column, highlight);
       y += s.headingHeight;
     } else {
-      DrawEntry(dc, s, colors, line, y, column, highlight);
+      DrawEntry(dc, s, colors, line, y, column, highlight, i == s.chosenLine);
       y += s.entryHeight;
     }
   }

@@ -13,6 +13,7 @@
 #include "calendar/list/list_colors.h"
 #include "calendar/list/list_entry_open.h"
 #include "calendar/list/list_lifetime.h"
+#include "calendar/list/list_line_tip.h"
 #include "calendar/list/list_paint.h"
 #include "calendar/list/list_probe.h"
 #include "calendar/list/list_scrolling.h"
@@ -69,6 +70,8 @@ void Rebuild(HWND window) {
   s.headingHeight = UsableLineHeight(g.views.font->listLineHeight[0]);
   s.entryHeight = UsableLineHeight(g.views.font->listLineHeight[1]);
   s.topLine = 0;
+  s.chosenLine = -1;  // the lines are new
+  HideWholeLine();
   const DaySection day = *g.views.day;
   SetListTitle(window, day.selected);
   BuildLines(s, day);
@@ -171,8 +174,24 @@ void OnClose(HWND window) {
   DestroyWindow(window);
 }
 
+// The pointer over a cut entry shows it whole; the leave is asked for once per entry.
+void OnMouseMove(HWND window, int y) {
+  ListWindowState& s = ListState();
+  if (!s.leaveTracked) {
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+    s.leaveTracked = TrackMouseEvent(&track) != FALSE;
+  }
+  ShowWholeLine(window, s, ListLineAt(s, y));
+}
+
+void OnMouseLeave() {
+  ListState().leaveTracked = false;
+  HideWholeLine();
+}
+
 void OnDestroy() {
   ListWindowState& s = ListState();
+  DestroyWholeLineTip();
   s.content = {};
   DeleteObject(s.separatorPen);
   DeleteObject(s.nullPen);
@@ -214,7 +233,9 @@ LRESULT CALLBACK ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       if (OnContextKeyDown(static_cast<UINT>(wParam))) return 0;
       break;
     case WM_CONTEXTMENU: OnContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
-    case WM_LBUTTONDBLCLK: OpenEntryAt(ListState(), static_cast<short>(HIWORD(lParam))); return 0;
+    case WM_MOUSEMOVE: OnMouseMove(window, static_cast<short>(HIWORD(lParam))); return 0;
+    case WM_MOUSELEAVE: OnMouseLeave(); return 0;
+    case WM_LBUTTONDBLCLK: OpenEntryAt(window, ListState(), static_cast<short>(HIWORD(lParam))); return 0;
     case WM_ACTIVATE: OnActivate(window, LOWORD(wParam), WindowOf(lParam)); break;
     case WM_SYSCOMMAND:
       if (OnSysCommand(static_cast<UINT>(wParam))) return 0;

@@ -21,6 +21,7 @@
 #include "calendar/drawing/paint_calendar.h"
 #include "calendar/list/list_window.h"
 #include "calendar/window/menus.h"
+#include "calendar/window/sizing.h"
 #include "calendar/window/status_bar.h"
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
@@ -262,7 +263,7 @@ HWND CreateCalendarWindow(int showCommand, AppGlobals& g) {
   WINDOWPLACEMENT placement{};
   placement.length = sizeof placement;
   placement.showCmd = static_cast<UINT>(showCommand);
-  placement.rcNormalPosition = {x, y, x + width, y + height};
+  placement.rcNormalPosition = UsableStoredPlace(g.mainWindow, {x, y, x + width, y + height});
   SetWindowPlacement(g.mainWindow, &placement);
   UpdateWindow(g.mainWindow);
   return g.mainWindow;

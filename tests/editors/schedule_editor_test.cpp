@@ -462,6 +462,21 @@ TEST_F(ScheduleEditor, StepsMoveTitleBlockAndHeaderAndAskAboutUnsavedText) {
   EXPECT_EQ(CloseEditor(run), 0u);
 }
 
+TEST_F(ScheduleEditor, TheFirstEscAfterADayStepClosesTheEditor) {
+  EditorFolder folder("step-escape", "2026-08-17");
+  for (WORD step : {VK_LEFT, VK_RIGHT}) {
+    SCOPED_TRACE(step);
+    EditorRun& run = Start(folder, "1");
+    ASSERT_NE(run.window, nullptr);
+    const std::wstring moved = EditorTitle(1, 2026, 8, step == VK_LEFT ? 16 : 18);
+    PressKeys(run.window, {VK_MENU}, step);
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(run.window) == moved; }));
+    // The Alt release of the step opens no menu that the Esc would only close.
+    PressKeys(run.window, {}, VK_ESCAPE);
+    EXPECT_EQ(run.process.WaitExit(5000), 0u);
+  }
+}
+
 TEST_F(ScheduleEditor, TheWeeklyEditorStepsByAWeekAndKeepsItsWeekdayBlock) {
   EditorFolder folder("weekly-steps", "2026-08-17");  // a Monday
   folder.Write("schedulw.cal", ":0\r\nsunday\r\n:1\r\nmonday\r\n:2\r\ntuesday\r\n");

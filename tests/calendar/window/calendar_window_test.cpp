@@ -17,6 +17,7 @@
 #include "family/win32/wide_text.h"
 #include "tests/calendar/window/in_process_calendar.h"
 #include "tests/support/grid_lookup.h"
+#include "view/sizing_rule.h"
 
 namespace mirt::test {
 namespace {
@@ -373,6 +374,68 @@ TEST(CalendarWindow, SizingSnapsToWholeCells) {
   EXPECT_EQ(GetWindowWidth(0), storedWidth);
   ShowWindow(window, SW_RESTORE);
   InProcessCalendar::Pump();
+}
+
+// A stored place off the screen opens inside the work area at its size; a size too small
+// for the month is raised, one larger than the work area lowered; the layout is the real
+// client area's. A place on the screen stays as stored.
+TEST(CalendarWindow, StoredPlacesOpenOnTheScreenAtAUsableSize) {
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const auto pos = [](int left, int top, int width, int height) {
+    return "[env]\ncdt=0\n[pos]\nleft=" + std::to_string(left) + "\ntop=" + std::to_string(top) +
+           "\nwidth=" + std::to_string(width) + "\nheight=" + std::to_string(height) + "\n";
+  };
+  SIZE natural{};  // the outer size of the stored 300 x 330 on the screen
+  {
+    InProcessCalendar reference("place-reference", pos(200, 150, 300, 330));
+    RECT r{};
+    GetWindowRect(reference.window(), &r);
+    EXPECT_EQ(r.left, 200);
+    EXPECT_EQ(r.top, 150);
+    natural = {r.right - r.left, r.bottom - r.top};
+  }
+  const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
+  struct Case {
+    const char* what;
+    std::string ini;
+    bool keepsSize;  // the outer size is the reference's
+  } cases[] = {
+      {"a strip at the bottom right corner", pos(work.right - 13, work.bottom - 13, 300, 330), true},
+      {"far above and left", pos(-5000, -5000, 300, 330), true},
+      {"the caption above the screen", pos(200, -100, 300, 330), true},
+      {"too low for the month", pos(100, 100, 300, 117), false},
+      {"too small altogether", pos(100, 100, 20, 20), false},
+      {"a little larger than the work area", pos(0, 0, workWidth + 20, workHeight + 17), false},
+      {"far larger", pos(0, 0, 2000, 2000), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InProcessCalendar calendar("place", c.ini);
+    ASSERT_NE(calendar.window(), nullptr);
+    RECT r{};
+    GetWindowRect(calendar.window(), &r);
+    EXPECT_GE(r.left, work.left);
+    EXPECT_GE(r.top, work.top);
+    EXPECT_LE(r.right, work.right);
+    EXPECT_LE(r.bottom, work.bottom);
+    if (c.keepsSize) {
+      EXPECT_EQ(r.right - r.left, natural.cx);
+      EXPECT_EQ(r.bottom - r.top, natural.cy);
+    }
+    // Every day cell has room, and the layout is the client area the window really has.
+    EXPECT_GE(Globals().cellWidth, kMinCellWidth);
+    EXPECT_GE(Globals().cellHeight, kMinCellHeight);
+    RECT client{};
+    GetClientRect(calendar.window(), &client);
+    EXPECT_EQ(Globals().clientWidth, client.right);
+    EXPECT_EQ(Globals().clientHeight, client.bottom);
+    RECT status{};
+    GetWindowRect(Globals().statusBar, &status);
+    POINT bottom{0, client.bottom};
+    ClientToScreen(calendar.window(), &bottom);
+    EXPECT_EQ(status.bottom, bottom.y);
+  }
 }
 
 bool Greyed(HMENU menu, UINT item, UINT by) {
