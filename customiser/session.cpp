@@ -99,6 +99,7 @@ bool OpenSession(Session& s, HINSTANCE instance) {
     programFile.assign(s.live.views.path->programFile,
                        strnlen(s.live.views.path->programFile, kPathSlot));
   } else {
+    s.localeFlag = OwnLocaleFlag();
     // Written as the code page can (its short form if need be), as the calendar does.
     const AnsiPath module = ModulePathInAnsi(instance);
     if (!module.usable) {

@@ -262,4 +262,8 @@
 #define IDS_CUST_ICS 1621
 #define IDS_CUST_ICS_FILE 1622
 
+/* Drops, the subscription file's folder, the texts of the English face. */
+#define IDS_DROP_NOT_ICALENDAR 1940
+#define IDS_CUST_NO_FILE_FOLDER 1941
+
 #endif

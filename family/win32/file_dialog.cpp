@@ -10,7 +10,7 @@
 namespace mirt {
 
 bool ChooseFileName(HWND owner, FileDialogKind kind, const std::wstring& filter,
-                    const wchar_t* defaultExtension, std::wstring& file) {
+                    const wchar_t* defaultExtension, std::wstring& file, const wchar_t* title) {
   using Dialog = BOOL(WINAPI*)(LPOPENFILENAMEW);
   const bool open = kind == FileDialogKind::Open;
   const auto dialog =
@@ -29,6 +29,7 @@ bool ChooseFileName(HWND owner, FileDialogKind kind, const std::wstring& filter,
   info.lpstrFile = buffer;
   info.nMaxFile = MAX_PATH;
   info.lpstrDefExt = defaultExtension;
+  info.lpstrTitle = title;
   info.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
                (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
   if (!dialog(&info)) return false;

@@ -76,7 +76,7 @@ TEST(TextTwins, LoadTextTakesTheTableOfTheFlag) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(mirt::LoadText(c.id, c.localeFlag), c.text) << c.id << " " << c.localeFlag;
-  EXPECT_EQ(mirt::FormatText(IDS_CUST_OUT_OF_RANGE, L"x", 1, 9), L"「x」は 1 から 9 までの数にしてください.");
+  EXPECT_EQ(mirt::FormatText(IDS_CUST_OUT_OF_RANGE, L"x", 1, 9), L"「x」は 1 から 9 までの数にしてください。");
 }
 
 }  // namespace
