@@ -216,7 +216,7 @@ std::vector<OptionEntry> CalendarOptions() {
          [](const SharedViews& v) { return v.env->birthdayTune; }, kPathSlot);
   // The file to subscribe to: each calendar reads these two at start and at a reload.
   b.IniOnly("env", "ics", OptionKind::Switch, 1, EFFECT_CALENDAR_TEXTS);
-  b.IniOnly("env", "icsfile", OptionKind::FilePath, kPathSlot - 1, EFFECT_CALENDAR_TEXTS);
+  b.IniOnly("env", "icsfile", OptionKind::NewFile, kPathSlot - 1, EFFECT_CALENDAR_TEXTS);
 
   auto path = [](char (PathSection::*f)[kPathSlot]) {
     return [f](const SharedViews& v) { return (v.path->*f); };

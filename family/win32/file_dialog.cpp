@@ -13,6 +13,7 @@ bool ChooseFileName(HWND owner, FileDialogKind kind, const std::wstring& filter,
                     const wchar_t* defaultExtension, std::wstring& file, const wchar_t* title) {
   using Dialog = BOOL(WINAPI*)(LPOPENFILENAMEW);
   const bool open = kind == FileDialogKind::Open;
+  const bool save = kind == FileDialogKind::Save;
   const auto dialog =
       LateBound<Dialog>(L"comdlg32.dll", open ? "GetOpenFileNameW" : "GetSaveFileNameW");
   if (dialog == nullptr) return false;
@@ -31,7 +32,7 @@ bool ChooseFileName(HWND owner, FileDialogKind kind, const std::wstring& filter,
   info.lpstrDefExt = defaultExtension;
   info.lpstrTitle = title;
   info.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
-               (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
+               (open ? OFN_FILEMUSTEXIST : 0) | (save ? OFN_OVERWRITEPROMPT : 0);
   if (!dialog(&info)) return false;
   file = buffer;
   return true;

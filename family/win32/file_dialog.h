@@ -11,6 +11,7 @@ namespace mirt {
 enum class FileDialogKind {
   Open,  // an existing file
   Save,  // a file in an existing folder; replacing one asks first
+  Target,  // a file in an existing folder that the program rewrites whenever it needs: no question
 };
 
 // `filter` is a string table's text, its parts separated by '|' ("iCalendar (*.ics)|*.ics|");
