@@ -82,6 +82,7 @@ bool DispatchPopupCommand(HWND window, int command) {
   switch (command) {
     case IDM_PREV_MONTH_CALENDAR: StartCalendarForMonth(-1); return true;
     case IDM_NEXT_MONTH_CALENDAR: StartCalendarForMonth(1); return true;
+    case IDM_HELP_NOT_OPENED: TellHelpNotOpened(window); return true;
     default: return false;
   }
 }

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <shlobj.h>
@@ -128,6 +129,28 @@ class CommandsWin32 : public ::testing::Test {
     LRESULT result = SendMessageW(window_, message, command, 0);
     driver.join();
     return result;
+  }
+
+  // As WhileModal, for a command whose dialog or box comes later, from a message posted to
+  // the calendar: this thread goes on dispatching until the driver is done.
+  void WhilePumping(UINT message, WPARAM command, const std::function<void()>& drive) {
+    std::atomic<bool> done{false};
+    std::thread driver([&] {
+      drive();
+      WaitUntil([&] {
+        HWND left = ThreadDialog([](HWND) { return true; });
+        if (left != nullptr) PostMessageW(left, WM_COMMAND, IDCANCEL, 0);
+        return left == nullptr;
+      });
+      done = true;
+    });
+    SendMessageW(window_, message, command, 0);
+    MSG msg;
+    while (!done) {
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+      Sleep(10);
+    }
+    driver.join();
   }
 
   // A dialog or message box of the calendar's thread.
@@ -863,21 +886,27 @@ TEST_F(CommandsWin32, HelpThatCannotBeOpenedSaysSoWithItsPath) {
   const fs::path page = folder_->Path() / "mirt95.html";
   const fs::path aside = folder_->Path() / "mirt95.html.aside";
   const std::wstring handler = (folder_->Path() / "help handler.exe").wstring();
+  const std::wstring failing = folder_->StandIn("failing viewer.exe").wstring();
   const struct {
     const char* what;
-    std::wstring handler;  // empty: the system's handler for the page
+    std::wstring handler;
     bool pageThere;
-    WPARAM command;
+    UINT message;  // the help command of the system menu, or F1
   } cases[] = {
       {"no program to open the page", (folder_->Path() / "no such viewer.exe").wstring(), true,
-       IDM_HELP},
-      {"no page", handler, false, IDM_HELP},
+       WM_SYSCOMMAND},
+      {"no page", handler, false, WM_SYSCOMMAND},
+      {"no page, F1", handler, false, WM_KEYDOWN},
+      // A program that starts but ends at once without opening the page (a browser
+      // launcher that finds no browser): told as well, not left silent.
+      {"a program that cannot open the page", failing, true, WM_SYSCOMMAND},
+      {"a program that cannot open the page, F1", failing, true, WM_KEYDOWN},
   };
   for (const auto& c : cases) {
     SetEnvironmentVariableW(L"MIRT_HELP_HANDLER", c.handler.c_str());
     if (!c.pageThere) fs::rename(page, aside);
     std::wstring text;
-    WhileModal(WM_SYSCOMMAND, c.command, [&] {
+    WhilePumping(c.message, c.message == WM_KEYDOWN ? VK_F1 : IDM_HELP, [&] {
       HWND box = WaitForBox(window_);
       ASSERT_NE(box, nullptr) << c.what;
       wchar_t shown[1024] = {};
@@ -888,7 +917,8 @@ TEST_F(CommandsWin32, HelpThatCannotBeOpenedSaysSoWithItsPath) {
     if (!c.pageThere) fs::rename(aside, page);
     EXPECT_NE(text.find(L"ヘルプを開けませんでした"), std::wstring::npos) << c.what;
     EXPECT_NE(text.find(page.wstring()), std::wstring::npos) << c.what << ": " << Slash(page);
-    EXPECT_NE(text.find(mirt::test::SystemMessage(ERROR_FILE_NOT_FOUND)), std::wstring::npos) << c.what;
+    EXPECT_NE(text.find(mirt::test::SystemMessage(ERROR_FILE_NOT_FOUND)), std::wstring::npos)
+        << c.what << ": " << Narrow(text);
   }
   SetEnvironmentVariableW(L"MIRT_HELP_HANDLER", handler.c_str());
   // F1 reaches the same help: with the page and its handler back, no box.
