@@ -41,7 +41,7 @@ bool EditorSections::Open(std::string& problem) {
   std::vector<std::string> refused;
   if (module.ansi.size() >= MAX_PATH ||
       !FillSettingsSections(SystemProfileStore(), module.ansi.c_str(), metrics, views_, &refused)) {
-    problem = BuildPathRefusalText(true, {});
+    problem = BuildPathRefusalText(true, {}, OwnLocaleFlag());
     return false;
   }
   SetTodayFromClock(*views_.day);
