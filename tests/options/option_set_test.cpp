@@ -51,10 +51,10 @@ class OptionSetTest : public ::testing::Test {
     c.folderExists = [](const std::string& p) { return fs::is_directory(p); };
     c.faceInstalled = [](const std::string& f) { return f == "Arial" || f == "IPAGothic"; };
     c.pathWritable = [](const std::string& p) { return p.find('\x81') == std::string::npos; };
-    // 3: the system's "path not found"; a name without a folder lies in the program's
-    c.fileFolderError = [](const std::string& p) -> unsigned long {
-      const fs::path folder = fs::path(p).parent_path();
-      return folder.empty() || fs::is_directory(folder) ? 0 : 3;
+    // 3: the system's "path not found", for a missing folder of the test's own; other
+    // folders (another drive, the program's for a bare name) count as there.
+    c.fileFolderError = [dir = dir_.string()](const std::string& p) -> unsigned long {
+      return p.rfind(dir, 0) == 0 && !fs::is_directory(fs::path(p).parent_path()) ? 3 : 0;
     };
     return c;
   }
