@@ -53,7 +53,7 @@ std::string AddToBlock(std::string bytes, int number, const std::vector<Wanted>&
 }  // namespace
 
 ImportWrite WriteEntries(const PathSection& path, const std::vector<std::vector<PlannedEntry>>& plan,
-                         BlockFileStore& store, const UnderFileLock& underLock) {
+                         FileStore& store, const UnderFileLock& underLock) {
   ImportWrite result;
   // Per file, per day block, the entries in the order of the events.
   std::map<std::string, std::map<int, std::vector<Wanted>>> files;

@@ -33,7 +33,7 @@ struct ImportWrite {
 using UnderFileLock = std::function<bool(const std::function<void()>&)>;
 
 ImportWrite WriteEntries(const PathSection& path, const std::vector<std::vector<PlannedEntry>>& plan,
-                         BlockFileStore& store, const UnderFileLock& underLock);
+                         FileStore& store, const UnderFileLock& underLock);
 
 }  // namespace mirt::ical
 

@@ -8,7 +8,7 @@
 #include "engine/base/sjis_literal.h"
 #include "engine/base/sjis_text.h"
 #include "engine/mirtcore.h"
-#include "holidays/holiday_law.h"
+#include "holidays/day_facts.h"
 #include "list/list_builder.h"
 #include "list/list_content.h"
 #include "schedule/day_range.h"
@@ -88,25 +88,17 @@ std::string DateLine(int year, int month, int day, int localeFlag, const TipWord
   return line;
 }
 
-std::string HolidayName(const DatSection& dat, int year, int month, int day) {
-  const int weekday = WeekdayOf(year, month, day);
-  const DateRecord date{day, month, year, weekday, 0, 0};
-  char name[32] = "";
-  if (ClassifyHoliday(dat, &date, name, weekday == 1 ? 1 : 0) == 0) return "";
-  return name;
-}
-
-void AddLunarLine(std::string& text, int year, int month, int day, int localeFlag,
+void AddLunarLine(std::string& text, const DayFacts& facts, int localeFlag,
                   const TipWords& words) {
-  int leap = 0, lunarMonth = 0, lunarDay = 0;
-  if (GetLunarDate(year, month, day, &leap, &lunarMonth, &lunarDay) != 1) return;
+  if (!facts.lunarDate) return;
   std::string line = words.lunar;
-  if (leap) line += words.leap;
+  if (facts.lunarLeap) line += words.leap;
   char numbers[32];
   if (localeFlag == 0) {
-    std::snprintf(numbers, sizeof numbers, "%d%s%d%s", lunarMonth, kMonthWord, lunarDay, kDayWord);
+    std::snprintf(numbers, sizeof numbers, "%d%s%d%s", facts.lunarMonth, kMonthWord,
+                  facts.lunarDay, kDayWord);
   } else {
-    std::snprintf(numbers, sizeof numbers, "%d/%d", lunarMonth, lunarDay);
+    std::snprintf(numbers, sizeof numbers, "%d/%d", facts.lunarMonth, facts.lunarDay);
   }
   line += numbers;
   AddLine(text, line);
@@ -172,14 +164,11 @@ std::string BuildDayTipText(const SharedViews& views, int year, int month, int d
   const int localeFlag = views.mirt->localeFlag;
   const TipWords& words = localeFlag == 0 ? kJapaneseWords : kWesternWords;
   std::string text = DateLine(year, month, day, localeFlag, words);
-  const std::string holiday = HolidayName(*views.dat, year, month, day);
-  if (!holiday.empty()) AddLine(text, holiday);
-  const char* rokuyou = GetRokuyouName(year, month, day);
-  if (rokuyou != nullptr && rokuyou[0] != '\0') AddLine(text, std::string(words.rokuyou) + rokuyou);
-  AddLunarLine(text, year, month, day, localeFlag, words);
-  DayKoyomi koyomi{};
-  GetDayKoyomi(year, month, day, &koyomi);
-  AddKoyomiLines(text, koyomi, words);
+  const DayFacts facts = FactsOfDay(*views.dat, year, month, day);
+  if (!facts.holidayName.empty()) AddLine(text, facts.holidayName);
+  if (!facts.rokuyou.empty()) AddLine(text, std::string(words.rokuyou) + facts.rokuyou);
+  AddLunarLine(text, facts, localeFlag, words);
+  AddKoyomiLines(text, facts.koyomi, words);
   AddEntryLines(text, views, year, month, day);
   return text;
 }

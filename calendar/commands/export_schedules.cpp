@@ -9,12 +9,13 @@
 #include "calendar/base/resource_text.h"
 #include "family/slot_text.h"
 #include "engine/base/civil.h"
+#include "engine/base/iso_date.h"
+#include "family/win32/ansi_path.h"
 #include "family/win32/family_text.h"
 #include "family/win32/file_dialog.h"
 #include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
-#include "mirtcal/arguments.h"
-#include "mirtcal/ics_export.h"
+#include "ical/export/ics_export.h"
 #include "resources/dialog_ids.h"
 #include "resources/resource_ids.h"
 #include "resources/text_ids.h"
@@ -84,11 +85,9 @@ INT_PTR CALLBACK ExportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         for (const Box& b : kBoxes) any |= (read.*b.flag = IsDlgButtonChecked(dialog, b.id) == BST_CHECKED);
         read.from = ItemText(dialog, IDC_EXPORT_FROM);
         read.to = ItemText(dialog, IDC_EXPORT_TO);
-        mirtcal::Ymd from{}, to{};
-        std::string problem;
-        const bool dates = mirtcal::ParseDateArgument("FROM", read.from, from, problem) &&
-                           mirtcal::ParseDateArgument("TO", read.to, to, problem) &&
-                           read.from <= read.to;
+        std::int64_t from = 0, to = 0;
+        const bool dates = ReadIsoDate(read.from, from) == IsoDateFault::None &&
+                           ReadIsoDate(read.to, to) == IsoDateFault::None && from <= to;
         if (!any || !dates) {
           TellUser(dialog, BoxKind::Warning, any ? IDS_EXPORT_BAD_RANGE : IDS_EXPORT_NO_KIND,
                    BoxOptions::Caption(LoadWideString(IDS_EXPORT_CAPTION)));
@@ -112,18 +111,6 @@ bool ChooseTarget(HWND owner, std::wstring& file) {
                         file, title.c_str());
 }
 
-// The path in the ANSI code page the export opens it with; false when it has characters
-// that code page lacks.
-bool AnsiPath(const std::wstring& wide, std::string& ansi) {
-  BOOL lossy = FALSE;
-  const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, nullptr, 0,
-                                    nullptr, &lossy);
-  if (n <= 0 || lossy) return false;
-  ansi.assign(static_cast<std::size_t>(n - 1), '\0');
-  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, ansi.data(), n, nullptr, nullptr);
-  return true;
-}
-
 }  // namespace
 
 void RunExportCommand(HWND owner) {
@@ -142,11 +129,11 @@ void RunExportCommand(HWND owner) {
   std::wstring file;
   if (!ChooseTarget(owner, file)) return;
 
-  std::string target;
+  const AnsiPath target = AnsiPathForWriting(file);
   unsigned long failure = ERROR_INVALID_NAME;
   int replaced = 0;
-  if (AnsiPath(file, target)) {
-    mirtcal::IcsRequest request;
+  if (target.usable) {
+    ical::IcsRequest request;
     request.holidays = choice.holidays;
     request.rokuyou = choice.rokuyou;
     request.lunar = choice.lunar;
@@ -154,13 +141,10 @@ void RunExportCommand(HWND owner) {
     request.daysOff = choice.daysOff;
     request.schedules = choice.schedules;
     request.birthdays = choice.birthdays;
-    mirtcal::Ymd from{}, to{};
-    std::string problem;
-    mirtcal::ParseDateArgument("FROM", choice.from, from, problem);
-    mirtcal::ParseDateArgument("TO", choice.to, to, problem);
-    failure = mirtcal::WriteIcsExportFile(target, g.views, request,
-                                          DaysFromCivil(from.year, from.month, from.day),
-                                          DaysFromCivil(to.year, to.month, to.day), &replaced);
+    std::int64_t from = 0, to = 0;
+    ReadIsoDate(choice.from, from);
+    ReadIsoDate(choice.to, to);
+    failure = ical::WriteIcsExportFile(target.ansi, g.views, request, from, to, &replaced);
   }
   // The export's boxes are named after it, as its dialog is.
   BoxOptions options = BoxOptions::Caption(LoadWideString(IDS_EXPORT_CAPTION));
@@ -170,7 +154,7 @@ void RunExportCommand(HWND owner) {
     return;
   }
   std::wstring text = LoadWideString(IDS_EXPORT_DONE) + L"\r\n" + file;
-  if (replaced > 0) text += L"\r\n" + FormatText(IDS_EXPORT_REPLACED, replaced);
+  if (replaced > 0) text += L"\r\n" + FormatTextIn(g.views.mirt->localeFlag, IDS_EXPORT_REPLACED, replaced);
   TellUser(owner, BoxKind::Information, text, options);
 }
 

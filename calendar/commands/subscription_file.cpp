@@ -10,7 +10,7 @@
 #include "engine/base/civil.h"
 #include "family/slot_text.h"
 #include "family/win32/tell_user.h"
-#include "mirtcal/ics_export.h"
+#include "ical/export/ics_export.h"
 #include "resources/text_ids.h"
 
 namespace mirt {
@@ -93,9 +93,9 @@ void WriteSubscriptionFile(HWND owner) {
   const DateRecord& today = g.views.day->today;
   const std::int64_t firstYear = today.year - 1 < 1583 ? 1583 : today.year - 1;
   const std::int64_t lastYear = today.year + 2 > 9999 ? 9999 : today.year + 2;
-  mirtcal::IcsRequest request;
+  ical::IcsRequest request;
   request.daysOff = request.schedules = request.birthdays = true;
-  const unsigned long code = mirtcal::WriteIcsExportFile(
+  const unsigned long code = ical::WriteIcsExportFile(
       state.file, g.views, request, DayOf(firstYear, today.month, today.day),
       DayOf(lastYear, today.month, today.day), nullptr);
   if (code != 0) {

@@ -84,16 +84,32 @@ std::vector<std::wstring> LoadTexts(const std::vector<int>& ids) {
   return texts;
 }
 
-std::wstring FormatText(int id, ...) {
-  const std::wstring format = LoadText(id);
+namespace {
+
+std::wstring Filled(const std::wstring& format, va_list fields) {
   wchar_t text[1024];
-  va_list fields;
-  va_start(fields, id);
   // The length the whole text needs, which may pass the buffer: the text is cut there.
   const int length = vswprintf(text, std::size(text), format.c_str(), fields);
-  va_end(fields);
   if (length < 0) return format;
   return std::wstring(text, std::min(static_cast<std::size_t>(length), std::size(text) - 1));
+}
+
+}  // namespace
+
+std::wstring FormatText(int id, ...) {
+  va_list fields;
+  va_start(fields, id);
+  std::wstring text = Filled(LoadText(id), fields);
+  va_end(fields);
+  return text;
+}
+
+std::wstring FormatTextIn(int localeFlag, int id, ...) {
+  va_list fields;
+  va_start(fields, id);
+  std::wstring text = Filled(LoadText(id, localeFlag), fields);
+  va_end(fields);
+  return text;
 }
 
 }  // namespace mirt

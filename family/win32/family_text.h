@@ -36,6 +36,8 @@ const DLGTEMPLATE* FamilyDialog(const wchar_t* name, int localeFlag);
 
 // Text `id` with its printf-style fields (%ls, %d ...) filled in; at most 1023 characters.
 std::wstring FormatText(int id, ...);
+// The same in the language of `localeFlag`.
+std::wstring FormatTextIn(int localeFlag, int id, ...);
 
 }  // namespace mirt
 

@@ -5,9 +5,25 @@
 
 #include <climits>
 
+#include "engine/base/file_read.h"
 #include "mirtcal/platform.h"
 
 namespace mirtcal {
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+bool NativePath(const std::string& argument, bool, std::string& native) {
+  native = argument;
+  return true;
+}
+
+std::string Utf8FromNativePath(const std::string& native) { return native; }
+
+bool ReadArgumentFile(const std::string& argument, std::string& bytes) {
+  return mirt::ReadWholeFile(argument, bytes);
+}
 
 std::string ProgramDirectory() {
   char path[PATH_MAX];
@@ -24,6 +40,8 @@ bool IsDirectory(const std::string& path) {
 }
 
 void PrepareUtf8Output() {}
+
+mirt::FileStore& FamilyFileStore() { return mirt::PlainFileStore(); }
 
 bool RunUnderFamilyFileLock(const std::function<void()>& change) {
   change();

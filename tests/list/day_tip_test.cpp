@@ -7,7 +7,7 @@
 
 #include "engine/mirtcore.h"
 #include "list/day_tip.h"
-#include "mirtcal/utf8_text.h"
+#include "engine/base/utf8_text.h"
 #include "schedule/file_names.h"
 #include "schedule/month_grid.h"
 #include "tests/schedule/schedule_fixture.h"
@@ -19,7 +19,7 @@ using fixture::Calendar;
 using fixture::DataDir;
 
 // The Shift-JIS text as UTF-8, so that a failure prints readable lines.
-std::string Utf8Of(const std::string& sjis) { return mirtcal::Utf8FromSjis(sjis); }
+std::string Utf8Of(const std::string& sjis) { return mirt::Utf8FromSjis(sjis); }
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;

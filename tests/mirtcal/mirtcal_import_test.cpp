@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,13 +80,67 @@ TEST(MirtcalImport, WhatIsImportedIsExportedAgain) {
   r = RunTool(mirtcal::RunIcsCommand,
           {"2026-01-01", "2026-01-31", "--dir", folder.Data(), "--schedules", "--no-holidays"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(r.out.find("SUMMARY:10:30 standup\r\n"), std::string::npos);  // 01:30 UTC in JST
+  // 01:30 UTC is 10:30 in Japan: a timed event again, its time out of the summary.
+  EXPECT_NE(r.out.find("DTSTART;TZID=Asia/Tokyo:20260105T103000\r\nTRANSP:OPAQUE\r\n"
+                       "SUMMARY:standup\r\n"),
+            std::string::npos);
   std::size_t swims = 0;
   for (std::size_t at = 0; (at = r.out.find("SUMMARY:swim\r\n", at)) != std::string::npos; ++at) ++swims;
   EXPECT_EQ(swims, 4u);  // the Wednesdays of January from the 7th
   r = RunTool(mirtcal::RunImportCommand,
           {ics, "--dir", folder.Data(), "--from", "2025-06-01", "--to", "2026-03-31"});
   EXPECT_EQ(r.out, "imported 0, already there 2, refused 0\n");
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> FolderBytes(const std::string& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& f : std::filesystem::directory_iterator(dir)) {
+    std::ifstream in(f.path(), std::ios::binary);
+    files[f.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+// Shift-JIS fixture lines of every kind: a tab, a timed line, a moved monthly entry,
+// birthdays with and without a year.
+const std::pair<const char*, const char*> kEveryKind[] = {
+    {"sch20268.cal", ":11\r\n10:00 \x89\xEF\x8B\x63\r\nA\tB\r\n:20\r\nplain\r\n"},  // 会議
+    {"schyear8.cal", ":15\r\nyearly one\r\n"},
+    {"schedule.cal", ":10\r\nmonthly one\r\n"},
+    {"schedulf.cal", ":15\r\nmoved later\r\n"},
+    {"schedulw.cal", ":3\r\nweekly one\r\n"},
+    {"birthda8.cal", ":17 1955\r\nSuzuki\r\n:17\r\nSato\r\n"},
+};
+
+TEST(MirtcalImport, ItsOwnExportIntoItsOwnFolderChangesNoByte) {
+  Folder folder;
+  for (const auto& [name, bytes] : kEveryKind)
+    std::ofstream(folder.Data() + "/" + name, std::ios::binary) << bytes;
+  Result r = RunTool(mirtcal::RunIcsCommand,
+                     {"2026-07-01", "2026-09-30", "--dir", folder.Data(), "--rokuyou", "--lunar",
+                      "--koyomi", "--days-off", "--schedules", "--birthdays"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string ics = folder.Write("export.ics", r.out);
+  const auto before = FolderBytes(folder.Data());
+  r = RunTool(mirtcal::RunImportCommand,
+              {ics, "--dir", folder.Data(), "--from", "2026-07-01", "--to", "2026-09-30"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out.rfind("imported 0, ", 0), 0u) << r.out;
+  EXPECT_EQ(FolderBytes(folder.Data()), before);
+
+  // Into another folder the entries come, the calendar's own facts (山の日 among them) not.
+  const std::string other = folder.Data() + "/../other";
+  std::filesystem::create_directories(other);
+  r = RunTool(mirtcal::RunImportCommand,
+              {ics, "--dir", other, "--from", "2026-07-01", "--to", "2026-09-30"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto imported = FolderBytes(other);
+  ASSERT_EQ(imported.count("sch20268.cal"), 1u);
+  const std::string& august = imported.at("sch20268.cal");
+  EXPECT_NE(august.find("plain\r\n"), std::string::npos);
+  EXPECT_EQ(august.find("\x8E\x52\x82\xCC\x93\xFA"), std::string::npos) << august;  // 山の日
 }
 
 // A folder made through the narrow API, its name the bytes as they stand.
@@ -110,7 +165,8 @@ TEST(MirtcalImport, TakesDirAsTheArgumentsSpellItAndRefusesAFileThere) {
   r = RunTool(mirtcal::RunIcsCommand,
               {"2026-01-01", "2026-01-31", "--dir", named, "--schedules", "--no-holidays"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(r.out.find("SUMMARY:10:30 standup\r\n"), std::string::npos);
+  EXPECT_NE(r.out.find("DTSTART;TZID=Asia/Tokyo:20260105T103000\r\n"), std::string::npos);
+  EXPECT_NE(r.out.find("SUMMARY:standup\r\n"), std::string::npos);
 
   for (mirtcal::CommandFunction command : {mirtcal::RunImportCommand, mirtcal::RunIcsCommand}) {
     const bool import = command == mirtcal::RunImportCommand;

@@ -14,11 +14,11 @@
 #include "engine/mirtcore.h"
 #include "family/sections_layout.h"
 #include "family/settings.h"
-#include "mirtcal/utf8_text.h"
+#include "engine/base/utf8_text.h"
 
 namespace {
 
-using mirtcal::Utf8FromSjis;
+using mirt::Utf8FromSjis;
 
 DateRecord Date(int y, int m, int d) { return {d, m, y, WeekdayOf(y, m, d), 0, 0}; }
 

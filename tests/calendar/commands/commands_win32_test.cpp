@@ -199,7 +199,13 @@ class CommandsWin32 : public ::testing::Test {
     GetDlgItemTextW(dialog, id, text, 1024);
     return text;
   }
-  static std::wstring BoxText(HWND box) { return Text(box, 0xFFFF); }
+  // A message box's whole text, however long.
+  static std::wstring BoxText(HWND box) {
+    HWND text = GetDlgItem(box, 0xFFFF);
+    std::wstring out(static_cast<std::size_t>(GetWindowTextLengthW(text)) + 1, L'\0');
+    out.resize(static_cast<std::size_t>(GetWindowTextW(text, out.data(), static_cast<int>(out.size()))));
+    return out;
+  }
   static void Press(HWND dialog, int id) { PostMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
   static void Key(HWND control, WPARAM key) {
     SendMessageW(control, WM_KEYDOWN, key, 0);
@@ -558,6 +564,24 @@ std::string OneOffFile(const fs::path& dir, const ImportDay& d) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The files as Explorer hands them to a window it drops them on.
+HGLOBAL DropOf(const std::vector<fs::path>& paths) {
+  std::wstring files;
+  for (const fs::path& p : paths) {
+    files += p.wstring();
+    files += L'\0';
+  }
+  files += L'\0';
+  HGLOBAL drop = GlobalAlloc(GHND, sizeof(DROPFILES) + files.size() * sizeof(wchar_t));
+  auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), files.data(),
+              files.size() * sizeof(wchar_t));
+  GlobalUnlock(drop);
+  return drop;
+}
+
 TEST_F(CommandsWin32, ImportFromTheSystemMenuAddsTheEntriesAndTheMarksFollow) {
   const ImportDay d = TenDaysAfterToday();
   Select(d.year, d.month, d.day);
@@ -602,19 +626,8 @@ TEST_F(CommandsWin32, ADroppedIcsFileImportsTheSameWayAndOthersAreToldInOneBox) 
   folder_->Write("dropped.ics", ImportCalendarText(d, "Dropped entry", false));
   folder_->Write("dropped.txt", ImportCalendarText(d, "Not a calendar file", false));
   folder_->Write("notes.doc", "not a calendar either");
-  std::wstring files;
-  for (const char* name : {"dropped.txt", "dropped.ics", "notes.doc"}) {
-    files += (folder_->Path() / name).wstring();
-    files += L'\0';
-  }
-  files += L'\0';
-  HGLOBAL drop = GlobalAlloc(GHND, sizeof(DROPFILES) + files.size() * sizeof(wchar_t));
-  auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
-  header->pFiles = sizeof(DROPFILES);
-  header->fWide = TRUE;
-  std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), files.data(),
-              files.size() * sizeof(wchar_t));
-  GlobalUnlock(drop);
+  HGLOBAL drop = DropOf({folder_->Path() / "dropped.txt", folder_->Path() / "dropped.ics",
+                         folder_->Path() / "notes.doc"});
   std::vector<std::wstring> boxTexts;
   WhileModal(WM_DROPFILES, reinterpret_cast<WPARAM>(drop), [&] {
     for (int i = 0; i < 2; ++i) {
@@ -638,6 +651,64 @@ TEST_F(CommandsWin32, ADroppedIcsFileImportsTheSameWayAndOthersAreToldInOneBox) 
   EXPECT_NE(file.find("Dropped entry\r\n"), std::string::npos);
   EXPECT_EQ(file.find("Not a calendar file"), std::string::npos);
   EXPECT_TRUE(fs::exists(folder_->Path() / "dropped.txt"));
+}
+
+// The import's box words each refusal in the calendar's language: a Japanese calendar's
+// in Japanese, an English calendar's in English, a broken file's reason too.
+TEST_F(CommandsWin32, ImportBoxWordsTheReasonsInTheCalendarsLanguage) {
+  const ImportDay d = DaysAfterToday(50);  // a day no other test writes
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d%02d%02d", d.year, d.month, d.day);
+  const std::string day = std::string("DTSTART;VALUE=DATE:") + date + "\r\n";
+  folder_->Write("reasons.ics",
+                 "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:time@example.jp\r\nDTSTART:2026\r\n"
+                 "END:VEVENT\r\nBEGIN:VEVENT\r\nUID:zone@example.jp\r\n"
+                 "DTSTART;TZID=Nowhere/Land:20260105T100000\r\nEND:VEVENT\r\n"
+                 "BEGIN:VEVENT\r\n" + day + "RRULE:FREQ=HOURLY\r\nEND:VEVENT\r\n"
+                 "END:VCALENDAR\r\n");
+  folder_->Write("broken.ics", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nEND:VCALENDAR\r\n");
+  struct Language {
+    int localeFlag;
+    const wchar_t* caption;
+    std::vector<std::wstring> reasons;  // of reasons.ics, then of broken.ics
+  };
+  const Language languages[] = {
+      {0, L"予定の取り込み",
+       {L"time@example.jp: DTSTART の「2026」が読めません。",
+        L"zone@example.jp: 時間帯 Nowhere/Land はファイルに定義がなく、知らない時間帯です。",
+        L"(UID なし、11 行目): RRULE の FREQ=HOURLY には対応していません。",
+        L"3 行目: END:VCALENDAR は VEVENT を閉じていません。"}},
+      {1, L"Import schedules",
+       {L"time@example.jp: DTSTART '2026' cannot be read",
+        L"zone@example.jp: time zone Nowhere/Land is not defined in the file and not known",
+        L"(no UID, line 11): RRULE FREQ=HOURLY is not supported",
+        L"line 3: END:VCALENDAR does not close VEVENT"}},
+  };
+  int& localeFlag = Globals().views.mirt->localeFlag;
+  const int before = localeFlag;
+  for (const Language& language : languages) {
+    localeFlag = language.localeFlag;
+    std::vector<std::wstring> texts;
+    WhileModal(WM_DROPFILES,
+               reinterpret_cast<WPARAM>(DropOf({folder_->Path() / "reasons.ics",
+                                                folder_->Path() / "broken.ics"})),
+               [&] {
+                 for (int box = 0; box < 2; ++box) {
+                   HWND shown = WaitForDialog(language.caption);
+                   ASSERT_NE(shown, nullptr);
+                   texts.push_back(BoxText(shown));
+                   Press(shown, IDOK);
+                   WaitUntil([&] { return !IsWindow(shown); });
+                 }
+               });
+    ASSERT_EQ(texts.size(), 2u);
+    for (std::size_t i = 0; i < language.reasons.size(); ++i) {
+      const std::wstring& text = texts[i < 3 ? 0 : 1];
+      EXPECT_NE(text.find(language.reasons[i]), std::wstring::npos)
+          << language.localeFlag << ": " << Narrow(text);
+    }
+  }
+  localeFlag = before;
 }
 
 TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {
@@ -721,8 +792,9 @@ TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {
   std::ifstream in(target.string(), std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
   std::vector<mirt::ical::Component> calendars;
-  std::string problem;
-  ASSERT_TRUE(mirt::ical::ReadCalendars(bytes, calendars, problem)) << problem;
+  mirt::ical::Reason problem;
+  ASSERT_TRUE(mirt::ical::ReadCalendars(bytes, calendars, problem))
+      << static_cast<int>(problem.code);
   std::vector<std::string> summaries, uids;
   for (const mirt::ical::Component& c : calendars[0].children) {
     if (c.name != "VEVENT") continue;

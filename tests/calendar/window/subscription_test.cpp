@@ -80,7 +80,7 @@ bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) !
 // Whether the file (when it exists) holds an event with that summary.
 bool HasSummary(const std::string& bytes, const std::string& summary) {
   std::vector<ical::Component> calendars;
-  std::string problem;
+  ical::Reason problem;
   if (!ical::ReadCalendars(bytes, calendars, problem) || calendars.empty()) return false;
   for (const ical::Component& c : calendars[0].children)
     if (c.name == "VEVENT" && c.Find("SUMMARY") && c.Find("SUMMARY")->value == summary) return true;

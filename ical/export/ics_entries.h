@@ -1,20 +1,20 @@
 // The schedule and birthday entries of a range of days, each with the days it falls on,
 // gathered day by day by the rules the calendar's list reads the files with, so that the
 // export shows what the list shows.
-#ifndef MIRTCAL_ICS_ENTRIES_H
-#define MIRTCAL_ICS_ENTRIES_H
+#ifndef MIRT_ICAL_EXPORT_ICS_ENTRIES_H
+#define MIRT_ICAL_EXPORT_ICS_ENTRIES_H
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "mirtcal/ics_writer.h"
+#include "ical/export/ics_writer.h"
 #include "schedule/day_match.h"
 #include "schedule/day_range.h"
 #include "schedule/family_files.h"
 
-namespace mirtcal {
+namespace mirt::ical {
 
 class EntryGatherer {
  public:
@@ -43,6 +43,6 @@ class EntryGatherer {
   std::vector<EntryEvent> events_;
 };
 
-}  // namespace mirtcal
+}  // namespace mirt::ical
 
 #endif

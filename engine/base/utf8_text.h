@@ -1,12 +1,12 @@
 // Output text for a terminal: the engine's Shift-JIS converted to UTF-8, and the number
 // of terminal columns a Shift-JIS text takes.
-#ifndef MIRTCAL_UTF8_TEXT_H
-#define MIRTCAL_UTF8_TEXT_H
+#ifndef MIRT_ENGINE_BASE_UTF8_TEXT_H
+#define MIRT_ENGINE_BASE_UTF8_TEXT_H
 
 #include <string>
 #include <string_view>
 
-namespace mirtcal {
+namespace mirt {
 
 // Code page 932 to UTF-8; a byte or pair that is not a character becomes U+FFFD.
 std::string Utf8FromSjis(std::string_view sjis);
@@ -17,6 +17,6 @@ std::string Utf8FromSjis(std::string_view sjis, int& replaced);
 // Columns: 2 for a double-byte character, 1 for any other byte.
 int DisplayWidth(std::string_view sjis);
 
-}  // namespace mirtcal
+}  // namespace mirt
 
 #endif

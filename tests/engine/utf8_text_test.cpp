@@ -1,12 +1,12 @@
 // The code page 932 to UTF-8 conversion and the terminal width of Shift-JIS text.
 #include <gtest/gtest.h>
 
-#include "mirtcal/utf8_text.h"
+#include "engine/base/utf8_text.h"
 
 namespace {
 
-using mirtcal::DisplayWidth;
-using mirtcal::Utf8FromSjis;
+using mirt::DisplayWidth;
+using mirt::Utf8FromSjis;
 
 TEST(Utf8Text, ConvertsCodePage932) {
   struct Case {

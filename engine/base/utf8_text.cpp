@@ -1,10 +1,10 @@
 // Code page 932 to UTF-8 through the engine's decoding table.
-#include "mirtcal/utf8_text.h"
+#include "engine/base/utf8_text.h"
 
 #include "engine/base/sjis_decode.h"
 #include "engine/base/sjis_text.h"
 
-namespace mirtcal {
+namespace mirt {
 
 namespace {
 
@@ -33,8 +33,8 @@ std::string Utf8FromSjis(std::string_view sjis, int& replaced) {
   out.reserve(sjis.size() * 3 / 2);
   for (std::size_t i = 0; i < sjis.size();) {
     std::size_t bytes = 1;
-    const char32_t c = mirt::SjisCharAt(sjis, i, &bytes);
-    if (c == mirt::kNotSjis) ++replaced;
+    const char32_t c = SjisCharAt(sjis, i, &bytes);
+    if (c == kNotSjis) ++replaced;
     AppendUtf8(out, c);
     i += bytes;
   }
@@ -44,7 +44,7 @@ std::string Utf8FromSjis(std::string_view sjis, int& replaced) {
 int DisplayWidth(std::string_view sjis) {
   int width = 0;
   for (std::size_t i = 0; i < sjis.size(); ++i) {
-    if (mirt::IsSjisLeadByte(static_cast<unsigned char>(sjis[i])) && i + 1 < sjis.size()) {
+    if (IsSjisLeadByte(static_cast<unsigned char>(sjis[i])) && i + 1 < sjis.size()) {
       width += 2;
       ++i;
     } else {
@@ -54,4 +54,4 @@ int DisplayWidth(std::string_view sjis) {
   return width;
 }
 
-}  // namespace mirtcal
+}  // namespace mirt

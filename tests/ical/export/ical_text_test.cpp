@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "mirtcal/ical_text.h"
+#include "ical/export/ical_text.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(IcalText, EscapesWhatTextValuesEscape) {
   for (const Case& c : cases) {
     std::string out;
     int replaced = 0;
-    mirtcal::AppendIcalText(out, c.in, replaced);
+    mirt::ical::AppendIcalText(out, c.in, replaced);
     EXPECT_EQ(out, c.out) << c.in;
     EXPECT_EQ(replaced, c.replaced) << c.in;
   }
@@ -44,7 +44,7 @@ TEST(IcalText, FoldsAt75OctetsWithoutSplittingACharacter) {
   };
   for (const Case& c : cases) {
     std::string out;
-    mirtcal::AppendContentLine(out, c.line);
+    mirt::ical::AppendContentLine(out, c.line);
     EXPECT_EQ(out, c.folded) << c.line;
   }
 }

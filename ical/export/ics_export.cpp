@@ -1,6 +1,6 @@
 // The iCalendar text of a range of days, as `mirtcal ics` and the calendar's export write
 // it. No stream: the text is built in memory and written by the caller.
-#include "mirtcal/ics_export.h"
+#include "ical/export/ics_export.h"
 
 #include <cstring>
 #include <string>
@@ -10,16 +10,17 @@
 #include "engine/base/civil.h"
 #include "engine/base/file_replace.h"
 #include "engine/mirtcore.h"
+#include "holidays/day_facts.h"
 #include "holidays/day_off.h"
 #include "holidays/holiday_law.h"
 #include "holidays/holiday_table.h"
-#include "mirtcal/ics_entries.h"
-#include "mirtcal/ics_writer.h"
-#include "mirtcal/koyomi_events.h"
-#include "mirtcal/utf8_text.h"
+#include "ical/export/ics_entries.h"
+#include "ical/export/ics_writer.h"
+#include "ical/export/koyomi_events.h"
+#include "engine/base/utf8_text.h"
 #include "schedule/day_range.h"
 
-namespace mirtcal {
+namespace mirt::ical {
 
 namespace {
 
@@ -73,7 +74,7 @@ void WriteCalendar(IcsWriter& writer, const mirt::SharedViews& views, const IcsR
   };
   for (std::int64_t z = first; days.Next(d); ++z) {
     DateRecord record{d.day, d.month, d.year, d.weekday, 0, 0};
-    char name[24] = {};
+    char name[kHolidayNameBytes] = {};
     const int kind = mirt::ClassifyHoliday(*views.dat, &record, name, d.weekday == 1 ? 1 : 0);
     if (request.holidays && kind != mirt::HOLIDAY_NONE) {
       writer.DayEvent(dayUid("holiday-"), z, Utf8FromSjis(std::string_view(name, strnlen(name, sizeof name)),
@@ -106,7 +107,14 @@ void WriteCalendar(IcsWriter& writer, const mirt::SharedViews& views, const IcsR
     }
     if (request.schedules || request.birthdays) entries.Day(d, z);
   }
-  for (const EntryEvent& e : entries.Events()) writer.Entry(e, kRepeatAnchor);
+  bool zoneWritten = false;
+  for (const EntryEvent& e : entries.Events()) {
+    if (e.startMinutes && !zoneWritten) {
+      writer.TokyoZone();
+      zoneWritten = true;
+    }
+    writer.Entry(e, kRepeatAnchor);
+  }
   writer.EndCalendar();
 }
 
@@ -128,4 +136,4 @@ unsigned long WriteIcsExportFile(const std::string& target, const mirt::SharedVi
   return mirt::WriteFileReplacing(target.c_str(), text);
 }
 
-}  // namespace mirtcal
+}  // namespace mirt::ical

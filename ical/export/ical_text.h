@@ -1,12 +1,12 @@
 // iCalendar content lines: TEXT values escaped, lines folded at 75 octets without splitting
 // a UTF-8 character, each ended by CR LF.
-#ifndef MIRTCAL_ICAL_TEXT_H
-#define MIRTCAL_ICAL_TEXT_H
+#ifndef MIRT_ICAL_EXPORT_ICAL_TEXT_H
+#define MIRT_ICAL_EXPORT_ICAL_TEXT_H
 
 #include <string>
 #include <string_view>
 
-namespace mirtcal {
+namespace mirt::ical {
 
 inline constexpr std::size_t kFoldOctets = 75;
 
@@ -19,6 +19,6 @@ void AppendIcalText(std::string& out, std::string_view utf8, int& replaced);
 // space), each ended by CR LF.
 void AppendContentLine(std::string& out, std::string_view line);
 
-}  // namespace mirtcal
+}  // namespace mirt::ical
 
 #endif

@@ -1,12 +1,12 @@
 // The term, 雑節 and moon phase events of a day, from the engine's facts of the day.
-#include "mirtcal/koyomi_events.h"
+#include "ical/export/koyomi_events.h"
 
 #include <string>
 
 #include "engine/mirtcore.h"
-#include "mirtcal/utf8_text.h"
+#include "engine/base/utf8_text.h"
 
-namespace mirtcal {
+namespace mirt::ical {
 
 namespace {
 
@@ -38,4 +38,4 @@ void WriteKoyomiEvents(IcsWriter& writer, std::int64_t dayCount, int year, int m
   }
 }
 
-}  // namespace mirtcal
+}  // namespace mirt::ical

@@ -1,14 +1,15 @@
 // The iCalendar export of a range of days: holidays, rokuyou, lunar dates, the koyomi, days
-// off, schedules and birthdays as all-day events. Shared by `mirtcal ics` and the calendar.
-#ifndef MIRTCAL_ICS_EXPORT_H
-#define MIRTCAL_ICS_EXPORT_H
+// off, schedules and birthdays as all-day events, timed entries as timed events in Asia/Tokyo.
+// Shared by `mirtcal ics` and the calendar.
+#ifndef MIRT_ICAL_EXPORT_ICS_EXPORT_H
+#define MIRT_ICAL_EXPORT_ICS_EXPORT_H
 
 #include <cstdint>
 #include <string>
 
 #include "family/sections_layout.h"
 
-namespace mirtcal {
+namespace mirt::ical {
 
 // What goes into the export; holidays unless left out, each other kind on request.
 struct IcsRequest {
@@ -28,6 +29,6 @@ unsigned long WriteIcsExportFile(const std::string& target, const mirt::SharedVi
                                  const IcsRequest& request, std::int64_t first, std::int64_t last,
                                  int* replaced);
 
-}  // namespace mirtcal
+}  // namespace mirt::ical
 
 #endif

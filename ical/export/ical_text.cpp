@@ -1,7 +1,7 @@
 // Escaping and folding of iCalendar content lines.
-#include "mirtcal/ical_text.h"
+#include "ical/export/ical_text.h"
 
-namespace mirtcal {
+namespace mirt::ical {
 
 namespace {
 
@@ -51,4 +51,4 @@ void AppendContentLine(std::string& out, std::string_view line) {
   out[at + line.size() + 1] = '\n';
 }
 
-}  // namespace mirtcal
+}  // namespace mirt::ical
