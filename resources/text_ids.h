@@ -329,4 +329,8 @@
 #define IDS_CUST_RMD 1717
 #define IDS_CUST_RMD_NOTE 1718
 
+/* Drops, the subscription file's folder, the texts of the English face. */
+#define IDS_DROP_NOT_ICALENDAR 1940
+#define IDS_CUST_NO_FILE_FOLDER 1941
+
 #endif

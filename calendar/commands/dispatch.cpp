@@ -90,6 +90,8 @@ constexpr CommandRow kCommands[] = {
     {IDM_EXPORT, Reach::SystemMenu, RunExportCommand},
     {IDM_PRINT, Reach::SystemMenu, RunPrintCommand},
     {IDM_HELP, Reach::SystemMenu, ShowHelpFinder},
+    // Posted by help's watch when the program given the help page ends without opening it.
+    {IDM_HELP_NOT_OPENED, Reach::BothMenus, TellHelpNotOpened},
     {IDM_ABOUT, Reach::SystemMenu, [](HWND w) { RunAboutBox(w); }},
     {IDM_CLOSE_ALL, Reach::SystemMenu, CloseAll},
 };

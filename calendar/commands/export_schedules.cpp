@@ -25,8 +25,8 @@ namespace mirt {
 namespace {
 
 struct ExportChoice {
-  bool holidays = true, rokuyou = false, lunar = false, daysOff = false, schedules = true,
-       birthdays = true;
+  bool holidays = true, rokuyou = false, lunar = false, koyomi = false, daysOff = false,
+       schedules = true, birthdays = true;
   std::string from, to;  // YYYY-MM-DD
 };
 
@@ -41,6 +41,7 @@ struct Box {
 constexpr Box kBoxes[] = {{IDC_EXPORT_HOLIDAYS, &ExportChoice::holidays},
                           {IDC_EXPORT_ROKUYOU, &ExportChoice::rokuyou},
                           {IDC_EXPORT_LUNAR, &ExportChoice::lunar},
+                          {IDC_EXPORT_KOYOMI, &ExportChoice::koyomi},
                           {IDC_EXPORT_DAYS_OFF, &ExportChoice::daysOff},
                           {IDC_EXPORT_SCHEDULES, &ExportChoice::schedules},
                           {IDC_EXPORT_BIRTHDAYS, &ExportChoice::birthdays}};
@@ -116,8 +117,9 @@ INT_PTR CALLBACK ExportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 bool ChooseTarget(HWND owner, std::wstring& file) {
   file = L"Mirt95.ics";
+  const std::wstring title = LoadWideString(IDS_EXPORT_CAPTION);
   return ChooseFileName(owner, FileDialogKind::Save, LoadWideString(IDS_IMPORT_FILTER), L"ics",
-                        file);
+                        file, title.c_str());
 }
 
 }  // namespace
@@ -146,6 +148,7 @@ void RunExportCommand(HWND owner) {
     request.holidays = choice.holidays;
     request.rokuyou = choice.rokuyou;
     request.lunar = choice.lunar;
+    request.koyomi = choice.koyomi;
     request.daysOff = choice.daysOff;
     request.schedules = choice.schedules;
     request.birthdays = choice.birthdays;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <iterator>
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/resource_text.h"
@@ -75,7 +76,9 @@ void ImportSchedulesFrom(HWND owner, const std::wstring& file) {
 
 void ChooseAndImportSchedules(HWND owner) {
   std::wstring file;
-  if (!ChooseFileName(owner, FileDialogKind::Open, LoadWideString(IDS_IMPORT_FILTER), L"ics", file))
+  const std::wstring title = LoadWideString(IDS_IMPORT_CAPTION);
+  if (!ChooseFileName(owner, FileDialogKind::Open, LoadWideString(IDS_IMPORT_FILTER), L"ics", file,
+                      title.c_str()))
     return;
   ImportSchedulesFrom(owner, file);
 }
@@ -86,13 +89,23 @@ void ImportDroppedFiles(HWND owner, HDROP drop) {
   if (!query || !finish) return;
   const UINT count = query(drop, 0xFFFFFFFF, nullptr, 0);
   std::vector<std::wstring> files;
+  std::wstring others;  // a line for each file that is not one
   for (UINT i = 0; i < count; ++i) {
     wchar_t name[MAX_PATH] = L"";
     if (query(drop, i, name, MAX_PATH) == 0) continue;
     const std::size_t n = std::wcslen(name);
-    if (n > 4 && _wcsicmp(name + n - 4, L".ics") == 0) files.emplace_back(name);
+    if (n > 4 && _wcsicmp(name + n - 4, L".ics") == 0) {
+      files.emplace_back(name);
+    } else {
+      wchar_t line[MAX_PATH + 128];
+      std::swprintf(line, std::size(line), LoadWideString(IDS_DROP_NOT_ICALENDAR).c_str(), name);
+      others += (others.empty() ? L"" : L"\r\n") + std::wstring(line);
+    }
   }
   finish(drop);  // before the boxes: the dropping program waits for it
+  if (!others.empty())
+    TellUser(owner, BoxKind::Warning, others,
+             BoxOptions::Caption(LoadWideString(IDS_IMPORT_CAPTION)));
   for (const std::wstring& f : files) ImportSchedulesFrom(owner, f);
 }
 

@@ -124,10 +124,10 @@ bool CreateOrOpenSections(AppGlobals& g, const char* programFile) {
   if (!ClaimFirstInstance(g)) return OpenAfterFirstInstance(g);
   std::vector<std::string> refused;
   if (!CreateSharedSections(g, programFile, &refused)) {
-    ShowPathRefusal(nullptr, true, refused);
+    ShowPathRefusal(nullptr, true, refused, ResourceLocaleFlag());
     return false;
   }
-  if (!refused.empty()) ShowPathRefusal(nullptr, false, refused);
+  if (!refused.empty()) ShowPathRefusal(nullptr, false, refused, ResourceLocaleFlag());
   return true;
 }
 

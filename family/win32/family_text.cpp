@@ -10,6 +10,8 @@
 #include <cwchar>
 #include <optional>
 
+#include "resources/resource_ids.h"
+
 namespace mirt {
 namespace {
 
@@ -69,6 +71,11 @@ INT_PTR RunFamilyDialog(HWND owner, const wchar_t* name, int localeFlag, DLGPROC
 
 void SetTextLocale(int localeFlag) { g_textLocale = localeFlag; }
 int TextLocale() { return g_textLocale; }
+
+int OwnLocaleFlag() {
+  const std::optional<std::wstring> face = FromTable(IDS_LOCALE, kJapanese);
+  return face.has_value() && face->substr(0, 1) == L"0" ? 0 : 1;
+}
 
 std::wstring LoadText(int id, int localeFlag) {
   if (localeFlag != 0)

@@ -16,6 +16,11 @@ namespace mirt {
 void SetTextLocale(int localeFlag);
 int TextLocale();
 
+// The face the program itself was built with, as the calendar reads it: its text 934, "0"
+// Japanese (0), anything else English (1). The flag of a program that no running calendar
+// tells one.
+int OwnLocaleFlag();
+
 // Text `id` of the program's string table in the language of `localeFlag`; a text the
 // English table lacks is the Japanese one, an unknown id is empty.
 std::wstring LoadText(int id, int localeFlag);

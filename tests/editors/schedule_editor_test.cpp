@@ -233,7 +233,7 @@ TEST_F(ScheduleEditor, AnotherProgramsChangeToTheSameDayIsAskedAbout) {
   folder.Write("sch20268.cal", theirs);
   Box box = KeysThenBox(run, {VK_CONTROL}, 'S');
   ASSERT_NE(box.window, nullptr);
-  // この日の内容は,読み込んだ後でほかのプログラムが変更しています.
+  // この日の内容は、読み込んだ後でほかのプログラムが変更しています。
   EXPECT_EQ(box.text.rfind(L"\x3053\x306E\x65E5\x306E\x5185\x5BB9\x306F", 0), 0u) << box.text;
   Answer(box, IDCANCEL);
   EXPECT_EQ(folder.Read("sch20268.cal"), theirs);

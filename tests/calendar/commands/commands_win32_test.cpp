@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <shlobj.h>
@@ -132,6 +133,28 @@ class CommandsWin32 : public ::testing::Test {
     return result;
   }
 
+  // As WhileModal, for a command whose dialog or box comes later, from a message posted to
+  // the calendar: this thread goes on dispatching until the driver is done.
+  void WhilePumping(UINT message, WPARAM command, const std::function<void()>& drive) {
+    std::atomic<bool> done{false};
+    std::thread driver([&] {
+      drive();
+      WaitUntil([&] {
+        HWND left = ThreadDialog([](HWND) { return true; });
+        if (left != nullptr) PostMessageW(left, WM_COMMAND, IDCANCEL, 0);
+        return left == nullptr;
+      });
+      done = true;
+    });
+    SendMessageW(window_, message, command, 0);
+    MSG msg;
+    while (!done) {
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+      Sleep(10);
+    }
+    driver.join();
+  }
+
   // A dialog or message box of the calendar's thread.
   HWND ThreadDialog(const std::function<bool(HWND)>& match) const {
     DialogSearch search{&match, nullptr};
@@ -174,8 +197,8 @@ class CommandsWin32 : public ::testing::Test {
   }
 
   static std::wstring Text(HWND dialog, int id) {
-    wchar_t text[128] = {};
-    GetDlgItemTextW(dialog, id, text, 128);
+    wchar_t text[1024] = {};
+    GetDlgItemTextW(dialog, id, text, 1024);
     return text;
   }
   // A message box's whole text, however long.
@@ -572,7 +595,7 @@ TEST_F(CommandsWin32, ImportFromTheSystemMenuAddsTheEntriesAndTheMarksFollow) {
   ASSERT_FALSE(Marked(d.day));
   const fs::path ics = folder_->Path() / "from the phone.ics";
   folder_->Write("from the phone.ics", ImportCalendarText(d, "Menu import", true));
-  std::wstring boxText, boxTitle;
+  std::wstring boxText, openTitle;
   WhileModal(WM_SYSCOMMAND, IDM_IMPORT, [&] {
     HWND open = nullptr;
     WaitUntil([&] {  // the open-file dialog: its file name field
@@ -582,15 +605,20 @@ TEST_F(CommandsWin32, ImportFromTheSystemMenuAddsTheEntriesAndTheMarksFollow) {
       return open != nullptr;
     });
     ASSERT_NE(open, nullptr);
+    wchar_t title[64] = {};
+    GetWindowTextW(open, title, 64);
+    openTitle = title;
     HWND name = GetDlgItem(open, 0x47C) != nullptr ? GetDlgItem(open, 0x47C) : GetDlgItem(open, 0x480);
     SetWindowTextW(name, ics.wstring().c_str());
     Press(open, IDOK);
+    WaitUntil([&] { return !IsWindow(open) || !IsWindowVisible(open); });
     HWND box = WaitForDialog(L"予定の取り込み");
     ASSERT_NE(box, nullptr);
     boxText = BoxText(box);
     Press(box, IDOK);
   });
-  EXPECT_NE(boxText.find(L"取り込んだ予定 1件, 既にあった予定 0件, 取り込めなかった予定 1件."),
+  EXPECT_EQ(openTitle, L"予定の取り込み");  // named after the command, not the system's 開く
+  EXPECT_NE(boxText.find(L"取り込んだ予定 1件、既にあった予定 0件、取り込めなかった予定 1件。"),
             std::wstring::npos) << Narrow(boxText);
   EXPECT_NE(boxText.find(L"broken@example.jp: DTSTART"), std::wstring::npos);
   EXPECT_NE(OneOffFile(folder_->Path(), d).find("Menu import\r\n"), std::string::npos);
@@ -598,24 +626,33 @@ TEST_F(CommandsWin32, ImportFromTheSystemMenuAddsTheEntriesAndTheMarksFollow) {
   EXPECT_TRUE(Marked(d.day));
 }
 
-TEST_F(CommandsWin32, ADroppedIcsFileImportsTheSameWayAndOthersAreLeftAlone) {
+TEST_F(CommandsWin32, ADroppedIcsFileImportsTheSameWayAndOthersAreToldInOneBox) {
   const ImportDay d = TenDaysAfterToday();
   Select(d.year, d.month, d.day);
   folder_->Write("dropped.ics", ImportCalendarText(d, "Dropped entry", false, "dropped@example.jp"));
   folder_->Write("dropped.txt", ImportCalendarText(d, "Not a calendar file", false, "text@example.jp"));
-  HGLOBAL drop = DropOf({folder_->Path() / "dropped.txt", folder_->Path() / "dropped.ics"});
-  int boxes = 0;
-  std::wstring boxText;
+  folder_->Write("notes.doc", "not a calendar either");
+  HGLOBAL drop = DropOf({folder_->Path() / "dropped.txt", folder_->Path() / "dropped.ics",
+                         folder_->Path() / "notes.doc"});
+  std::vector<std::wstring> boxTexts;
   WhileModal(WM_DROPFILES, reinterpret_cast<WPARAM>(drop), [&] {
-    HWND box = WaitForDialog(L"予定の取り込み");
-    ASSERT_NE(box, nullptr);
-    ++boxes;
-    boxText = BoxText(box);
-    Press(box, IDOK);
+    for (int i = 0; i < 2; ++i) {
+      HWND box = WaitForDialog(L"予定の取り込み");
+      ASSERT_NE(box, nullptr) << "box " << i;
+      boxTexts.push_back(BoxText(box));
+      Press(box, IDOK);
+      WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); });
+    }
   });
-  EXPECT_EQ(boxes, 1);
-  EXPECT_NE(boxText.find(L"取り込んだ予定 1件, 既にあった予定 0件, 取り込めなかった予定 0件."),
-            std::wstring::npos) << Narrow(boxText);
+  ASSERT_EQ(boxTexts.size(), 2u);
+  // First the files that are not calendars, both in one box; then the import's outcome.
+  const std::wstring txt = (folder_->Path() / "dropped.txt").wstring();
+  const std::wstring doc = (folder_->Path() / "notes.doc").wstring();
+  EXPECT_EQ(boxTexts[0], txt + L" は iCalendar のファイルではありません。\r\n" + doc +
+                             L" は iCalendar のファイルではありません。")
+      << Narrow(boxTexts[0]);
+  EXPECT_NE(boxTexts[1].find(L"取り込んだ予定 1件、既にあった予定 0件、取り込めなかった予定 0件。"),
+            std::wstring::npos) << Narrow(boxTexts[1]);
   const std::string file = OneOffFile(folder_->Path(), d);
   EXPECT_NE(file.find("Dropped entry\r\n"), std::string::npos);
   EXPECT_EQ(file.find("Not a calendar file"), std::string::npos);
@@ -762,6 +799,9 @@ TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {
   const ImportDay d = DaysAfterToday(40);  // a day no other test writes
   char day[16];
   std::snprintf(day, sizeof day, "%04d-%02d-%02d", d.year, d.month, d.day);
+  const ImportDay e = DaysAfterToday(60);  // twenty days: a solar term and moon phases
+  char last[16];
+  std::snprintf(last, sizeof last, "%04d-%02d-%02d", e.year, e.month, e.day);
   char name[32];
   std::snprintf(name, sizeof name, "sch dir/sch%04d%c.cal", d.year, mirt::FormatMonthCharacter(d.month));
   std::string entryLine = ":" + std::to_string(d.day) + "\r\nExported entry\r\n";
@@ -771,8 +811,8 @@ TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {
   }
   const fs::path target = folder_->Path() / "exported.ics";
   const DateRecord& today = Globals().views.day->today;
-  std::wstring from, to, boxText;
-  bool holidaysChecked = false, rokuyouChecked = true;
+  std::wstring from, to, boxText, saveTitle;
+  bool holidaysChecked = false, rokuyouChecked = true, koyomiChecked = true;
   WhileModal(WM_SYSCOMMAND, IDM_EXPORT, [&] {
     HWND dialog = WaitForDialog(L"予定の書き出し");
     ASSERT_NE(dialog, nullptr);
@@ -780,13 +820,18 @@ TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {
     to = Text(dialog, IDC_EXPORT_TO);
     holidaysChecked = IsDlgButtonChecked(dialog, IDC_EXPORT_HOLIDAYS) == BST_CHECKED;
     rokuyouChecked = IsDlgButtonChecked(dialog, IDC_EXPORT_ROKUYOU) == BST_CHECKED;
-    // only schedules, over the day itself
+    koyomiChecked = IsDlgButtonChecked(dialog, IDC_EXPORT_KOYOMI) == BST_CHECKED;
+    // schedules and the koyomi, over the day itself
     Press(dialog, IDC_EXPORT_HOLIDAYS);
     Press(dialog, IDC_EXPORT_BIRTHDAYS);
-    const std::wstring wideDay(day, day + 10);
+    Press(dialog, IDC_EXPORT_KOYOMI);
+    const std::wstring wideDay(day, day + 10), wideLast(last, last + 10);
     SetDlgItemTextW(dialog, IDC_EXPORT_FROM, wideDay.c_str());
-    SetDlgItemTextW(dialog, IDC_EXPORT_TO, wideDay.c_str());
-    WaitUntil([&] { return IsDlgButtonChecked(dialog, IDC_EXPORT_BIRTHDAYS) != BST_CHECKED; });
+    SetDlgItemTextW(dialog, IDC_EXPORT_TO, wideLast.c_str());
+    WaitUntil([&] {
+      return IsDlgButtonChecked(dialog, IDC_EXPORT_BIRTHDAYS) != BST_CHECKED &&
+             IsDlgButtonChecked(dialog, IDC_EXPORT_KOYOMI) == BST_CHECKED;
+    });
     Press(dialog, IDOK);
     HWND save = nullptr;
     WaitUntil([&] {
@@ -796,15 +841,20 @@ TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {
       return save != nullptr;
     });
     ASSERT_NE(save, nullptr);
+    wchar_t title[64] = {};
+    GetWindowTextW(save, title, 64);
+    saveTitle = title;
     HWND field = GetDlgItem(save, 0x47C) != nullptr ? GetDlgItem(save, 0x47C) : GetDlgItem(save, 0x480);
     SetWindowTextW(field, target.wstring().c_str());
     Press(save, IDOK);
+    WaitUntil([&] { return !IsWindow(save) || !IsWindowVisible(save); });
     HWND box = nullptr;
     WaitUntil([&] {
       box = ThreadDialog([&](HWND w) {
         wchar_t title[64];
         GetWindowTextW(w, title, 64);
-        return w != dialog && wcscmp(title, L"予定の書き出し") == 0 && GetDlgItem(w, IDC_EXPORT_FROM) == nullptr;
+        return w != dialog && w != save && wcscmp(title, L"予定の書き出し") == 0 &&
+               GetDlgItem(w, IDC_EXPORT_FROM) == nullptr;
       });
       return box != nullptr;
     });
@@ -820,6 +870,8 @@ TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {
   EXPECT_EQ(to, expectedTo);
   EXPECT_TRUE(holidaysChecked);
   EXPECT_FALSE(rokuyouChecked);
+  EXPECT_FALSE(koyomiChecked);
+  EXPECT_EQ(saveTitle, L"予定の書き出し");  // named after the command, not the system's
   EXPECT_NE(boxText.find(L"書き出しました:"), std::wstring::npos) << Narrow(boxText);
   std::ifstream in(target.string(), std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
@@ -835,6 +887,12 @@ TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {
   }
   EXPECT_NE(std::find(summaries.begin(), summaries.end(), "Exported entry"), summaries.end());
   for (const std::string& uid : uids) EXPECT_EQ(uid.rfind("holiday-", 0), std::string::npos) << uid;
+  const auto kindOf = [&](const char* prefix) {
+    return std::count_if(uids.begin(), uids.end(),
+                         [&](const std::string& u) { return u.rfind(prefix, 0) == 0; });
+  };
+  EXPECT_GE(kindOf("term-"), 1);  // the koyomi asked for: 節気 and the moon's phases
+  EXPECT_GE(kindOf("moon-"), 2);
 }
 
 TEST_F(CommandsWin32, IdentifiersWithoutActionAndStandardCommandsAreLeftToTheDefault) {
@@ -985,21 +1043,27 @@ TEST_F(CommandsWin32, HelpThatCannotBeOpenedSaysSoWithItsPath) {
   const fs::path page = folder_->Path() / "mirt95.html";
   const fs::path aside = folder_->Path() / "mirt95.html.aside";
   const std::wstring handler = (folder_->Path() / "help handler.exe").wstring();
+  const std::wstring failing = folder_->StandIn("failing viewer.exe").wstring();
   const struct {
     const char* what;
-    std::wstring handler;  // empty: the system's handler for the page
+    std::wstring handler;
     bool pageThere;
-    WPARAM command;
+    UINT message;  // the help command of the system menu, or F1
   } cases[] = {
       {"no program to open the page", (folder_->Path() / "no such viewer.exe").wstring(), true,
-       IDM_HELP},
-      {"no page", handler, false, IDM_HELP},
+       WM_SYSCOMMAND},
+      {"no page", handler, false, WM_SYSCOMMAND},
+      {"no page, F1", handler, false, WM_KEYDOWN},
+      // A program that starts but ends at once without opening the page (a browser
+      // launcher that finds no browser): told as well, not left silent.
+      {"a program that cannot open the page", failing, true, WM_SYSCOMMAND},
+      {"a program that cannot open the page, F1", failing, true, WM_KEYDOWN},
   };
   for (const auto& c : cases) {
     SetEnvironmentVariableW(L"MIRT_HELP_HANDLER", c.handler.c_str());
     if (!c.pageThere) fs::rename(page, aside);
     std::wstring text;
-    WhileModal(WM_SYSCOMMAND, c.command, [&] {
+    WhilePumping(c.message, c.message == WM_KEYDOWN ? VK_F1 : IDM_HELP, [&] {
       HWND box = WaitForBox(window_);
       ASSERT_NE(box, nullptr) << c.what;
       wchar_t shown[1024] = {};
@@ -1010,7 +1074,8 @@ TEST_F(CommandsWin32, HelpThatCannotBeOpenedSaysSoWithItsPath) {
     if (!c.pageThere) fs::rename(aside, page);
     EXPECT_NE(text.find(L"ヘルプを開けませんでした"), std::wstring::npos) << c.what;
     EXPECT_NE(text.find(page.wstring()), std::wstring::npos) << c.what << ": " << Slash(page);
-    EXPECT_NE(text.find(mirt::test::SystemMessage(ERROR_FILE_NOT_FOUND)), std::wstring::npos) << c.what;
+    EXPECT_NE(text.find(mirt::test::SystemMessage(ERROR_FILE_NOT_FOUND)), std::wstring::npos)
+        << c.what << ": " << Narrow(text);
   }
   SetEnvironmentVariableW(L"MIRT_HELP_HANDLER", handler.c_str());
   // F1 reaches the same help: with the page and its handler back, no box.
