@@ -202,16 +202,19 @@ void OnDestroy() {
   PostQuitMessage(0);
 }
 
-// Shift+F10 and the menu key ask the calendar for the day popup; true when they did.
+// Shift+F10 asks the calendar for the day popup; true when it did.
 bool OnContextKeyDown(UINT key) {
   if (key != VK_F10 || GetKeyState(VK_SHIFT) >= 0) return false;
   PostMessageW(Globals().mainWindow, WM_DAY_POPUP_REQUEST, 0, 0);
   return true;
 }
 
-// Only the keyboard's request, (-1, -1); a right click shows nothing in the list.
-void OnContextMenu(POINT at) {
-  if (at.x == -1 && at.y == -1) PostMessageW(Globals().mainWindow, WM_DAY_POPUP_REQUEST, 0, 0);
+// The keyboard's request, (-1, -1), asks the calendar for the day popup; true when it did.
+// A right click goes on to the default procedure (the caption's system menu).
+bool OnContextMenu(POINT at) {
+  if (at.x != -1 || at.y != -1) return false;
+  PostMessageW(Globals().mainWindow, WM_DAY_POPUP_REQUEST, 0, 0);
+  return true;
 }
 
 HWND WindowOf(LPARAM lParam) { return reinterpret_cast<HWND>(lParam); }
@@ -232,7 +235,9 @@ LRESULT CALLBACK ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_SYSKEYDOWN:
       if (OnContextKeyDown(static_cast<UINT>(wParam))) return 0;
       break;
-    case WM_CONTEXTMENU: OnContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
+    case WM_CONTEXTMENU:
+      if (OnContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) return 0;
+      break;
     case WM_MOUSEMOVE: OnMouseMove(window, static_cast<short>(HIWORD(lParam))); return 0;
     case WM_MOUSELEAVE: OnMouseLeave(); return 0;
     case WM_LBUTTONDBLCLK: OpenEntryAt(window, ListState(), static_cast<short>(HIWORD(lParam))); return 0;
