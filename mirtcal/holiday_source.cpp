@@ -45,14 +45,14 @@ std::unique_ptr<mirt::DatSection> LoadHolidayTable(const std::string& givenPath,
 
 bool LoadDataDirectory(const std::string& dirOption, const std::string& programDir,
                        mirt::DataDirectory& data, std::string& problem) {
-  std::string native = ".";
-  if (!dirOption.empty() && !NativePath(dirOption, false, native)) {
-    problem = "the directory " + UnusablePathProblem(dirOption);
-    return false;
-  }
   // A mistyped folder is said, not read as an empty one: a reminder script would never fire.
   if (!dirOption.empty() && !IsDirectory(dirOption)) {
     problem = "the directory '" + dirOption + "' does not exist";
+    return false;
+  }
+  std::string native = ".";
+  if (!dirOption.empty() && !NativePath(dirOption, false, native)) {
+    problem = "the directory " + UnusablePathProblem(dirOption);
     return false;
   }
   if (data.Load(mirt::SystemProfileStore(), native, DefaultHolidayFile(programDir), problem))
