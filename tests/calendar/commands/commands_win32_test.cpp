@@ -696,6 +696,8 @@ TEST_F(CommandsWin32, AnImportIntoAReadOnlyScheduleFileSaysWhyAndLeavesIt) {
     HWND field = GetDlgItem(open, 0x47C) != nullptr ? GetDlgItem(open, 0x47C) : GetDlgItem(open, 0x480);
     SetWindowTextW(field, (folder_->Path() / "read-only.ics").wstring().c_str());
     Press(open, IDOK);
+    // The open dialog has the box's title: the box is the next dialog of that name.
+    WaitUntil([&] { return !IsWindow(open) || !IsWindowVisible(open); });
     HWND box = WaitForDialog(L"予定の取り込み");
     ASSERT_NE(box, nullptr);
     boxText = BoxText(box);
