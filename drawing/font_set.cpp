@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/sjis_literal.h"
 #include "family/win32/wide_text.h"
 
 namespace mirt {
@@ -70,8 +69,7 @@ int CALLBACK NoteJapaneseFace(const LOGFONTW* family, const TEXTMETRICW*, DWORD,
   auto& chosen = *reinterpret_cast<std::wstring*>(data);
   const std::wstring face = family->lfFaceName;
   if (face.empty() || face[0] == L'@') return 1;
-  static const std::wstring preferred = WideFromSjis(Sjis(u8"ＭＳ Ｐゴシック").view());
-  if (face == preferred) {
+  if (face == L"ＭＳ Ｐゴシック") {
     chosen = face;
     return 0;
   }

@@ -42,7 +42,8 @@ class PageFont {
   template <class Face>
   PageFont(HDC dc, const LOGFONTW& f, const Face& japaneseFaceOf) : font_(CreateFontIndirectW(&f)) {
     // A face of the Japanese character set has the glyphs: no need to look.
-    if (font_ == nullptr || f.lfCharSet == SHIFTJIS_CHARSET || !FontLacksJapanese(dc, font_)) return;
+    if (font_ == nullptr || f.lfCharSet == SHIFTJIS_CHARSET || !FontLacksJapanese(dc, font_))
+      return;
     const std::wstring& japaneseFace = japaneseFaceOf();
     if (japaneseFace.empty()) return;
     LOGFONTW j = f;
@@ -219,18 +220,23 @@ void DrawMonthPage(PageTools& t, const PageArea& area, int year, int month) {
                         {cell0.width * 3 / 10, cell0.height * 3 / 10},
                         static_cast<double>(layout.title.width) / kCalendarWidth);
   const auto titleFont = t.writer.Font(t.fonts.Font(0), layout.title.height * 6 / 10, true);
-  const std::string_view caption(labels.caption,
-                                 static_cast<std::size_t>(std::max(0, labels.captionLength)));
+  // The month's scene, as the calendar's window and the preview have theirs: the page
+  // reads its sections, grid, fonts and labels from it.
+  const MonthScene scene =
+      MakeMonthScene(views, grid, t.fonts, first,
+                     {area.width, area.height, cell0.width, cell0.height}, labels.View(), 0);
+  const std::string_view caption(scene.labels.caption,
+                                 static_cast<std::size_t>(std::max(0, scene.labels.captionLength)));
   t.writer.Write(*titleFont, Wide(caption), layout.title,
                  layout.title.top + (layout.title.height - t.writer.LineHeight(*titleFont)) / 2, 1,
                  t.color ? t.colors.TextColor(ITEM_DATE, 0, kBlack) : kBlack);
   const auto nameFont = t.writer.Font(t.fonts.Font(1), layout.weekdays.height * 6 / 10, false);
-  const int sps = views.style->sps;
+  const int sps = scene.style->sps;
   for (int c = 0; c < kGridColumns; ++c) {
     const int w = ColumnWeekday(c, sps);
-    const Box column{cell0.left + (layout.cells[c][0].left - cell0.left), layout.weekdays.top,
-                     layout.cells[c][0].width, layout.weekdays.height};
-    t.writer.Write(*nameFont, Wide(std::string_view(labels.weekdayLabels[w])), column,
+    const Box column{layout.cells[c][0].left, layout.weekdays.top, layout.cells[c][0].width,
+                     layout.weekdays.height};
+    t.writer.Write(*nameFont, Wide(std::string_view(scene.labels.weekdayLabels[w])), column,
                    column.top + (column.height - t.writer.LineHeight(*nameFont)) / 2, 1,
                    DayColour(t, WeekdayColorColumn(w)));
   }
@@ -242,7 +248,7 @@ void DrawMonthPage(PageTools& t, const PageArea& area, int year, int month) {
   const auto smallFont = t.writer.Font(t.fonts.Font(4), smallHeight, false);
   const int numberHeight = t.writer.LineHeight(*numberFont);
   const int smallLine = t.writer.LineHeight(*smallFont);
-  const GridView view{grid, month, sps};
+  const GridView view{*scene.grid, month, sps};
   const std::vector<PrintDayFacts> days = GatherPrintMonth(views, choices, year, month);
   std::vector<Box> outlines;
   for (int c = 0; c < kGridColumns; ++c)
