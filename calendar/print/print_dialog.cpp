@@ -103,9 +103,8 @@ INT_PTR CALLBACK PrintDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 bool RunPrintDialog(HWND owner, PrintSource& source) {
   const AppGlobals& g = Globals();
-  return DialogBoxIndirectParamW(g.instance,
-                                 FamilyDialog(L"PRINTMONTHDLG", g.views.mirt->localeFlag), owner,
-                                 PrintDialogProc, reinterpret_cast<LPARAM>(&source)) == IDOK;
+  return RunFamilyDialog(owner, L"PRINTMONTHDLG", g.views.mirt->localeFlag, PrintDialogProc,
+                         reinterpret_cast<LPARAM>(&source)) == IDOK;
 }
 
 }  // namespace mirt
