@@ -146,7 +146,7 @@ TEST(CalendarWindow, SystemMenuMnemonicsAreEachUsedOnceInBothLanguages) {
   HWND window = calendar.window();
   ASSERT_NE(window, nullptr);
   ASSERT_GE(GetMenuItemCount(GetSystemMenu(window, FALSE)), 19);
-  ExpectOwnMnemonics(GetSystemMenu(window, FALSE), L"PYU", "Japanese");
+  ExpectOwnMnemonics(GetSystemMenu(window, FALSE), L"YU", "Japanese");  // P is print's
   EXPECT_EQ(ItemText(GetSystemMenu(window, FALSE), 12), L"予定の書き出し(&T)...");
 
   // The same calendar with the English face: the system menu made anew.
@@ -159,7 +159,7 @@ TEST(CalendarWindow, SystemMenuMnemonicsAreEachUsedOnceInBothLanguages) {
   HMENU english = GetSystemMenu(window, FALSE);
   ASSERT_GE(GetMenuItemCount(english), 19);
   EXPECT_EQ(ItemText(english, 12), L"Expor&t schedules...");
-  ExpectOwnMnemonics(english, L"PYU", "English");
+  ExpectOwnMnemonics(english, L"YU", "English");
   Globals().views.mirt->localeFlag = 0;
 }
 
