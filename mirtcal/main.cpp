@@ -46,6 +46,12 @@ constexpr Subcommand kSubcommands[] = {
      "event is one line \"refused UID: reason\" on stderr. Exit 0 when the file was read,\n"
      "2 when it could not be read or parsed (nothing written), 1 when a file could not be\n"
      "written (the others are)."},
+#ifndef _WIN32
+    {"sync", mirtcal::RunSyncCommand, "sync --dir DIR --url URL [--user USER] [--password-file FILE] [--ca-file FILE] [--dry-run]",
+     "Syncs DIR's schedule files with a calendar on a CalDAV server (URL: the server, a\n"
+     "principal or a calendar). Prints \"sent N, received M, deleted K, conflicts C\". Exit 0\n"
+     "done, 1 partly done (the reasons on stderr), 2 nothing done."},
+#endif
 };
 
 // "--help" or "-h" among the options of a subcommand.

@@ -1,0 +1,183 @@
+// Writing an entry as an event, reading an event as entries.
+#include "sync/event_body.h"
+
+#include <ctime>
+
+#include "engine/base/civil.h"
+#include "engine/base/sjis_decode.h"
+#include "ical/component.h"
+#include "ical/event_occurrences.h"
+
+namespace mirt::sync {
+
+namespace {
+
+constexpr std::size_t kFoldOctets = 75;
+constexpr int kJstMinutes = 9 * 60;
+
+void Digits(std::string& out, std::int64_t value, int width) {
+  std::string d = std::to_string(value);
+  if (static_cast<int>(d.size()) < width) out.append(static_cast<std::size_t>(width) - d.size(), '0');
+  out += d;
+}
+
+void DateOf(std::string& out, std::int64_t day) {
+  const CivilDate c = CivilFromDays(day);
+  Digits(out, c.year, 4);
+  Digits(out, c.month, 2);
+  Digits(out, c.day, 2);
+}
+
+// The minutes after midnight of a leading "H:MM" or "HH:MM" followed by a space or the
+// end, and where the rest begins; -1 when the line starts with no time.
+int LeadingTime(std::string_view line, std::size_t& rest) {
+  std::size_t i = 0;
+  int hour = 0;
+  while (i < line.size() && i < 2 && line[i] >= '0' && line[i] <= '9') hour = hour * 10 + (line[i++] - '0');
+  if (i == 0 || i + 3 > line.size() || line[i] != ':') return -1;
+  const char m1 = line[i + 1], m2 = line[i + 2];
+  if (m1 < '0' || m1 > '5' || m2 < '0' || m2 > '9' || hour > 23) return -1;
+  i += 3;
+  if (i < line.size() && line[i] != ' ' && line[i] != '\t') return -1;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  rest = i;
+  return hour * 60 + (m1 - '0') * 10 + (m2 - '0');
+}
+
+std::string EscapedText(std::string_view utf8) {
+  std::string out;
+  for (char c : utf8) {
+    if (c == '\\' || c == ';' || c == ',') out += '\\';
+    if (c == '\t') {
+      out += ' ';  // a summary holds no tab
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+// A content line folded at 75 octets, never inside a UTF-8 character.
+void AppendFolded(std::string& out, std::string_view line) {
+  std::size_t width = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    std::size_t length = 1;
+    const unsigned char lead = static_cast<unsigned char>(line[i]);
+    if (lead >= 0xF0) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC0) length = 2;
+    length = std::min(length, line.size() - i);
+    if (width + length > kFoldOctets) {
+      out += "\r\n ";
+      width = 1;
+    }
+    out.append(line.substr(i, length));
+    width += length;
+    i += length;
+  }
+  out += "\r\n";
+}
+
+void AppendUtf8(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string Utf8OfSjis(std::string_view sjis) {
+  std::string out;
+  for (std::size_t i = 0; i < sjis.size();) {
+    std::size_t bytes = 1;
+    AppendUtf8(SjisCharAt(sjis, i, &bytes), out);
+    i += bytes;
+  }
+  return out;
+}
+
+std::string StampOfNow() {
+  const std::int64_t seconds = static_cast<std::int64_t>(std::time(nullptr));
+  std::int64_t days = seconds / 86400, rest = seconds % 86400;
+  if (rest < 0) rest += 86400, --days;
+  std::string text;
+  DateOf(text, DaysFromCivil(1970, 1, 1) + days);
+  text += 'T';
+  Digits(text, rest / 3600, 2);
+  Digits(text, rest / 60 % 60, 2);
+  Digits(text, rest % 60, 2);
+  return text + 'Z';
+}
+
+std::string EventBodyOf(std::string_view uid, std::int64_t day, std::string_view sjisLine,
+                        std::string_view stamp) {
+  std::size_t rest = 0;
+  const int minutes = LeadingTime(sjisLine, rest);
+  std::string summary = Utf8OfSjis(minutes < 0 ? sjisLine : sjisLine.substr(rest));
+  if (summary.empty()) summary = Utf8OfSjis(sjisLine);
+  std::string out = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Mirt95//Mirt95//JA\r\n"
+                    "BEGIN:VEVENT\r\n";
+  AppendFolded(out, "UID:" + std::string(uid));
+  AppendFolded(out, "DTSTAMP:" + std::string(stamp));
+  if (minutes < 0) {
+    std::string line = "DTSTART;VALUE=DATE:";
+    DateOf(line, day);
+    AppendFolded(out, line);
+    line = "DTEND;VALUE=DATE:";
+    DateOf(line, day + 1);
+    AppendFolded(out, line);
+    out += "TRANSP:TRANSPARENT\r\n";
+  } else {
+    // Japan keeps no daylight saving time: the UTC moment is nine hours earlier.
+    int utc = minutes - kJstMinutes;
+    std::int64_t utcDay = day;
+    if (utc < 0) utc += 24 * 60, --utcDay;
+    std::string line = "DTSTART:";
+    DateOf(line, utcDay);
+    line += 'T';
+    Digits(line, utc / 60, 2);
+    Digits(line, utc % 60, 2);
+    line += "00Z";
+    AppendFolded(out, line);
+    out += "TRANSP:OPAQUE\r\n";
+  }
+  AppendFolded(out, "SUMMARY:" + EscapedText(summary));
+  out += "END:VEVENT\r\nEND:VCALENDAR\r\n";
+  return out;
+}
+
+bool ReadIncomingEvent(std::string_view body, std::int64_t firstDay, std::int64_t lastDay,
+                       IncomingEvent& event, std::string& problem) {
+  std::vector<ical::Component> calendars;
+  if (!ical::ReadCalendars(body, calendars, problem)) return false;
+  const std::vector<ical::EventDays> events = ical::EventsInRange(calendars, firstDay, lastDay);
+  if (events.empty()) {
+    problem = "it holds no event";
+    return false;
+  }
+  if (events.size() > 1) {
+    problem = "it holds events of several UIDs";
+    return false;
+  }
+  event = IncomingEvent();
+  event.uid = events[0].uid;
+  event.refusal = events[0].refusal;
+  if (!event.refusal.empty()) return true;
+  event.entries = ical::PlanEntries(events[0], firstDay, lastDay);
+  std::size_t masters = 0;
+  for (const ical::Component& c : calendars)
+    for (const ical::Component& e : c.children)
+      masters += e.name == "VEVENT" ? 1 : 0;
+  event.single = !events[0].repeats && masters == 1 && event.entries.size() == 1 &&
+                 event.entries[0].family == FAMILY_ONE_OFF;
+  return true;
+}
+
+}  // namespace mirt::sync

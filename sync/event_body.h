@@ -1,0 +1,41 @@
+// An entry line as a CalDAV event and an event as entry lines. A line of a day goes out
+// as one VEVENT: "HH:MM text" (or "H:MM") as a timed event at that JST time with no
+// length, any other line as an all-day event; its summary the rest of the line in UTF-8.
+// An event comes in as the import writes it: its lines, their files and day blocks.
+#ifndef MIRT_SYNC_EVENT_BODY_H
+#define MIRT_SYNC_EVENT_BODY_H
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ical/import_plan.h"
+
+namespace mirt::sync {
+
+// The calendar object of a line (Shift-JIS) on a day; `stamp` is its DTSTAMP.
+std::string EventBodyOf(std::string_view uid, std::int64_t day, std::string_view sjisLine,
+                        std::string_view stamp);
+
+struct IncomingEvent {
+  std::string uid;
+  std::string refusal;   // why it cannot be taken; "" when it can
+  bool single = false;   // one occurrence of an event without recurrence
+  std::vector<ical::PlannedEntry> entries;  // over the range, none when outside it
+};
+
+// The event of a calendar object over firstDay..lastDay; false with a problem when the
+// body is no calendar object with one event.
+bool ReadIncomingEvent(std::string_view body, std::int64_t firstDay, std::int64_t lastDay,
+                       IncomingEvent& event, std::string& problem);
+
+// Code page 932 text as UTF-8 (a byte that is no character as U+FFFD).
+std::string Utf8OfSjis(std::string_view sjis);
+
+// The UTC moment now as DTSTAMP writes it.
+std::string StampOfNow();
+
+}  // namespace mirt::sync
+
+#endif

@@ -1,0 +1,539 @@
+// The steps of one sync: the state and the local lines, the server's changes, the
+// decisions per event, the writes in their order.
+#include "sync/sync_run.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "engine/base/civil.h"
+#include "engine/base/sjis_literal.h"
+#include "sync/event_body.h"
+#include "sync/local_blocks.h"
+#include "sync/remote_events.h"
+#include "sync/sync_state.h"
+
+namespace mirt::sync {
+
+namespace {
+
+using ical::PlannedEntry;
+
+constexpr int kNewHrefTries = 8;
+
+// Where a line of the last sync stands now in its block.
+struct LineNow {
+  enum Kind { kSame, kEdited, kGone } kind = kGone;
+  std::size_t index = 0;  // in the block as read (kSame, kEdited)
+  std::string text;       // the text there now
+};
+
+// A line of a one-off block that no event of the last sync stands for.
+struct NewLine {
+  BlockKey key;
+  std::size_t index = 0;
+  std::string text;
+  bool taken = false;  // found to be an event the server already has
+  bool added = false;  // written by this sync (a conflict's local text)
+};
+
+// What the sync leaves for one event, with what it was before and the files it changed.
+struct Outcome {
+  SyncedEvent event;
+  std::optional<SyncedEvent> before;
+  std::set<std::string> files;
+};
+
+std::string DayText(const BlockKey& key) {
+  std::string out;
+  auto two = [&out](int v) { out += static_cast<char>('0' + v / 10 % 10), out += static_cast<char>('0' + v % 10); };
+  switch (key.family) {
+    case FAMILY_ONE_OFF:
+      out = std::to_string(key.year) + '-';
+      two(key.month);
+      out += '-';
+      two(key.number);
+      return out;
+    case FAMILY_YEARLY:
+      out = "every year ";
+      two(key.month);
+      out += '-';
+      two(key.number);
+      return out;
+    case FAMILY_MONTHLY: return "every month on " + std::to_string(key.number);
+    case FAMILY_WEEKLY: return "every week on weekday " + std::to_string(key.number);
+    default: return "day " + std::to_string(key.number);
+  }
+}
+
+bool SameLines(const std::vector<PlannedEntry>& a, const std::vector<PlannedEntry>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (KeyOf(a[i]) != KeyOf(b[i]) || a[i].text != b[i].text) return false;
+  return true;
+}
+
+// A path segment from a UID: letters, digits and -_.@ kept, anything else as '_'.
+std::string HrefName(const std::string& uid) {
+  std::string out;
+  for (char c : uid) {
+    const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '-' || c == '_' || c == '.' || c == '@';
+    out += keep ? c : '_';
+  }
+  return out + ".ics";
+}
+
+class Run {
+ public:
+  Run(DavClient& client, const SyncRequest& request, const PathSection& path, BlockFileStore& store,
+      const ical::UnderFileLock& underLock)
+      : client_(client), request_(request), path_(path), store_(store), underLock_(underLock),
+        blocks_(path, store) {}
+
+  SyncSummary Go() {
+    if (!LoadState() || !ScanLocal() || !ReadServer()) return std::move(summary_);
+    summary_.started = true;
+    for (std::size_t i = 0; i < state_.events.size(); ++i) Decide(i);
+    TakeNewEvents();
+    SendNewLines();
+    if (!request_.dryRun) WriteFilesAndState();
+    return std::move(summary_);
+  }
+
+ private:
+  void Problem(std::string text) { summary_.problems.push_back(std::move(text)); }
+  void Change(const std::string& what, const BlockKey& key, const std::string& sjis) {
+    summary_.changes.push_back(what + ' ' + DayText(key) + ' ' + Utf8OfSjis(sjis));
+  }
+
+  bool LoadState() {
+    stateFile_ = SyncStateFileName(path_);
+    std::string reason;
+    if (!store_.Read(stateFile_, stateBytes_, reason)) {
+      Problem("'" + stateFile_ + "' cannot be read: " + reason);
+      return false;
+    }
+    if (!stateBytes_.empty() && !ReadSyncState(stateBytes_, state_, reason)) {
+      Problem("'" + stateFile_ + "' cannot be read: " + reason);
+      return false;
+    }
+    const std::string collection = request_.collection.Text();
+    if (!state_.collection.empty() && state_.collection != collection) {
+      Problem("this folder syncs with " + state_.collection + "; remove '" + stateFile_ +
+              "' to sync it with another calendar");
+      return false;
+    }
+    state_.collection = collection;
+    return true;
+  }
+
+  // The one-off blocks of the range and the blocks of the last sync's lines, matched.
+  bool ScanLocal() {
+    std::map<BlockKey, std::vector<std::pair<std::size_t, std::size_t>>> refs;
+    for (std::size_t e = 0; e < state_.events.size(); ++e) {
+      now_.emplace_back(state_.events[e].lines.size());
+      for (std::size_t l = 0; l < state_.events[e].lines.size(); ++l)
+        refs[KeyOf(state_.events[e].lines[l])].push_back({e, l});
+    }
+    std::set<BlockKey> keys;
+    for (const auto& [key, list] : refs) keys.insert(key);
+    for (std::int64_t d = request_.firstDay; d <= request_.lastDay; ++d) {
+      const CivilDate c = CivilFromDays(d);
+      keys.insert({FAMILY_ONE_OFF, c.year, c.month, c.day});
+    }
+    for (const BlockKey& key : keys) {
+      std::string problem;
+      const std::vector<std::string>* lines = blocks_.Lines(key, problem);
+      if (lines == nullptr) {
+        Problem(problem);
+        return false;
+      }
+      Match(key, *lines, refs[key]);
+    }
+    return true;
+  }
+
+  void Match(const BlockKey& key, const std::vector<std::string>& lines,
+             const std::vector<std::pair<std::size_t, std::size_t>>& refs) {
+    std::vector<bool> used(lines.size(), false);
+    std::vector<std::pair<std::size_t, std::size_t>> unmatched;
+    for (const auto& [e, l] : refs) {
+      const std::string& text = state_.events[e].lines[l].text;
+      bool found = false;
+      for (std::size_t i = 0; i < lines.size() && !found; ++i) {
+        if (used[i] || lines[i] != text) continue;
+        used[i] = found = true;
+        now_[e][l] = {LineNow::kSame, i, lines[i]};
+      }
+      if (!found) unmatched.push_back({e, l});
+    }
+    // A line of the last sync that is not there as it was, and a line no event stands
+    // for, in the same order in the block: the line was edited.
+    std::size_t next = 0;
+    for (const auto& [e, l] : unmatched) {
+      while (next < lines.size() && (used[next] || lines[next].empty())) ++next;
+      if (next >= lines.size()) break;
+      used[next] = true;
+      now_[e][l] = {LineNow::kEdited, next, lines[next]};
+    }
+    if (key.family != FAMILY_ONE_OFF) return;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (!used[i] && !lines[i].empty()) newLines_.push_back({key, i, lines[i]});
+  }
+
+  bool ReadServer() {
+    RemoteChanges changes;
+    std::string problem;
+    if (!ListChanges(client_, request_.collection, state_.syncToken, state_.ctag, changes, problem)) {
+      Problem(problem);
+      return false;
+    }
+    std::map<std::string, std::string> known;  // href -> ETag of the last sync
+    for (const SyncedEvent& e : state_.events) known[e.href] = e.etag;
+    if (!changes.unchanged) {
+      if (changes.complete) remote_.clear();
+      else remote_ = known;
+      for (const std::string& gone : changes.removed) remote_.erase(gone);
+      for (const RemoteItem& item : changes.items) remote_[item.href] = item.etag;
+    } else {
+      remote_ = known;
+    }
+    std::vector<std::string> fetch;
+    for (const auto& [href, etag] : remote_) {
+      auto old = known.find(href);
+      if (old == known.end() || old->second != etag || etag.empty()) fetch.push_back(href);
+    }
+    std::vector<RemoteEvent> events;
+    if (!FetchEvents(client_, request_.collection, fetch, events, problem)) {
+      Problem(problem);
+      return false;
+    }
+    std::set<std::string> got;
+    for (RemoteEvent& r : events) {
+      IncomingEvent in;
+      if (!ReadIncomingEvent(r.body, request_.firstDay, request_.lastDay, in, problem)) {
+        Problem("the event at " + r.href + " cannot be read: " + problem + "; nothing was changed");
+        return false;
+      }
+      got.insert(r.href);
+      if (!in.refusal.empty()) {
+        Problem("the event " + in.uid + " was not taken: " + in.refusal);
+        refused_.insert(r.href);
+        continue;
+      }
+      remote_[r.href] = r.etag;
+      incoming_.emplace(r.href, std::move(in));
+    }
+    // Asked for but not given: gone between the listing and the fetch.
+    for (const std::string& href : fetch)
+      if (!got.count(href)) remote_.erase(href);
+    newToken_ = changes.syncToken;
+    newCtag_ = changes.ctag;
+    return true;
+  }
+
+  // The server's lines for the event in place of its lines of the last sync: a line
+  // whose block stays is rewritten where it stands.
+  void ApplyServer(std::size_t e, Outcome& out, const IncomingEvent& in) {
+    const SyncedEvent& old = state_.events[e];
+    std::vector<bool> reused(old.lines.size(), false);
+    for (const PlannedEntry& entry : in.entries) {
+      const BlockKey key = KeyOf(entry);
+      bool placed = false;
+      for (std::size_t l = 0; l < old.lines.size() && !placed; ++l) {
+        if (reused[l] || now_[e][l].kind == LineNow::kGone || KeyOf(old.lines[l]) != key) continue;
+        reused[l] = placed = true;
+        if (now_[e][l].text != entry.text) blocks_.Set(key, now_[e][l].index, entry.text);
+      }
+      if (!placed) blocks_.Add(key, entry.text);
+      out.files.insert(blocks_.FileOf(key));
+      Change("received", key, entry.text);
+    }
+    for (std::size_t l = 0; l < old.lines.size(); ++l) {
+      if (reused[l] || now_[e][l].kind == LineNow::kGone) continue;
+      const BlockKey key = KeyOf(old.lines[l]);
+      blocks_.Remove(key, now_[e][l].index);
+      out.files.insert(blocks_.FileOf(key));
+    }
+    out.event.lines = in.entries;
+    out.event.single = in.single;
+    out.event.etag = remote_[old.href];
+  }
+
+  void Decide(std::size_t e) {
+    const SyncedEvent& old = state_.events[e];
+    Outcome out{old, old, {}};
+    bool localChanged = false;
+    for (const LineNow& n : now_[e]) localChanged = localChanged || n.kind != LineNow::kSame;
+    const bool gone = !remote_.count(old.href);
+    const auto in = incoming_.find(old.href);
+    if (refused_.count(old.href)) {
+      outcomes_.push_back(std::move(out));  // kept as it was until the server's event reads
+      return;
+    }
+    const bool serverChanged = in != incoming_.end() && !SameLines(in->second.entries, old.lines);
+    if (in != incoming_.end() && !serverChanged) out.event.etag = remote_[old.href];
+
+    if (gone) {
+      // Deleted on the server: its lines go, but a line edited here stays as a new one.
+      for (std::size_t l = 0; l < old.lines.size(); ++l) {
+        const LineNow& n = now_[e][l];
+        const BlockKey key = KeyOf(old.lines[l]);
+        if (n.kind == LineNow::kSame) {
+          blocks_.Remove(key, n.index);
+          Change("deleted here", key, n.text);
+          out.files.insert(blocks_.FileOf(key));
+        } else if (n.kind == LineNow::kEdited && key.family == FAMILY_ONE_OFF) {
+          newLines_.push_back({key, n.index, n.text});
+          ++summary_.conflicts;
+          Change("conflict (deleted on the server, edited here; sent again)", key, n.text);
+        }
+      }
+      ++summary_.deleted;
+      out.event.lines.clear();
+      dropped_.push_back(std::move(out));
+      return;
+    }
+    if (serverChanged && localChanged) {
+      std::vector<PlannedEntry> current;
+      for (std::size_t l = 0; l < old.lines.size(); ++l) {
+        if (now_[e][l].kind == LineNow::kGone) continue;
+        PlannedEntry p = old.lines[l];
+        p.text = now_[e][l].text;
+        current.push_back(p);
+      }
+      if (SameLines(current, in->second.entries)) {  // both sides made the same change
+        out.event.lines = current;
+        out.event.etag = remote_[old.href];
+        out.event.single = in->second.single;
+        outcomes_.push_back(std::move(out));
+        return;
+      }
+      ApplyServer(e, out, in->second);
+      ++summary_.received;
+      for (std::size_t l = 0; l < old.lines.size(); ++l) {
+        const LineNow& n = now_[e][l];
+        if (n.kind != LineNow::kEdited) continue;
+        const BlockKey key = KeyOf(old.lines[l]);
+        std::string kept = std::string(kSjis<u8"(競合)">) + n.text;
+        ++summary_.conflicts;
+        Change("conflict: the server's text kept, the local one marked", key, kept);
+        if (key.family != FAMILY_ONE_OFF) continue;
+        blocks_.Add(key, kept);
+        out.files.insert(blocks_.FileOf(key));
+        std::string ignored;
+        const std::vector<std::string>* lines = blocks_.Lines(key, ignored);
+        conflictLines_.push_back({key, (lines == nullptr ? 0 : lines->size()) + conflictLines_.size(), kept,
+                                  false, true});
+      }
+      outcomes_.push_back(std::move(out));
+      return;
+    }
+    if (serverChanged) {
+      ApplyServer(e, out, in->second);
+      ++summary_.received;
+      outcomes_.push_back(std::move(out));
+      return;
+    }
+    if (!localChanged) {
+      outcomes_.push_back(std::move(out));
+      return;
+    }
+    if (!old.single || old.lines.size() != 1) {
+      // Lines of a recurring event: the local change is kept here and not sent.
+      std::vector<PlannedEntry> kept;
+      for (std::size_t l = 0; l < old.lines.size(); ++l) {
+        if (now_[e][l].kind == LineNow::kGone) continue;
+        kept.push_back(old.lines[l]);
+        kept.back().text = now_[e][l].text;
+      }
+      out.event.lines = std::move(kept);
+      outcomes_.push_back(std::move(out));
+      return;
+    }
+    const LineNow& n = now_[e][0];
+    const BlockKey key = KeyOf(old.lines[0]);
+    if (n.kind == LineNow::kGone) {
+      Change("deleted on the server", key, old.lines[0].text);
+      ++summary_.deleted;
+      if (request_.dryRun) return;
+      const WriteAnswer answer = DeleteEvent(client_, old.href, out.event.etag);
+      if (answer.result == WriteResult::kDone) {
+        dropped_.push_back(std::move(out));
+        return;
+      }
+      --summary_.deleted;
+      Problem(answer.result == WriteResult::kPreconditionFailed
+                  ? "the event " + old.uid + " changed on the server during the sync; the next sync takes it"
+                  : "the event " + old.uid + " could not be deleted: " + answer.problem);
+      outcomes_.push_back(std::move(out));
+      return;
+    }
+    Change("sent", key, n.text);
+    ++summary_.sent;
+    if (request_.dryRun) return;
+    const std::int64_t day = DaysFromCivil(key.year, key.month, key.number);
+    const WriteAnswer answer =
+        PutEvent(client_, old.href, out.event.etag, EventBodyOf(old.uid, day, n.text, request_.stamp));
+    if (answer.result == WriteResult::kDone) {
+      out.event.lines[0].text = n.text;
+      out.event.etag = answer.etag;
+    } else {
+      --summary_.sent;
+      Problem(answer.result == WriteResult::kPreconditionFailed
+                  ? "the event " + old.uid + " changed on the server during the sync; the next sync takes it"
+                  : "the event " + old.uid + " could not be sent: " + answer.problem);
+    }
+    outcomes_.push_back(std::move(out));
+  }
+
+  // The server's events that the last sync did not know: a line already here with the
+  // same text on the same day is that event (a sync cut off after it wrote the server or
+  // the files); the others are written.
+  void TakeNewEvents() {
+    std::set<std::string> known;
+    for (const SyncedEvent& e : state_.events) known.insert(e.href);
+    for (const auto& [href, in] : incoming_) {
+      if (known.count(href)) continue;
+      Outcome out;
+      out.event = {href, remote_[href], in.uid, in.single, in.entries};
+      bool wrote = false;
+      for (const PlannedEntry& entry : in.entries) {
+        const BlockKey key = KeyOf(entry);
+        bool there = false;
+        for (NewLine& line : newLines_) {
+          if (line.taken || line.key != key || line.text != entry.text) continue;
+          line.taken = there = true;
+          break;
+        }
+        if (there) continue;
+        std::string problem;
+        const std::vector<std::string>* lines = blocks_.Lines(key, problem);
+        if (lines == nullptr) {
+          Problem(problem);
+          continue;
+        }
+        // A line of another family that the user already has (the same import before).
+        bool already = false;
+        if (key.family != FAMILY_ONE_OFF)
+          for (const std::string& l : *lines) already = already || l == entry.text;
+        if (already) continue;
+        blocks_.Add(key, entry.text);
+        out.files.insert(blocks_.FileOf(key));
+        Change("received", key, entry.text);
+        wrote = true;
+      }
+      if (wrote) ++summary_.received;
+      outcomes_.push_back(std::move(out));
+    }
+  }
+
+  void SendNewLines() {
+    std::set<std::string> hrefs;
+    for (const auto& [href, etag] : remote_) hrefs.insert(href);
+    for (const SyncedEvent& e : state_.events) hrefs.insert(e.href);
+    std::string base = NormalPath(request_.collection.path) + '/';
+    std::vector<NewLine> lines;
+    for (const NewLine& l : newLines_)
+      if (!l.taken) lines.push_back(l);
+    lines.insert(lines.end(), conflictLines_.begin(), conflictLines_.end());
+    for (const NewLine& line : lines) {
+      Change("sent", line.key, line.text);
+      ++summary_.sent;
+      if (request_.dryRun) continue;
+      std::string stem = "once-" + std::to_string(line.key.year * 10000 + line.key.month * 100 + line.key.number) +
+                         '-' + std::to_string(line.index + 1);
+      const std::int64_t day = DaysFromCivil(line.key.year, line.key.month, line.key.number);
+      bool sent = false;
+      std::string problem;
+      for (int attempt = 0; attempt < kNewHrefTries && !sent; ++attempt) {
+        const std::string uid = stem + (attempt == 0 ? "" : "-" + std::to_string(attempt + 1)) + "@mirt95";
+        const std::string href = base + HrefName(uid);
+        if (hrefs.count(href)) continue;
+        hrefs.insert(href);
+        const WriteAnswer answer = PutEvent(client_, href, "", EventBodyOf(uid, day, line.text, request_.stamp));
+        if (answer.result == WriteResult::kPreconditionFailed) continue;  // taken: another name
+        if (answer.result == WriteResult::kFailed) {
+          problem = answer.problem;
+          break;
+        }
+        Outcome out;
+        out.event = {href, answer.etag, uid, true, {{FAMILY_ONE_OFF, line.key.year, line.key.month, line.key.number, line.text}}};
+        if (line.added) out.files.insert(blocks_.FileOf(line.key));
+        outcomes_.push_back(std::move(out));
+        sent = true;
+      }
+      if (!sent) {
+        --summary_.sent;
+        Problem("a line of " + DayText(line.key) + " could not be sent: " +
+                (problem.empty() ? "no free name on the server" : problem));
+      }
+    }
+  }
+
+  void WriteFilesAndState() {
+    std::set<std::string> failed;
+    if (blocks_.Changed()) {
+      for (const ical::FileFailure& f : blocks_.Write(underLock_)) {
+        failed.insert(f.path);
+        Problem("'" + f.path + "' could not be written: " + f.reason);
+      }
+      summary_.filesChanged = true;
+    }
+    SyncState next;
+    next.collection = state_.collection;
+    next.syncToken = failed.empty() ? newToken_ : state_.syncToken;
+    next.ctag = failed.empty() ? newCtag_ : state_.ctag;
+    auto keep = [&](Outcome& o, bool droppedEvent) {
+      bool touchedFailed = false;
+      for (const std::string& f : o.files) touchedFailed = touchedFailed || failed.count(f) > 0;
+      if (!touchedFailed) {
+        if (!droppedEvent) next.events.push_back(std::move(o.event));
+      } else if (o.before) {
+        next.events.push_back(std::move(*o.before));
+      }
+    };
+    for (Outcome& o : outcomes_) keep(o, false);
+    for (Outcome& o : dropped_) keep(o, true);
+    const std::string text = SyncStateText(next);
+    if (text == stateBytes_) return;
+    std::string reason;
+    if (!store_.Replace(stateFile_, text, reason))
+      Problem("'" + stateFile_ + "' could not be written: " + reason);
+  }
+
+  DavClient& client_;
+  const SyncRequest& request_;
+  const PathSection& path_;
+  BlockFileStore& store_;
+  const ical::UnderFileLock& underLock_;
+  LocalBlocks blocks_;
+  SyncSummary summary_;
+
+  std::string stateFile_, stateBytes_;
+  SyncState state_;
+  std::vector<std::vector<LineNow>> now_;  // per event of the last sync, per line
+  std::vector<NewLine> newLines_, conflictLines_;
+  std::map<std::string, std::string> remote_;  // href -> ETag on the server now
+  std::map<std::string, IncomingEvent> incoming_;
+  std::set<std::string> refused_;
+  std::string newToken_, newCtag_;
+  std::vector<Outcome> outcomes_, dropped_;
+};
+
+}  // namespace
+
+SyncSummary RunSync(DavClient& client, const SyncRequest& request, const PathSection& path,
+                    BlockFileStore& store, const ical::UnderFileLock& underLock) {
+  return Run(client, request, path, store, underLock).Go();
+}
+
+std::string SyncSummaryLine(const SyncSummary& summary) {
+  return "sent " + std::to_string(summary.sent) + ", received " + std::to_string(summary.received) +
+         ", deleted " + std::to_string(summary.deleted) + ", conflicts " +
+         std::to_string(summary.conflicts);
+}
+
+}  // namespace mirt::sync
