@@ -80,6 +80,16 @@ bool LocalBlocks::Changed() const {
   return false;
 }
 
+std::vector<std::string> LocalBlocks::LinesNow(const BlockKey& key) {
+  std::vector<std::string> lines;
+  Block* block = BlockFor(key);
+  if (block == nullptr) return lines;
+  for (const auto& line : block->now)
+    if (line) lines.push_back(*line);
+  lines.insert(lines.end(), block->added.begin(), block->added.end());
+  return lines;
+}
+
 std::vector<ical::FileFailure> LocalBlocks::Write(const ical::UnderFileLock& underLock) {
   std::vector<ical::FileFailure> failures;
   for (auto& [name, file] : files_) {
@@ -97,10 +107,7 @@ std::vector<ical::FileFailure> LocalBlocks::Write(const ical::UnderFileLock& und
       }
       for (const auto& [key, block] : file.blocks) {
         if (!block.changed) continue;
-        std::vector<std::string> lines;
-        for (const auto& line : block.now)
-          if (line) lines.push_back(*line);
-        lines.insert(lines.end(), block.added.begin(), block.added.end());
+        const std::vector<std::string> lines = LinesNow(key);
         const BlockSpans spans = SpanDayBlocks(bytes);
         const BlockSelection selection = SelectScheduleBlock(spans, key.number);
         const std::string text =

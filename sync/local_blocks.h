@@ -42,6 +42,8 @@ class LocalBlocks {
   void Add(const BlockKey& key, std::string text);
 
   bool Changed() const;
+  // The block's lines with the edits, as Write writes them.
+  std::vector<std::string> LinesNow(const BlockKey& key);
   // Writes every changed file; the files that could not be written.
   std::vector<ical::FileFailure> Write(const ical::UnderFileLock& underLock);
 

@@ -2,6 +2,8 @@
 // decisions per event, the writes in their order.
 #include "sync/sync_run.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
@@ -67,11 +69,28 @@ std::string DayText(const BlockKey& key) {
   }
 }
 
-bool SameLines(const std::vector<PlannedEntry>& a, const std::vector<PlannedEntry>& b) {
+std::vector<SyncedLine> Synced(const std::vector<PlannedEntry>& entries) {
+  std::vector<SyncedLine> out;
+  for (const PlannedEntry& e : entries) out.push_back(SyncedLine{e});
+  return out;
+}
+
+template <typename A, typename B>
+bool SameLines(const std::vector<A>& a, const std::vector<B>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (KeyOf(a[i]) != KeyOf(b[i]) || a[i].text != b[i].text) return false;
   return true;
+}
+
+// The bytes two texts share at their start and at their end.
+std::size_t KeptBytes(std::string_view a, std::string_view b) {
+  std::size_t front = 0, back = 0;
+  while (front < a.size() && front < b.size() && a[front] == b[front]) ++front;
+  while (back < a.size() - front && back < b.size() - front &&
+         a[a.size() - 1 - back] == b[b.size() - 1 - back])
+    ++back;
+  return front + back;
 }
 
 // A path segment from a UID: letters, digits and -_.@ kept, anything else as '_'.
@@ -93,12 +112,14 @@ class Run {
         blocks_(path, store) {}
 
   SyncSummary Go() {
-    if (!LoadState() || !ScanLocal() || !ReadServer()) return std::move(summary_);
+    if (!LoadState() || !ReadServer() || !ScanLocal()) return std::move(summary_);
     summary_.started = true;
     for (std::size_t i = 0; i < state_.events.size(); ++i) Decide(i);
     TakeNewEvents();
     SendNewLines();
-    if (!request_.dryRun) WriteFilesAndState();
+    if (request_.dryRun) return std::move(summary_);
+    if (wroteServer_) CatchUpWithOwnWrites();
+    WriteFilesAndState();
     return std::move(summary_);
   }
 
@@ -169,14 +190,77 @@ class Run {
       }
       if (!found) unmatched.push_back({e, l});
     }
-    // A line of the last sync that is not there as it was, and a line no event stands
-    // for, in the same order in the block: the line was edited.
-    std::size_t next = 0;
+    // A line the server now has for the event: both sides made the same change.
+    std::vector<std::pair<std::size_t, std::size_t>> still;
     for (const auto& [e, l] : unmatched) {
-      while (next < lines.size() && (used[next] || lines[next].empty())) ++next;
-      if (next >= lines.size()) break;
-      used[next] = true;
-      now_[e][l] = {LineNow::kEdited, next, lines[next]};
+      const auto in = incoming_.find(state_.events[e].href);
+      bool found = false;
+      if (in != incoming_.end()) {
+        for (const PlannedEntry& entry : in->second.entries) {
+          if (KeyOf(entry) != key) continue;
+          for (std::size_t i = 0; i < lines.size() && !found; ++i) {
+            if (used[i] || lines[i] != entry.text) continue;
+            used[i] = found = true;
+            now_[e][l] = {LineNow::kEdited, i, lines[i]};
+          }
+          if (found) break;
+        }
+      }
+      if (!found) still.push_back({e, l});
+    }
+    unmatched = std::move(still);
+    // A line that is an event the last sync did not know (a sync cut off after it wrote
+    // it) is that event, not an edit.
+    std::vector<bool> candidate(lines.size(), true);
+    for (const auto& [href, in] : incoming_) {
+      if (known_.count(href)) continue;
+      for (const PlannedEntry& entry : in.entries) {
+        if (KeyOf(entry) != key) continue;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+          if (!used[i] && candidate[i] && lines[i] == entry.text) {
+            candidate[i] = false;
+            break;
+          }
+        }
+      }
+    }
+    // A line of the last sync that is not there as it was, and a line no event stands for
+    // between the same neighbours: the line was edited in place. Of several, the one that
+    // keeps most of the old text at its start and end, then the nearest.
+    std::vector<std::pair<int, std::size_t>> anchors;  // old position, index now
+    for (const auto& [e, l] : refs)
+      if (now_[e][l].kind == LineNow::kSame && state_.events[e].lines[l].position >= 0)
+        anchors.push_back({state_.events[e].lines[l].position, now_[e][l].index});
+    std::sort(anchors.begin(), anchors.end());
+    std::sort(unmatched.begin(), unmatched.end(), [this](const auto& a, const auto& b) {
+      return state_.events[a.first].lines[a.second].position < state_.events[b.first].lines[b.second].position;
+    });
+    for (const auto& [e, l] : unmatched) {
+      const int p = state_.events[e].lines[l].position;
+      long low = -1, high = static_cast<long>(lines.size()), expected = p;
+      if (p >= 0) {
+        for (const auto& [old, index] : anchors) {
+          if (old < p) low = static_cast<long>(index), expected = low + (p - old);
+          if (old > p && high == static_cast<long>(lines.size())) {
+            high = static_cast<long>(index);
+            if (low < 0) expected = high - (old - p);
+          }
+        }
+      }
+      const std::string& was = state_.events[e].lines[l].text;
+      long best = -1;
+      std::size_t bestKept = 0;
+      for (long i = low + 1; i < high; ++i) {
+        const std::string& line = lines[static_cast<std::size_t>(i)];
+        if (used[static_cast<std::size_t>(i)] || !candidate[static_cast<std::size_t>(i)] || line.empty()) continue;
+        const std::size_t kept = KeptBytes(was, line);
+        if (best < 0 || kept > bestKept ||
+            (kept == bestKept && std::labs(i - expected) < std::labs(best - expected)))
+          best = i, bestKept = kept;
+      }
+      if (best < 0) continue;
+      used[static_cast<std::size_t>(best)] = true;
+      now_[e][l] = {LineNow::kEdited, static_cast<std::size_t>(best), lines[static_cast<std::size_t>(best)]};
     }
     if (key.family != FAMILY_ONE_OFF) return;
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -190,7 +274,7 @@ class Run {
       Problem(problem);
       return false;
     }
-    std::map<std::string, std::string> known;  // href -> ETag of the last sync
+    std::map<std::string, std::string>& known = known_;  // href -> ETag of the last sync
     for (const SyncedEvent& e : state_.events) known[e.href] = e.etag;
     if (!changes.unchanged) {
       if (changes.complete) remote_.clear();
@@ -257,7 +341,7 @@ class Run {
       blocks_.Remove(key, now_[e][l].index);
       out.files.insert(blocks_.FileOf(key));
     }
-    out.event.lines = in.entries;
+    out.event.lines = Synced(in.entries);
     out.event.single = in.single;
     out.event.etag = remote_[old.href];
   }
@@ -278,10 +362,12 @@ class Run {
 
     if (gone) {
       // Deleted on the server: its lines go, but a line edited here stays as a new one.
+      bool removed = false;
       for (std::size_t l = 0; l < old.lines.size(); ++l) {
         const LineNow& n = now_[e][l];
         const BlockKey key = KeyOf(old.lines[l]);
         if (n.kind == LineNow::kSame) {
+          removed = true;
           blocks_.Remove(key, n.index);
           Change("deleted here", key, n.text);
           out.files.insert(blocks_.FileOf(key));
@@ -291,16 +377,16 @@ class Run {
           Change("conflict (deleted on the server, edited here; sent again)", key, n.text);
         }
       }
-      ++summary_.deleted;
+      if (removed) ++summary_.deleted;  // gone on both sides: nothing left to do
       out.event.lines.clear();
       dropped_.push_back(std::move(out));
       return;
     }
     if (serverChanged && localChanged) {
-      std::vector<PlannedEntry> current;
+      std::vector<SyncedLine> current;
       for (std::size_t l = 0; l < old.lines.size(); ++l) {
         if (now_[e][l].kind == LineNow::kGone) continue;
-        PlannedEntry p = old.lines[l];
+        SyncedLine p = old.lines[l];
         p.text = now_[e][l].text;
         current.push_back(p);
       }
@@ -343,7 +429,7 @@ class Run {
     }
     if (!old.single || old.lines.size() != 1) {
       // Lines of a recurring event: the local change is kept here and not sent.
-      std::vector<PlannedEntry> kept;
+      std::vector<SyncedLine> kept;
       for (std::size_t l = 0; l < old.lines.size(); ++l) {
         if (now_[e][l].kind == LineNow::kGone) continue;
         kept.push_back(old.lines[l]);
@@ -361,6 +447,8 @@ class Run {
       if (request_.dryRun) return;
       const WriteAnswer answer = DeleteEvent(client_, old.href, out.event.etag);
       if (answer.result == WriteResult::kDone) {
+        wroteServer_ = true;
+        remote_.erase(old.href);
         dropped_.push_back(std::move(out));
         return;
       }
@@ -378,6 +466,8 @@ class Run {
     const WriteAnswer answer =
         PutEvent(client_, old.href, out.event.etag, EventBodyOf(old.uid, day, n.text, request_.stamp));
     if (answer.result == WriteResult::kDone) {
+      wroteServer_ = true;
+      remote_[old.href] = answer.etag;
       out.event.lines[0].text = n.text;
       out.event.etag = answer.etag;
     } else {
@@ -398,7 +488,7 @@ class Run {
     for (const auto& [href, in] : incoming_) {
       if (known.count(href)) continue;
       Outcome out;
-      out.event = {href, remote_[href], in.uid, in.single, in.entries};
+      out.event = {href, remote_[href], in.uid, in.single, Synced(in.entries)};
       bool wrote = false;
       for (const PlannedEntry& entry : in.entries) {
         const BlockKey key = KeyOf(entry);
@@ -459,8 +549,11 @@ class Run {
           problem = answer.problem;
           break;
         }
+        wroteServer_ = true;
+        remote_[href] = answer.etag;
         Outcome out;
-        out.event = {href, answer.etag, uid, true, {{FAMILY_ONE_OFF, line.key.year, line.key.month, line.key.number, line.text}}};
+        out.event = {href, answer.etag, uid, true,
+                     {SyncedLine{{FAMILY_ONE_OFF, line.key.year, line.key.month, line.key.number, line.text}}}};
         if (line.added) out.files.insert(blocks_.FileOf(line.key));
         outcomes_.push_back(std::move(out));
         sent = true;
@@ -471,6 +564,34 @@ class Run {
                 (problem.empty() ? "no free name on the server" : problem));
       }
     }
+  }
+
+  // The collection's token after this sync's own writes, so that the next sync does not
+  // read them back: taken only when every change since the token read at the start is
+  // one of them (an ETag the server did not give with the write is filled in).
+  void CatchUpWithOwnWrites() {
+    RemoteChanges changes;
+    std::string problem;
+    if (!ListChanges(client_, request_.collection, newToken_, "", changes, problem)) return;
+    std::map<std::string, std::string> etags = remote_;
+    if (changes.complete) {
+      std::size_t listed = 0;
+      for (const RemoteItem& item : changes.items) listed += etags.count(item.href);
+      if (listed != etags.size() || changes.items.size() != etags.size()) return;
+    }
+    for (const std::string& gone : changes.removed)
+      if (etags.count(gone)) return;
+    for (const RemoteItem& item : changes.items) {
+      auto known = etags.find(item.href);
+      if (known == etags.end() || (!known->second.empty() && known->second != item.etag)) return;
+      known->second = item.etag;
+    }
+    for (Outcome& o : outcomes_) {
+      auto known = etags.find(o.event.href);
+      if (o.event.etag.empty() && known != etags.end()) o.event.etag = known->second;
+    }
+    newToken_ = changes.syncToken;
+    newCtag_ = changes.ctag;
   }
 
   void WriteFilesAndState() {
@@ -497,11 +618,36 @@ class Run {
     };
     for (Outcome& o : outcomes_) keep(o, false);
     for (Outcome& o : dropped_) keep(o, true);
+    SetPositions(next, failed);
     const std::string text = SyncStateText(next);
     if (text == stateBytes_) return;
     std::string reason;
     if (!store_.Replace(stateFile_, text, reason))
       Problem("'" + stateFile_ + "' could not be written: " + reason);
+  }
+
+  // Where each line stands in its block now: the first line of its text not yet taken.
+  void SetPositions(SyncState& next, const std::set<std::string>& failed) {
+    std::map<BlockKey, std::vector<bool>> taken;
+    std::map<BlockKey, std::vector<std::string>> lines;
+    for (SyncedEvent& e : next.events) {
+      for (SyncedLine& l : e.lines) {
+        const BlockKey key = KeyOf(l);
+        if (failed.count(blocks_.FileOf(key))) continue;  // as the last sync left it
+        auto found = lines.find(key);
+        if (found == lines.end()) {
+          found = lines.emplace(key, blocks_.LinesNow(key)).first;
+          taken[key].assign(found->second.size(), false);
+        }
+        l.position = -1;
+        for (std::size_t i = 0; i < found->second.size(); ++i) {
+          if (taken[key][i] || found->second[i] != l.text) continue;
+          taken[key][i] = true;
+          l.position = static_cast<int>(i);
+          break;
+        }
+      }
+    }
   }
 
   DavClient& client_;
@@ -516,10 +662,12 @@ class Run {
   SyncState state_;
   std::vector<std::vector<LineNow>> now_;  // per event of the last sync, per line
   std::vector<NewLine> newLines_, conflictLines_;
+  std::map<std::string, std::string> known_;   // href -> ETag at the last sync
   std::map<std::string, std::string> remote_;  // href -> ETag on the server now
   std::map<std::string, IncomingEvent> incoming_;
   std::set<std::string> refused_;
   std::string newToken_, newCtag_;
+  bool wroteServer_ = false;
   std::vector<Outcome> outcomes_, dropped_;
 };
 

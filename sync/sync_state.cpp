@@ -66,13 +66,14 @@ bool ReadSyncState(std::string_view bytes, SyncState& state, std::string& proble
       ok = SplitFields(line, 5, f) && !f[1].empty() && (f[4] == "single" || f[4] == "many");
       if (ok) read.events.push_back({std::string(f[1]), std::string(f[2]), std::string(f[3]), f[4] == "single", {}});
     } else if (kind == "line") {
-      ical::PlannedEntry e;
+      SyncedLine e;
       int family = 0;
-      ok = !read.events.empty() && SplitFields(line, 6, f) && Number(f[1], 0, FAMILY_BIRTHDAY, family) &&
-           Number(f[2], 0, 9999, e.year) && Number(f[3], 0, 12, e.month) && Number(f[4], 0, 31, e.number);
+      ok = !read.events.empty() && SplitFields(line, 7, f) && Number(f[1], 0, FAMILY_BIRTHDAY, family) &&
+           Number(f[2], 0, 9999, e.year) && Number(f[3], 0, 12, e.month) && Number(f[4], 0, 31, e.number) &&
+           (f[5] == "-1" || Number(f[5], 0, 99999, e.position));
       if (ok) {
         e.family = static_cast<ScheduleFamily>(family);
-        e.text = f[5];
+        e.text = f[6];
         read.events.back().lines.push_back(std::move(e));
       }
     } else {
@@ -99,9 +100,10 @@ std::string SyncStateText(const SyncState& state) {
   for (const SyncedEvent& e : state.events) {
     out += "event\t" + Field(e.href) + '\t' + Field(e.etag) + '\t' + Field(e.uid) + '\t' +
            (e.single ? "single" : "many") + "\r\n";
-    for (const ical::PlannedEntry& l : e.lines) {
+    for (const SyncedLine& l : e.lines) {
       out += "line\t" + std::to_string(static_cast<int>(l.family)) + '\t' + std::to_string(l.year) +
-             '\t' + std::to_string(l.month) + '\t' + std::to_string(l.number) + '\t';
+             '\t' + std::to_string(l.month) + '\t' + std::to_string(l.number) + '\t' +
+             std::to_string(l.position) + '\t';
       // An entry line holds no line end; a tab in it is its own and stays.
       for (char c : l.text) out += c == '\r' || c == '\n' ? ' ' : c;
       out += "\r\n";

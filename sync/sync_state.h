@@ -12,7 +12,8 @@
 //   token<tab>SYNC-TOKEN            ("" when the server offers none)
 //   ctag<tab>GETCTAG
 //   event<tab>HREF<tab>ETAG<tab>UID<tab>single|many
-//   line<tab>FAMILY<tab>YEAR<tab>MONTH<tab>NUMBER<tab>TEXT   (the event's lines follow it)
+//   line<tab>FAMILY<tab>YEAR<tab>MONTH<tab>NUMBER<tab>POSITION<tab>TEXT
+//                                  (the event's lines follow it; POSITION in the block, -1)
 #ifndef MIRT_SYNC_SYNC_STATE_H
 #define MIRT_SYNC_SYNC_STATE_H
 
@@ -27,12 +28,17 @@ namespace mirt::sync {
 
 inline constexpr char kSyncStateFileName[] = "mirtsync.dat";
 
+// A line of an event, with where it stood in its block after the sync (-1 unknown).
+struct SyncedLine : ical::PlannedEntry {
+  int position = -1;
+};
+
 struct SyncedEvent {
   std::string href, etag, uid;
   // One line for one occurrence of an event without recurrence: a change of that line is
   // sent back. The lines of any other event are taken from the server only.
   bool single = false;
-  std::vector<ical::PlannedEntry> lines;
+  std::vector<SyncedLine> lines;
 };
 
 struct SyncState {

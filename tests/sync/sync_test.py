@@ -1,0 +1,375 @@
+#!/usr/bin/python3
+"""mirtcal sync against a real CalDAV server (radicale on 127.0.0.1, caldav_server.py) with
+python3-caldav as the phone: entries travel both ways with their text, day and time, edits
+and deletions on either side travel, both sides edited keep the server's text and the local
+one marked "(競合)", a sync with nothing changed changes no byte, a sync cut off at any
+point followed by a full one leaves no duplicate and no lost entry, and a refused password,
+a server that is down or a certificate that is not trusted change no file.
+Usage: sync_test.py MIRTCAL"""
+
+import datetime
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+import uuid
+import zoneinfo
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import caldav_server  # noqa: E402
+
+MIRTCAL = None
+JST = zoneinfo.ZoneInfo("Asia/Tokyo")
+UTC = datetime.timezone.utc
+MONTH_CHARS = "123456789abc"
+CONFLICT = "(競合)"
+TODAY = datetime.date.today()
+DAY = TODAY + datetime.timedelta(days=20)
+DAY2 = TODAY + datetime.timedelta(days=21)
+
+
+def one_off_file(folder, day):
+    return os.path.join(folder, "sch%04d%s.cal" % (day.year, MONTH_CHARS[day.month - 1]))
+
+
+def write_days(folder, days):
+    """{date: [line, ...]} written as the one-off files hold them (CR LF, Shift-JIS)."""
+    files = {}
+    for day in sorted(days):
+        files.setdefault(one_off_file(folder, day), []).append(day)
+    for name, listed in files.items():
+        text = "".join(":%d\r\n" % d.day + "".join(l + "\r\n" for l in days[d]) for d in listed)
+        with open(name, "wb") as f:
+            f.write(text.encode("cp932"))
+
+
+def read_days(folder):
+    """{date: [line, ...]} of every one-off file of the folder."""
+    days = {}
+    for name in sorted(os.listdir(folder)):
+        if not (name.startswith("sch") and name.endswith(".cal") and len(name) == 12):
+            continue
+        year, month = int(name[3:7]), MONTH_CHARS.index(name[7]) + 1
+        with open(os.path.join(folder, name), "rb") as f:
+            text = f.read().decode("cp932")
+        current = None
+        for line in text.split("\r\n"):
+            if line.startswith(":"):
+                current = datetime.date(year, month, int(line[1:]))
+                days.setdefault(current, [])
+            elif line and current is not None:
+                days[current].append(line)
+    return {d: l for d, l in days.items() if l}
+
+
+def snapshot(folder):
+    out = {}
+    for name in sorted(os.listdir(folder)):
+        with open(os.path.join(folder, name), "rb") as f:
+            out[name] = f.read()
+    return out
+
+
+def event_text(summary, start, all_day=False, uid=None):
+    uid = uid or "%s@phone.example" % uuid.uuid4()
+    if all_day:
+        when = "DTSTART;VALUE=DATE:%s\r\n" % start.strftime("%Y%m%d")
+    else:
+        when = "DTSTART:%s\r\nDTEND:%s\r\n" % (
+            start.astimezone(UTC).strftime("%Y%m%dT%H%M%SZ"),
+            (start + datetime.timedelta(hours=1)).astimezone(UTC).strftime("%Y%m%dT%H%M%SZ"))
+    return ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\n"
+            "UID:%s\r\nDTSTAMP:20260101T000000Z\r\n%sSUMMARY:%s\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"
+            % (uid, when, summary))
+
+
+def phone_events(calendar):
+    """[(uid, summary, start)] of the calendar, start a date or a JST datetime."""
+    out = []
+    for e in calendar.events():
+        v = e.icalendar_instance.walk("VEVENT")[0]
+        start = v["DTSTART"].dt
+        if isinstance(start, datetime.datetime):
+            start = start.astimezone(JST)
+        out.append((str(v["UID"]), str(v["SUMMARY"]), start))
+    return sorted(out, key=lambda t: (str(t[2]), t[1]))
+
+
+def summaries(calendar):
+    return sorted(s for _, s, _ in phone_events(calendar))
+
+
+class SyncBase(unittest.TestCase):
+    tls = False
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = caldav_server.Radicale(tls=cls.tls).start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.close()
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="mirt-sync-")
+        self.addCleanup(shutil.rmtree, self.folder, True)
+        self.phone = self.server.phone()
+        self.calendar = self.phone.principal().make_calendar(name="cal-" + uuid.uuid4().hex[:8])
+        self.url = str(self.calendar.url)
+
+    def sync(self, *extra, url=None, password=caldav_server.PASSWORD, check=True):
+        env = dict(os.environ, MIRT_SYNC_PASSWORD=password)
+        args = [MIRTCAL, "sync", "--dir", self.folder, "--url", url or self.url,
+                "--user", caldav_server.USER] + list(extra)
+        if self.tls and "--ca-file" not in extra and "--no-ca" not in extra:
+            args += ["--ca-file", self.server.certificate]
+        args = [a for a in args if a != "--no-ca"]
+        done = subprocess.run(args, capture_output=True, env=env, timeout=120, stdin=subprocess.DEVNULL)
+        out, err = done.stdout.decode(), done.stderr.decode()
+        self.assertNotIn(caldav_server.PASSWORD, out + err)
+        if check:
+            self.assertEqual(done.returncode, 0, err)
+        return done.returncode, out, err
+
+    def add_on_phone(self, summary, start, all_day=False):
+        return self.calendar.save_event(event_text(summary, start, all_day))
+
+    def phone_event(self, summary):
+        for e in self.calendar.events():
+            if str(e.icalendar_instance.walk("VEVENT")[0]["SUMMARY"]) == summary:
+                return e
+        self.fail("no event %r on the phone" % summary)
+
+
+class EntriesTravel(SyncBase):
+    def test_an_entry_reaches_the_phone_with_its_text_day_and_time(self):
+        write_days(self.folder, {DAY: ["10:00 定例会議", "部屋の掃除"], DAY2: ["9:05 歯医者"]})
+        _, out, _ = self.sync()
+        self.assertEqual(out.strip().splitlines()[-1], "sent 3, received 0, deleted 0, conflicts 0")
+        events = {s: start for _, s, start in phone_events(self.calendar)}
+        self.assertEqual(events["定例会議"], datetime.datetime(DAY.year, DAY.month, DAY.day, 10, 0, tzinfo=JST))
+        self.assertEqual(events["部屋の掃除"], DAY)
+        self.assertEqual(events["歯医者"], datetime.datetime(DAY2.year, DAY2.month, DAY2.day, 9, 5, tzinfo=JST))
+
+    def test_a_phone_event_lands_on_its_jst_day(self):
+        # 23:30 UTC is 08:30 of the next day in Japan.
+        late = datetime.datetime(DAY.year, DAY.month, DAY.day, 23, 30, tzinfo=UTC)
+        self.add_on_phone("出張", late)
+        self.add_on_phone("休暇", DAY2 + datetime.timedelta(days=3), all_day=True)
+        _, out, _ = self.sync()
+        self.assertIn("received 2", out)
+        self.assertEqual(read_days(self.folder), {DAY + datetime.timedelta(days=1): ["08:30 出張"],
+                                                  DAY2 + datetime.timedelta(days=3): ["休暇"]})
+
+    def test_edits_travel_both_ways_and_keep_the_event(self):
+        write_days(self.folder, {DAY: ["朝礼", "10:00 会議", "夕礼"]})
+        self.sync()
+        uid_before = {s: u for u, s, _ in phone_events(self.calendar)}["会議"]
+        # Edited here, with a line added above it: the same event changes.
+        write_days(self.folder, {DAY: ["追加の行", "朝礼", "11:00 会議(延期)", "夕礼"]})
+        _, out, _ = self.sync()
+        self.assertIn("sent 2,", out)
+        events = {s: (u, start) for u, s, start in phone_events(self.calendar)}
+        self.assertEqual(events["会議(延期)"][0], uid_before)
+        self.assertEqual(events["会議(延期)"][1].hour, 11)
+        self.assertEqual(len(events), 4)
+        # Edited on the phone: the line changes where it stands.
+        e = self.phone_event("夕礼")
+        e.icalendar_instance.walk("VEVENT")[0]["SUMMARY"] = "夕礼は中止"
+        e.save()
+        _, out, _ = self.sync()
+        self.assertIn("sent 0, received 1,", out)
+        self.assertEqual(read_days(self.folder), {DAY: ["追加の行", "朝礼", "11:00 会議(延期)", "夕礼は中止"]})
+
+    def test_deletions_travel_both_ways(self):
+        write_days(self.folder, {DAY: ["残す", "消す"], DAY2: ["電話で消す"]})
+        self.sync()
+        write_days(self.folder, {DAY: ["残す"], DAY2: ["電話で消す"]})
+        _, out, _ = self.sync()
+        self.assertIn("deleted 1", out)
+        self.assertEqual(summaries(self.calendar), ["残す", "電話で消す"])
+        self.phone_event("電話で消す").delete()
+        _, out, _ = self.sync()
+        self.assertIn("deleted 1", out)
+        self.assertEqual(read_days(self.folder), {DAY: ["残す"]})
+
+    def test_both_sides_edited_keeps_the_servers_text_and_marks_the_local_one(self):
+        write_days(self.folder, {DAY: ["打ち合わせ"]})
+        self.sync()
+        write_days(self.folder, {DAY: ["打ち合わせ(会議室A)"]})
+        e = self.phone_event("打ち合わせ")
+        e.icalendar_instance.walk("VEVENT")[0]["SUMMARY"] = "打ち合わせ(会議室B)"
+        e.save()
+        code, out, err = self.sync()
+        self.assertIn("conflicts 1", out)
+        self.assertEqual(read_days(self.folder), {DAY: ["打ち合わせ(会議室B)", CONFLICT + "打ち合わせ(会議室A)"]})
+        # Nothing lost: the marked text is an entry of its own on the phone too.
+        self.assertEqual(summaries(self.calendar), ["(競合)打ち合わせ(会議室A)", "打ち合わせ(会議室B)"])
+
+    def test_a_second_sync_with_no_change_changes_no_byte(self):
+        write_days(self.folder, {DAY: ["10:00 会議", "買い物"]})
+        self.add_on_phone("歓迎会", datetime.datetime(DAY2.year, DAY2.month, DAY2.day, 19, 0, tzinfo=JST))
+        self.sync()
+        before = snapshot(self.folder)
+        server_before = phone_events(self.calendar)
+        _, out, _ = self.sync()
+        self.assertEqual(out.strip(), "sent 0, received 0, deleted 0, conflicts 0")
+        self.assertEqual(snapshot(self.folder), before)
+        self.assertEqual(phone_events(self.calendar), server_before)
+
+    def test_dry_run_says_what_would_change_and_writes_nothing(self):
+        write_days(self.folder, {DAY: ["10:00 会議"]})
+        self.add_on_phone("歓迎会", datetime.datetime(DAY2.year, DAY2.month, DAY2.day, 19, 0, tzinfo=JST))
+        before = snapshot(self.folder)
+        _, out, _ = self.sync("--dry-run")
+        self.assertIn("would be sent %s 10:00 会議" % DAY.isoformat(), out)
+        self.assertIn("would be received %s 19:00 歓迎会" % DAY2.isoformat(), out)
+        self.assertEqual(out.strip().splitlines()[-1], "sent 1, received 1, deleted 0, conflicts 0")
+        self.assertEqual(snapshot(self.folder), before)
+        self.assertEqual(summaries(self.calendar), ["歓迎会"])
+
+
+class Interruptions(SyncBase):
+    """Changes on both sides, a sync cut off, then a full sync: the result is always the
+    one an uncut sync gives."""
+
+    def prepare(self):
+        write_days(self.folder, {DAY: ["編集する", "削除する", "残す"]})
+        self.add_on_phone("電話で編集", datetime.datetime(DAY2.year, DAY2.month, DAY2.day, 9, 0, tzinfo=JST))
+        self.add_on_phone("電話で削除", DAY2, all_day=True)
+        self.sync()
+        write_days(self.folder, {DAY: ["編集した", "残す", "新しい行"],
+                                 DAY2: ["09:00 電話で編集", "電話で削除", "新しい二日目"]})
+        e = self.phone_event("電話で編集")
+        e.icalendar_instance.walk("VEVENT")[0]["SUMMARY"] = "電話で編集した"
+        e.save()
+        self.phone_event("電話で削除").delete()
+        self.add_on_phone("電話で追加", DAY2, all_day=True)
+
+    EXPECTED_DAYS = {DAY: ["編集した", "残す", "新しい行"], DAY2: ["新しい二日目", "09:00 電話で編集した", "電話で追加"]}
+    EXPECTED_PHONE = sorted(["新しい二日目", "新しい行", "残す", "電話で編集した", "電話で追加", "編集した"])
+
+    def check_result(self):
+        days = read_days(self.folder)
+        self.assertEqual({d: sorted(l) for d, l in days.items()},
+                         {d: sorted(l) for d, l in self.EXPECTED_DAYS.items()})
+        self.assertEqual(summaries(self.calendar), self.EXPECTED_PHONE)
+        _, out, _ = self.sync()
+        self.assertEqual(out.strip(), "sent 0, received 0, deleted 0, conflicts 0")
+
+    def test_an_uncut_sync(self):
+        self.prepare()
+        self.sync()
+        self.check_result()
+
+    def test_a_network_cut_after_each_request(self):
+        # The cut comes after the server did the request's work: a PUT whose answer was
+        # lost is found again by its UID and its line.
+        for keep in range(0, 12):
+            with self.subTest(keep=keep):
+                self.setUp()
+                proxy = caldav_server.CuttingProxy(self.server.port, keep=10**6)
+                self.addCleanup(proxy.close)
+                self.url = self.url.replace("127.0.0.1:%d" % self.server.port, "127.0.0.1:%d" % proxy.port)
+                self.prepare()
+                proxy.keep_after(keep)
+                code, out, err = self.sync(check=False)
+                self.assertIn(code, (0, 1, 2), err)
+                proxy.keep_after(10**6)
+                self.sync()
+                self.check_result()
+
+    def test_stopped_after_the_server_was_written(self):
+        # The files as before the sync: as when the process is killed before it writes them.
+        self.prepare()
+        before = snapshot(self.folder)
+        self.sync()
+        shutil.rmtree(self.folder)
+        os.mkdir(self.folder)
+        for name, data in before.items():
+            with open(os.path.join(self.folder, name), "wb") as f:
+                f.write(data)
+        self.sync()
+        self.check_result()
+
+    def test_stopped_after_the_files_before_the_state(self):
+        self.prepare()
+        state = os.path.join(self.folder, "mirtsync.dat")
+        with open(state, "rb") as f:
+            old = f.read()
+        self.sync()
+        with open(state, "wb") as f:
+            f.write(old)
+        self.sync()
+        self.check_result()
+
+
+class Failures(SyncBase):
+    def test_a_refused_password_changes_no_file(self):
+        write_days(self.folder, {DAY: ["10:00 会議"]})
+        self.add_on_phone("歓迎会", DAY2, all_day=True)
+        before = snapshot(self.folder)
+        code, out, err = self.sync(password="wrong", check=False)
+        self.assertEqual(code, 2)
+        self.assertIn("401", err)
+        self.assertEqual(snapshot(self.folder), before)
+        self.assertEqual(summaries(self.calendar), ["歓迎会"])
+
+    def test_a_server_that_is_down_changes_no_file(self):
+        write_days(self.folder, {DAY: ["10:00 会議"]})
+        self.sync()
+        write_days(self.folder, {DAY: ["10:00 会議", "追加"]})
+        before = snapshot(self.folder)
+        down = "http://127.0.0.1:%d/" % caldav_server.free_port()
+        code, out, err = self.sync(url=self.url.replace(self.server.url, down), check=False)
+        self.assertEqual(code, 2)
+        self.assertEqual(snapshot(self.folder), before)
+
+    def test_several_calendars_are_listed_and_none_is_chosen(self):
+        self.phone.principal().make_calendar(name="家族")
+        code, out, err = self.sync(url=self.server.url, check=False)
+        self.assertEqual(code, 2)
+        self.assertIn("several calendars", err)
+        self.assertIn("家族", err)
+        self.assertIn(self.url, err)
+        self.assertEqual(os.listdir(self.folder), [])
+
+    def test_a_password_file_that_others_may_read_is_refused(self):
+        secret = os.path.join(tempfile.mkdtemp(prefix="mirt-secret-"), "password")
+        self.addCleanup(shutil.rmtree, os.path.dirname(secret), True)
+        with open(secret, "w") as f:
+            f.write(caldav_server.PASSWORD + "\n")
+        os.chmod(secret, 0o644)
+        code, _, err = self.sync("--password-file", secret, password="wrong", check=False)
+        self.assertEqual(code, 2)
+        self.assertIn("0600", err)
+        os.chmod(secret, 0o600)
+        write_days(self.folder, {DAY: ["ファイルの合言葉"]})
+        self.sync("--password-file", secret, password="wrong")
+        self.assertEqual(summaries(self.calendar), ["ファイルの合言葉"])
+
+
+class OverHttps(SyncBase):
+    tls = True
+
+    def test_the_tests_certificate_is_trusted_when_given(self):
+        write_days(self.folder, {DAY: ["暗号化"]})
+        self.sync()
+        self.assertEqual(summaries(self.calendar), ["暗号化"])
+
+    def test_an_untrusted_certificate_is_refused_naming_the_host(self):
+        write_days(self.folder, {DAY: ["暗号化"]})
+        before = snapshot(self.folder)
+        code, out, err = self.sync("--no-ca", check=False)
+        self.assertEqual(code, 2)
+        self.assertIn("certificate", err)
+        self.assertIn("127.0.0.1", err)
+        self.assertEqual(snapshot(self.folder), before)
+        self.assertEqual(summaries(self.calendar), [])
+
+
+if __name__ == "__main__":
+    MIRTCAL = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
