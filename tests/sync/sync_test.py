@@ -8,11 +8,13 @@ a server that is down or a certificate that is not trusted change no file.
 Usage: sync_test.py MIRTCAL"""
 
 import datetime
+import http.server
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 import uuid
 import zoneinfo
@@ -349,6 +351,87 @@ class Failures(SyncBase):
         write_days(self.folder, {DAY: ["ファイルの合言葉"]})
         self.sync("--password-file", secret, password="wrong")
         self.assertEqual(summaries(self.calendar), ["ファイルの合言葉"])
+
+
+class BadServer:
+    """A server on 127.0.0.1 that answers every request with one fixed bad answer."""
+
+    def __init__(self, answer):
+        class Handler(http.server.BaseHTTPRequestHandler):
+            protocol_version = "HTTP/1.1"
+
+            def log_message(self, *args):
+                pass
+
+            def answer(self):
+                length = int(self.headers.get("Content-Length", "0") or 0)
+                if length:
+                    self.rfile.read(length)
+                status, headers, chunks = answer(self.path)
+                self.send_response(status)
+                for k, v in headers:
+                    self.send_header(k, v)
+                self.send_header("Content-Length", str(sum(len(c) for c in chunks())))
+                self.end_headers()
+                try:
+                    for c in chunks():
+                        self.wfile.write(c)
+                except (BrokenPipeError, ConnectionResetError):
+                    pass
+
+            do_PROPFIND = do_REPORT = do_GET = do_PUT = do_DELETE = answer
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.url = "http://127.0.0.1:%d/cal/" % self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+MULTISTATUS = ('<?xml version="1.0"?><d:multistatus xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:caldav">'
+               '%s</d:multistatus>')
+CALENDAR = ('<d:response><d:href>/cal/</d:href><d:propstat><d:prop><d:resourcetype><d:collection/>'
+            '<c:calendar/></d:resourcetype></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat>'
+            '</d:response>')
+
+
+class RefusedAnswers(unittest.TestCase):
+    """What a server sends is outside input: refused with a message, nothing written."""
+
+    def run_against(self, answer):
+        server = BadServer(answer)
+        self.addCleanup(server.close)
+        folder = tempfile.mkdtemp(prefix="mirt-sync-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        write_days(folder, {DAY: ["10:00 会議"]})
+        before = snapshot(folder)
+        done = subprocess.run([MIRTCAL, "sync", "--dir", folder, "--url", server.url], capture_output=True,
+                              timeout=120, stdin=subprocess.DEVNULL)
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertEqual(snapshot(folder), before)
+        return done.stderr.decode()
+
+    def test_a_huge_answer(self):
+        block = b"<d:x>" + b"a" * (1 << 20) + b"</d:x>"
+        err = self.run_against(lambda path: (207, [("Content-Type", "application/xml")],
+                                             lambda: [block] * 80))
+        self.assertIn("larger than", err)
+
+    def test_a_malformed_answer(self):
+        err = self.run_against(lambda path: (207, [], lambda: [b"<d:multistatus xmlns:d='DAV:'><d:response>"]))
+        self.assertIn("cannot be read", err)
+
+    def test_an_href_on_another_host(self):
+        body = (MULTISTATUS % CALENDAR.replace("<d:href>/cal/</d:href>",
+                                               "<d:href>http://elsewhere.invalid/cal/</d:href>")).encode()
+        err = self.run_against(lambda path: (207, [], lambda: [body]))
+        self.assertIn("another server", err)
+
+    def test_a_redirect_to_another_host(self):
+        err = self.run_against(lambda path: (301, [("Location", "http://elsewhere.invalid/cal/")], lambda: [b""]))
+        self.assertIn("another server", err)
 
 
 class OverHttps(SyncBase):
