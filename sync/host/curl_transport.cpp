@@ -7,6 +7,8 @@
 #include <mutex>
 #include <utility>
 
+#include "sync/url.h"
+
 namespace mirt::sync {
 
 namespace {
@@ -112,12 +114,15 @@ HttpResponse CurlTransport::Send(const HttpRequest& request) {
     return response;
   }
   if (code != CURLE_OK) {
-    std::string host = request.url;
+    Url url;
+    const std::string host = ParseUrl(request.url, url) ? url.host : request.url;
     response = HttpResponse();
     response.failure = error[0] != '\0' ? std::string(error) : curl_easy_strerror(code);
     if (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE ||
         code == CURLE_SSL_CONNECT_ERROR)
-      response.failure = "the certificate of " + request.url + " was refused: " + response.failure;
+      response.failure = "the certificate of " + host + " was refused: " + response.failure;
+    else
+      response.failure = host + ": " + response.failure;
     return response;
   }
   response.status = static_cast<int>(status);
