@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "engine/base/civil.h"
@@ -483,10 +484,22 @@ class Run {
   // same text on the same day is that event (a sync cut off after it wrote the server or
   // the files); the others are written.
   void TakeNewEvents() {
-    std::set<std::string> known;
-    for (const SyncedEvent& e : state_.events) known.insert(e.href);
-    for (const auto& [href, in] : incoming_) {
-      if (known.count(href)) continue;
+    // In the order of their days, all-day ones before timed ones, timed ones by their time
+    // (the line starts with it), so that a day's new lines stand as a list shows them.
+    std::vector<std::pair<const std::string*, const IncomingEvent*>> arrived;
+    for (const auto& [href, in] : incoming_)
+      if (!known_.count(href)) arrived.push_back({&href, &in});
+    auto order = [](const IncomingEvent& in) {
+      if (in.entries.empty()) return std::make_tuple(BlockKey(), false, std::string());
+      const PlannedEntry& e = in.entries.front();
+      const bool timed = e.text.size() > 5 && e.text[2] == ':' && e.text[0] >= '0' && e.text[0] <= '9';
+      return std::make_tuple(KeyOf(e), timed, e.text);
+    };
+    std::stable_sort(arrived.begin(), arrived.end(),
+                     [&order](const auto& a, const auto& b) { return order(*a.second) < order(*b.second); });
+    for (const auto& [hrefOf, inOf] : arrived) {
+      const std::string& href = *hrefOf;
+      const IncomingEvent& in = *inOf;
       Outcome out;
       out.event = {href, remote_[href], in.uid, in.single, Synced(in.entries)};
       bool wrote = false;
