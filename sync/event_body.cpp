@@ -116,41 +116,91 @@ std::string StampOfNow() {
   return text + 'Z';
 }
 
-std::string EventBodyOf(std::string_view uid, std::int64_t day, std::string_view sjisLine,
-                        std::string_view stamp) {
+std::string StartValueOf(std::int64_t day, std::string_view sjisLine) {
+  std::size_t rest = 0;
+  const int minutes = LeadingTime(sjisLine, rest);
+  std::string value;
+  if (minutes < 0) {
+    value = ";VALUE=DATE:";
+    DateOf(value, day);
+    return value;
+  }
+  // Japan keeps no daylight saving time: the UTC moment is nine hours earlier.
+  int utc = minutes - kJstMinutes;
+  std::int64_t utcDay = day;
+  if (utc < 0) utc += 24 * 60, --utcDay;
+  value = ":";
+  DateOf(value, utcDay);
+  value += 'T';
+  Digits(value, utc / 60, 2);
+  Digits(value, utc % 60, 2);
+  return value + "00Z";
+}
+
+std::string EventOf(std::string_view uid, std::int64_t day, std::string_view sjisLine,
+                    std::string_view stamp, std::string_view recurrenceId) {
   std::size_t rest = 0;
   const int minutes = LeadingTime(sjisLine, rest);
   std::string summary = Utf8OfSjis(minutes < 0 ? sjisLine : sjisLine.substr(rest));
   if (summary.empty()) summary = Utf8OfSjis(sjisLine);
-  std::string out = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Mirt95//Mirt95//JA\r\n"
-                    "BEGIN:VEVENT\r\n";
+  std::string out = "BEGIN:VEVENT\r\n";
   AppendFolded(out, "UID:" + std::string(uid));
   AppendFolded(out, "DTSTAMP:" + std::string(stamp));
+  if (!recurrenceId.empty()) AppendFolded(out, "RECURRENCE-ID" + std::string(recurrenceId));
+  AppendFolded(out, "DTSTART" + StartValueOf(day, sjisLine));
   if (minutes < 0) {
-    std::string line = "DTSTART;VALUE=DATE:";
-    DateOf(line, day);
-    AppendFolded(out, line);
-    line = "DTEND;VALUE=DATE:";
-    DateOf(line, day + 1);
-    AppendFolded(out, line);
+    std::string end = "DTEND;VALUE=DATE:";
+    DateOf(end, day + 1);
+    AppendFolded(out, end);
     out += "TRANSP:TRANSPARENT\r\n";
   } else {
-    // Japan keeps no daylight saving time: the UTC moment is nine hours earlier.
-    int utc = minutes - kJstMinutes;
-    std::int64_t utcDay = day;
-    if (utc < 0) utc += 24 * 60, --utcDay;
-    std::string line = "DTSTART:";
-    DateOf(line, utcDay);
-    line += 'T';
-    Digits(line, utc / 60, 2);
-    Digits(line, utc % 60, 2);
-    line += "00Z";
-    AppendFolded(out, line);
     out += "TRANSP:OPAQUE\r\n";
   }
   AppendFolded(out, "SUMMARY:" + EscapedText(summary));
-  out += "END:VEVENT\r\nEND:VCALENDAR\r\n";
-  return out;
+  return out + "END:VEVENT\r\n";
+}
+
+std::string EventBodyOf(std::string_view uid, std::int64_t day, std::string_view sjisLine,
+                        std::string_view stamp) {
+  return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Mirt95//Mirt95//JA\r\n" +
+         EventOf(uid, day, sjisLine, stamp, "") + "END:VCALENDAR\r\n";
+}
+
+bool WithOccurrenceChanges(std::string_view body, std::string_view uid,
+                           const std::vector<OccurrenceChange>& changes, std::string_view stamp,
+                           std::string& out) {
+  // Where the master VEVENT ends (the one without RECURRENCE-ID) and the calendar ends.
+  std::size_t masterEnd = std::string_view::npos, calendarEnd = std::string_view::npos;
+  bool inEvent = false, isOverride = false;
+  for (std::size_t at = 0; at < body.size();) {
+    std::size_t end = body.find('\n', at);
+    if (end == std::string_view::npos) end = body.size();
+    std::string_view line = body.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line == "BEGIN:VEVENT") inEvent = true, isOverride = false;
+    else if (inEvent && line.substr(0, 13) == "RECURRENCE-ID") isOverride = true;
+    else if (line == "END:VEVENT") {
+      if (!isOverride && masterEnd == std::string_view::npos) masterEnd = at;
+      inEvent = false;
+    } else if (line == "END:VCALENDAR") {
+      calendarEnd = at;
+    }
+    at = end + 1;
+  }
+  if (masterEnd == std::string_view::npos || calendarEnd == std::string_view::npos ||
+      calendarEnd < masterEnd)
+    return false;
+  std::string exdates, overrides;
+  for (const OccurrenceChange& c : changes) {
+    if (c.removed) AppendFolded(exdates, "EXDATE" + StartValueOf(c.day, c.was));
+    else overrides += EventOf(uid, c.day, c.now, stamp, StartValueOf(c.day, c.was));
+  }
+  out.assign(body.substr(0, masterEnd));
+  out += exdates;
+  out.append(body.substr(masterEnd, calendarEnd - masterEnd));
+  out += overrides;
+  out.append(body.substr(calendarEnd));
+  return true;
 }
 
 bool ReadIncomingEvent(std::string_view body, std::int64_t firstDay, std::int64_t lastDay,
@@ -175,6 +225,7 @@ bool ReadIncomingEvent(std::string_view body, std::int64_t firstDay, std::int64_
   for (const ical::Component& c : calendars)
     for (const ical::Component& e : c.children)
       masters += e.name == "VEVENT" ? 1 : 0;
+  event.repeats = events[0].repeats;
   event.single = !events[0].repeats && masters == 1 && event.entries.size() == 1 &&
                  event.entries[0].family == FAMILY_ONE_OFF;
   return true;

@@ -18,10 +18,26 @@ namespace mirt::sync {
 std::string EventBodyOf(std::string_view uid, std::int64_t day, std::string_view sjisLine,
                         std::string_view stamp);
 
+// A change made here to one occurrence of a repeating event, written back into the
+// event: a removed occurrence as an EXDATE of the master, an edited one as an override
+// (RECURRENCE-ID at the start its line had, then the start and text of its line now).
+struct OccurrenceChange {
+  std::int64_t day = 0;  // the occurrence's JST day
+  std::string was;       // its line at the last sync (Shift-JIS): its start
+  bool removed = false;
+  std::string now;       // its line now
+};
+
+// The calendar object with the changes; false when it has no master VEVENT.
+bool WithOccurrenceChanges(std::string_view body, std::string_view uid,
+                           const std::vector<OccurrenceChange>& changes, std::string_view stamp,
+                           std::string& out);
+
 struct IncomingEvent {
   std::string uid;
   std::string refusal;   // why it cannot be taken; "" when it can
   bool single = false;   // one occurrence of an event without recurrence
+  bool repeats = false;  // its master has an RRULE
   std::vector<ical::PlannedEntry> entries;  // over the range, none when outside it
 };
 

@@ -344,6 +344,7 @@ class Run {
     }
     out.event.lines = Synced(in.entries);
     out.event.single = in.single;
+    out.event.repeats = in.repeats;
     out.event.etag = remote_[old.href];
   }
 
@@ -395,6 +396,7 @@ class Run {
         out.event.lines = current;
         out.event.etag = remote_[old.href];
         out.event.single = in->second.single;
+        out.event.repeats = in->second.repeats;
         outcomes_.push_back(std::move(out));
         return;
       }
@@ -429,12 +431,32 @@ class Run {
       return;
     }
     if (!old.single || old.lines.size() != 1) {
-      // Lines of a recurring event: the local change is kept here and not sent.
+      // Lines of an event over several days or of a recurring one: a one-off line of a
+      // recurring event goes back as its occurrence's change; any other change is kept
+      // here and not sent.
       std::vector<SyncedLine> kept;
+      std::vector<OccurrenceChange> changes;
       for (std::size_t l = 0; l < old.lines.size(); ++l) {
-        if (now_[e][l].kind == LineNow::kGone) continue;
-        kept.push_back(old.lines[l]);
-        kept.back().text = now_[e][l].text;
+        const LineNow& n = now_[e][l];
+        const SyncedLine& was = old.lines[l];
+        if (n.kind != LineNow::kSame && old.repeats && was.family == FAMILY_ONE_OFF) {
+          changes.push_back({DaysFromCivil(was.year, was.month, was.number), was.text,
+                             n.kind == LineNow::kGone, n.text});
+          Change(n.kind == LineNow::kGone ? "deleted on the server (one occurrence)" : "sent (one occurrence)",
+                 KeyOf(was), n.kind == LineNow::kGone ? was.text : n.text);
+        }
+        if (n.kind == LineNow::kGone) continue;
+        kept.push_back(was);
+        kept.back().text = n.text;
+      }
+      if (!changes.empty()) {
+        ++summary_.sent;
+        if (request_.dryRun) return;
+        if (!SendOccurrenceChanges(old, changes, out.event.etag)) {
+          --summary_.sent;
+          outcomes_.push_back(std::move(out));  // as it was: the next sync tries again
+          return;
+        }
       }
       out.event.lines = std::move(kept);
       outcomes_.push_back(std::move(out));
@@ -480,6 +502,35 @@ class Run {
     outcomes_.push_back(std::move(out));
   }
 
+  // The event read again and written back with the changes of its occurrences; `etag`
+  // gets its new tag.
+  bool SendOccurrenceChanges(const SyncedEvent& event, const std::vector<OccurrenceChange>& changes,
+                             std::string& etag) {
+    std::vector<RemoteEvent> bodies;
+    std::string problem, changed;
+    if (!FetchEvents(client_, request_.collection, {event.href}, bodies, problem) || bodies.empty() ||
+        bodies[0].etag != etag) {
+      Problem("the event " + event.uid + " could not be read again" + (problem.empty() ? "" : ": " + problem) +
+              "; the next sync tries again");
+      return false;
+    }
+    if (!WithOccurrenceChanges(bodies[0].body, event.uid, changes, request_.stamp, changed)) {
+      Problem("the event " + event.uid + " has no main part to change; its change is kept here");
+      return false;
+    }
+    const WriteAnswer answer = PutEvent(client_, event.href, etag, changed);
+    if (answer.result != WriteResult::kDone) {
+      Problem(answer.result == WriteResult::kPreconditionFailed
+                  ? "the event " + event.uid + " changed on the server during the sync; the next sync takes it"
+                  : "the event " + event.uid + " could not be sent: " + answer.problem);
+      return false;
+    }
+    wroteServer_ = true;
+    remote_[event.href] = answer.etag;
+    etag = answer.etag;
+    return true;
+  }
+
   // The server's events that the last sync did not know: a line already here with the
   // same text on the same day is that event (a sync cut off after it wrote the server or
   // the files); the others are written.
@@ -501,7 +552,7 @@ class Run {
       const std::string& href = *hrefOf;
       const IncomingEvent& in = *inOf;
       Outcome out;
-      out.event = {href, remote_[href], in.uid, in.single, Synced(in.entries)};
+      out.event = {href, remote_[href], in.uid, in.single, in.repeats, Synced(in.entries)};
       bool wrote = false;
       for (const PlannedEntry& entry : in.entries) {
         const BlockKey key = KeyOf(entry);
@@ -565,7 +616,7 @@ class Run {
         wroteServer_ = true;
         remote_[href] = answer.etag;
         Outcome out;
-        out.event = {href, answer.etag, uid, true,
+        out.event = {href, answer.etag, uid, true, false,
                      {SyncedLine{{FAMILY_ONE_OFF, line.key.year, line.key.month, line.key.number, line.text}}}};
         if (line.added) out.files.insert(blocks_.FileOf(line.key));
         outcomes_.push_back(std::move(out));

@@ -7,7 +7,9 @@
 //
 // What syncs: the one-off entries of the range both ways; the server's other events come
 // in as the import writes them (recurring ones into the yearly, monthly or weekly file or
-// as one-off lines) and are taken from the server only. A line edited on both sides since
+// as one-off lines). A one-off line of a recurring event changed here goes back as that
+// occurrence's override or EXDATE; other lines of the server's events are taken from it
+// only. A line edited on both sides since
 // the last sync takes the server's text, and the local text stays beside it marked
 // "(競合)". Birthdays, days off and holidays are not sent.
 #ifndef MIRT_SYNC_SYNC_RUN_H

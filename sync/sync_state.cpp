@@ -63,8 +63,11 @@ bool ReadSyncState(std::string_view bytes, SyncState& state, std::string& proble
       ok = SplitFields(line, 2, f);
       if (ok) (kind == "collection" ? read.collection : kind == "token" ? read.syncToken : read.ctag) = f[1];
     } else if (kind == "event") {
-      ok = SplitFields(line, 5, f) && !f[1].empty() && (f[4] == "single" || f[4] == "many");
-      if (ok) read.events.push_back({std::string(f[1]), std::string(f[2]), std::string(f[3]), f[4] == "single", {}});
+      ok = SplitFields(line, 5, f) && !f[1].empty() &&
+           (f[4] == "single" || f[4] == "many" || f[4] == "repeating");
+      if (ok)
+        read.events.push_back({std::string(f[1]), std::string(f[2]), std::string(f[3]),
+                               f[4] == "single", f[4] == "repeating", {}});
     } else if (kind == "line") {
       SyncedLine e;
       int family = 0;
@@ -99,7 +102,7 @@ std::string SyncStateText(const SyncState& state) {
   out += "ctag\t" + Field(state.ctag) + "\r\n";
   for (const SyncedEvent& e : state.events) {
     out += "event\t" + Field(e.href) + '\t' + Field(e.etag) + '\t' + Field(e.uid) + '\t' +
-           (e.single ? "single" : "many") + "\r\n";
+           (e.single ? "single" : e.repeats ? "repeating" : "many") + "\r\n";
     for (const SyncedLine& l : e.lines) {
       out += "line\t" + std::to_string(static_cast<int>(l.family)) + '\t' + std::to_string(l.year) +
              '\t' + std::to_string(l.month) + '\t' + std::to_string(l.number) + '\t' +

@@ -11,7 +11,7 @@
 //   collection<tab>URL
 //   token<tab>SYNC-TOKEN            ("" when the server offers none)
 //   ctag<tab>GETCTAG
-//   event<tab>HREF<tab>ETAG<tab>UID<tab>single|many
+//   event<tab>HREF<tab>ETAG<tab>UID<tab>single|many|repeating
 //   line<tab>FAMILY<tab>YEAR<tab>MONTH<tab>NUMBER<tab>POSITION<tab>TEXT
 //                                  (the event's lines follow it; POSITION in the block, -1)
 #ifndef MIRT_SYNC_SYNC_STATE_H
@@ -38,6 +38,9 @@ struct SyncedEvent {
   // One line for one occurrence of an event without recurrence: a change of that line is
   // sent back. The lines of any other event are taken from the server only.
   bool single = false;
+  // An event with recurrence: a one-off line of it edited or removed here goes back as an
+  // override or an EXDATE.
+  bool repeats = false;
   std::vector<SyncedLine> lines;
 };
 

@@ -16,7 +16,7 @@ TEST(SyncStateTest, ReadsBackWhatItWrites) {
   state.collection = "https://dav.example/cal/";
   state.syncToken = "http://example/sync/7";
   state.ctag = "\"c1\"";
-  SyncedEvent single{"/cal/a.ics", "\"e1\"", "a@x", true, {}};
+  SyncedEvent single{"/cal/a.ics", "\"e1\"", "a@x", true, false, {}};
   SyncedLine line;
   line.family = FAMILY_ONE_OFF;
   line.year = 2027;
@@ -25,7 +25,7 @@ TEST(SyncStateTest, ReadsBackWhatItWrites) {
   line.position = 2;
   line.text = std::string("10:00\t") + kSjis<u8"会議">.c_str();  // a tab of the user's stays
   single.lines.push_back(line);
-  SyncedEvent weekly{"/cal/b.ics", "", "b@x", false, {}};
+  SyncedEvent weekly{"/cal/b.ics", "", "b@x", false, true, {}};
   line = SyncedLine();
   line.family = FAMILY_WEEKLY;
   line.number = 3;
@@ -42,6 +42,8 @@ TEST(SyncStateTest, ReadsBackWhatItWrites) {
   EXPECT_EQ(read.events[0].lines[0].position, 2);
   EXPECT_TRUE(read.events[0].single);
   EXPECT_EQ(read.events[1].lines[0].family, FAMILY_WEEKLY);
+  EXPECT_TRUE(read.events[1].repeats);
+  EXPECT_FALSE(read.events[0].repeats);
   EXPECT_EQ(read.events[1].lines[0].position, -1);
   EXPECT_EQ(read.collection, state.collection);
   EXPECT_EQ(read.syncToken, state.syncToken);
@@ -138,6 +140,44 @@ TEST(EventBodyTest, FoldsLongSummariesBetweenCharacters) {
   ASSERT_TRUE(ReadIncomingEvent(body, day, day, event, problem)) << problem;
   ASSERT_EQ(event.entries.size(), 1u);
   EXPECT_EQ(event.entries[0].text.substr(0, 20), sjis.substr(0, 20));
+}
+
+TEST(EventBodyTest, WritesAnOccurrencesChangeBackIntoItsEvent) {
+  // Weekly on Mondays at 10:00 JST from 2027-01-04, four times, written as another
+  // program writes it (a zone of its own, a master without RECURRENCE-ID).
+  const std::string body =
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VTIMEZONE\r\nTZID:Asia/Tokyo\r\n"
+      "BEGIN:STANDARD\r\nDTSTART:19700101T000000\r\nTZOFFSETFROM:+0900\r\nTZOFFSETTO:+0900\r\n"
+      "END:STANDARD\r\nEND:VTIMEZONE\r\nBEGIN:VEVENT\r\nUID:w@x\r\n"
+      "DTSTART;TZID=Asia/Tokyo:20270104T100000\r\nRRULE:FREQ=WEEKLY;COUNT=4\r\nSUMMARY:定例\r\n"
+      "END:VEVENT\r\nEND:VCALENDAR\r\n";
+  const std::int64_t first = DaysFromCivil(2027, 1, 1), last = DaysFromCivil(2027, 2, 28);
+  IncomingEvent before;
+  std::string problem;
+  ASSERT_TRUE(ReadIncomingEvent(body, first, last, before, problem)) << problem;
+  ASSERT_EQ(before.entries.size(), 4u);
+  EXPECT_TRUE(before.repeats);
+  const std::string was = kSjis<u8"10:00 定例">.c_str();
+  ASSERT_EQ(before.entries[1].text, was);
+  const std::vector<OccurrenceChange> changes = {
+      {DaysFromCivil(2027, 1, 11), was, false, kSjis<u8"11:30 定例(延期)">.c_str()},
+      {DaysFromCivil(2027, 1, 18), was, true, ""},
+  };
+  std::string changed;
+  ASSERT_TRUE(WithOccurrenceChanges(body, "w@x", changes, "20270101T000000Z", changed));
+  EXPECT_NE(changed.find("EXDATE:20270118T010000Z\r\nEND:VEVENT"), std::string::npos) << changed;
+  EXPECT_NE(changed.find("RECURRENCE-ID:20270111T010000Z\r\n"), std::string::npos) << changed;
+  IncomingEvent after;
+  ASSERT_TRUE(ReadIncomingEvent(changed, first, last, after, problem)) << problem;
+  ASSERT_EQ(after.entries.size(), 3u);
+  EXPECT_EQ(after.entries[0].text, was);
+  EXPECT_EQ(after.entries[0].number, 4);
+  EXPECT_EQ(after.entries[1].text, std::string(kSjis<u8"11:30 定例(延期)">.c_str()));
+  EXPECT_EQ(after.entries[1].number, 11);
+  EXPECT_EQ(after.entries[2].number, 25);
+
+  std::string none;
+  EXPECT_FALSE(WithOccurrenceChanges("BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n", "w@x", changes, "", none));
 }
 
 TEST(EventBodyTest, RefusesBodiesThatAreNoSingleEvent) {

@@ -19,6 +19,8 @@ import unittest
 import uuid
 import zoneinfo
 
+import recurring_ical_events
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import caldav_server  # noqa: E402
 
@@ -209,6 +211,34 @@ class EntriesTravel(SyncBase):
         self.assertEqual(read_days(self.folder), {DAY: ["打ち合わせ(会議室B)", CONFLICT + "打ち合わせ(会議室A)"]})
         # Nothing lost: the marked text is an entry of its own on the phone too.
         self.assertEqual(summaries(self.calendar), ["(競合)打ち合わせ(会議室A)", "打ち合わせ(会議室B)"])
+
+    def test_a_changed_occurrence_of_a_repeating_event_goes_back_as_its_change(self):
+        monday = DAY + datetime.timedelta(days=(7 - DAY.weekday()) % 7)
+        days = [monday + datetime.timedelta(weeks=w) for w in range(4)]
+        start = datetime.datetime(monday.year, monday.month, monday.day, 10, 0, tzinfo=JST)
+        body = event_text("定例", start).replace("SUMMARY:", "RRULE:FREQ=WEEKLY;COUNT=4\r\nSUMMARY:")
+        self.calendar.save_event(body)
+        self.sync()
+        self.assertEqual(read_days(self.folder), {d: ["10:00 定例"] for d in days})
+        lines = {d: ["10:00 定例"] for d in days}
+        lines[days[1]] = ["11:30 定例(延期)"]
+        del lines[days[2]]
+        write_days(self.folder, lines)
+        _, out, _ = self.sync()
+        self.assertIn("sent 1,", out)
+        self.assertEqual(read_days(self.folder), lines)
+        # Expanded by another reader (python3-recurring-ical-events) from what the phone sees.
+        [event] = self.calendar.events()
+        occurrences = sorted((o["DTSTART"].dt.astimezone(JST), str(o["SUMMARY"]))
+                             for o in recurring_ical_events.of(event.icalendar_instance).between(
+                                 days[0] - datetime.timedelta(days=1), days[3] + datetime.timedelta(days=1)))
+        self.assertEqual(occurrences, [
+            (start, "定例"),
+            (start + datetime.timedelta(weeks=1, minutes=90), "定例(延期)"),
+            (start + datetime.timedelta(weeks=3), "定例")])
+        _, out, _ = self.sync()
+        self.assertEqual(out.strip(), "sent 0, received 0, deleted 0, conflicts 0")
+        self.assertEqual(read_days(self.folder), lines)
 
     def test_a_second_sync_with_no_change_changes_no_byte(self):
         write_days(self.folder, {DAY: ["10:00 会議", "買い物"]})
