@@ -47,9 +47,10 @@ constexpr Subcommand kSubcommands[] = {
      "2 when it could not be read or parsed (nothing written), 1 when a file could not be\n"
      "written (the others are)."},
 #ifndef _WIN32
-    {"sync", mirtcal::RunSyncCommand, "sync --dir DIR --url URL [--user USER] [--password-file FILE] [--ca-file FILE] [--dry-run]",
+    {"sync", mirtcal::RunSyncCommand, "sync --dir DIR --url URL [--user USER] [--password-file FILE] [--ca-file FILE] [--birthdays] [--dry-run]",
      "Syncs DIR's schedule files with a calendar on a CalDAV server (URL: the server, a\n"
-     "principal or a calendar). Prints \"sent N, received M, deleted K, conflicts C\". Exit 0\n"
+     "principal or a calendar; --birthdays also sends the birthdays as yearly events).\n"
+     "Prints \"sent N, received M, deleted K, conflicts C\". Exit 0\n"
      "done, 1 partly done (the reasons on stderr), 2 nothing done."},
 #endif
 };

@@ -93,6 +93,10 @@ void AppendUtf8(char32_t c, std::string& out) {
 
 }  // namespace
 
+void AppendTextProperty(std::string& out, std::string_view name, std::string_view utf8) {
+  AppendFolded(out, std::string(name) + ':' + EscapedText(utf8));
+}
+
 std::string Utf8OfSjis(std::string_view sjis) {
   std::string out;
   for (std::size_t i = 0; i < sjis.size();) {
@@ -156,7 +160,7 @@ std::string EventOf(std::string_view uid, std::int64_t day, std::string_view sji
   } else {
     out += "TRANSP:OPAQUE\r\n";
   }
-  AppendFolded(out, "SUMMARY:" + EscapedText(summary));
+  AppendTextProperty(out, "SUMMARY", summary);
   return out + "END:VEVENT\r\n";
 }
 

@@ -46,6 +46,9 @@ struct IncomingEvent {
 bool ReadIncomingEvent(std::string_view body, std::int64_t firstDay, std::int64_t lastDay,
                        IncomingEvent& event, std::string& problem);
 
+// A TEXT property (escaped, folded) appended to a calendar object.
+void AppendTextProperty(std::string& out, std::string_view name, std::string_view utf8);
+
 // Code page 932 text as UTF-8 (a byte that is no character as U+FFFD).
 std::string Utf8OfSjis(std::string_view sjis);
 

@@ -12,6 +12,7 @@
 
 #include "engine/base/civil.h"
 #include "engine/base/sjis_literal.h"
+#include "sync/birthday_events.h"
 #include "sync/event_body.h"
 #include "sync/local_blocks.h"
 #include "sync/remote_events.h"
@@ -66,6 +67,13 @@ std::string DayText(const BlockKey& key) {
       return out;
     case FAMILY_MONTHLY: return "every month on " + std::to_string(key.number);
     case FAMILY_WEEKLY: return "every week on weekday " + std::to_string(key.number);
+    case FAMILY_BIRTHDAY:
+      if (key.month == 0) return "birthday";
+      out = "birthday ";
+      two(key.month);
+      out += '-';
+      two(key.number);
+      return out;
     default: return "day " + std::to_string(key.number);
   }
 }
@@ -115,7 +123,9 @@ class Run {
   SyncSummary Go() {
     if (!LoadState() || !ReadServer() || !ScanLocal()) return std::move(summary_);
     summary_.started = true;
-    for (std::size_t i = 0; i < state_.events.size(); ++i) Decide(i);
+    for (std::size_t i = 0; i < state_.events.size(); ++i)
+      if (!IsBirthdayUid(state_.events[i].uid)) Decide(i);
+    if (!SyncBirthdays()) return std::move(summary_);
     TakeNewEvents();
     SendNewLines();
     if (request_.dryRun) return std::move(summary_);
@@ -156,6 +166,7 @@ class Run {
     std::map<BlockKey, std::vector<std::pair<std::size_t, std::size_t>>> refs;
     for (std::size_t e = 0; e < state_.events.size(); ++e) {
       now_.emplace_back(state_.events[e].lines.size());
+      if (IsBirthdayUid(state_.events[e].uid)) continue;  // the birthday files go their own way
       for (std::size_t l = 0; l < state_.events[e].lines.size(); ++l)
         refs[KeyOf(state_.events[e].lines[l])].push_back({e, l});
     }
@@ -502,6 +513,97 @@ class Run {
     outcomes_.push_back(std::move(out));
   }
 
+  // The birthdays against the events sent for them: a person edited or added is sent, one
+  // removed (or every one, when birthdays are no longer sent) is deleted on the server, an
+  // event the server lost is sent again. A birthday sent before a cut is found by its UID.
+  bool SyncBirthdays() {
+    std::vector<LocalBirthday> persons;
+    std::string problem;
+    if (request_.birthdays && !ReadBirthdays(path_, store_, persons, problem)) {
+      Problem(problem);
+      return false;
+    }
+    std::vector<bool> taken(persons.size(), false);
+    std::vector<std::size_t> unmatched;
+    for (std::size_t e = 0; e < state_.events.size(); ++e) {
+      const SyncedEvent& old = state_.events[e];
+      if (!IsBirthdayUid(old.uid)) continue;
+      bool found = false;
+      for (std::size_t p = 0; p < persons.size() && !found && !old.lines.empty(); ++p) {
+        if (taken[p] || BirthdayUid(persons[p]) != old.uid || persons[p].name != old.lines[0].text) continue;
+        taken[p] = found = true;
+        SyncedEvent now = old;
+        if (remote_.count(old.href)) {
+          now.etag = remote_[old.href];
+          outcomes_.push_back({now, old, {}});
+        } else if (SendBirthday(persons[p], old.href, "")) {  // deleted on the server
+          outcomes_.push_back({sentBirthday_, old, {}});
+        }
+      }
+      if (!found) unmatched.push_back(e);
+    }
+    // The same place of a day with another name: the person was renamed.
+    for (std::size_t e : unmatched) {
+      const SyncedEvent& old = state_.events[e];
+      bool sent = false;
+      for (std::size_t p = 0; p < persons.size() && !sent; ++p) {
+        if (taken[p] || BirthdayUid(persons[p]) != old.uid) continue;
+        taken[p] = sent = true;
+        if (SendBirthday(persons[p], old.href, remote_.count(old.href) ? remote_[old.href] : ""))
+          outcomes_.push_back({sentBirthday_, old, {}});
+        else if (!request_.dryRun)
+          outcomes_.push_back({old, old, {}});
+      }
+      if (sent) continue;
+      Change("deleted on the server (a birthday)", {FAMILY_BIRTHDAY, 0, 0, 0},
+             old.lines.empty() ? old.uid : old.lines[0].text);
+      ++summary_.deleted;
+      if (request_.dryRun) continue;
+      const WriteAnswer answer = DeleteEvent(client_, old.href, remote_.count(old.href) ? remote_[old.href] : "");
+      if (answer.result != WriteResult::kDone) {
+        --summary_.deleted;
+        Problem("the birthday " + old.uid + " could not be deleted: " +
+                (answer.problem.empty() ? "it changed on the server" : answer.problem));
+        outcomes_.push_back({old, old, {}});
+        continue;
+      }
+      wroteServer_ = true;
+      remote_.erase(old.href);
+    }
+    const std::string base = NormalPath(request_.collection.path) + '/';
+    for (std::size_t p = 0; p < persons.size(); ++p) {
+      if (taken[p]) continue;
+      const std::string href = base + HrefName(BirthdayUid(persons[p]));
+      // On the server already (sent by a sync cut off before its state): written over.
+      if (SendBirthday(persons[p], href, remote_.count(href) ? remote_[href] : ""))
+        outcomes_.push_back({sentBirthday_, std::nullopt, {}});
+    }
+    return true;
+  }
+
+  // PUT of a birthday's event (If-Match `etag`, or a new one); sentBirthday_ gets its state.
+  bool SendBirthday(const LocalBirthday& b, const std::string& href, const std::string& etag) {
+    SyncedLine line;
+    line.family = FAMILY_BIRTHDAY;
+    line.month = b.month;
+    line.number = b.day;
+    line.text = b.name;
+    Change("sent (a birthday)", {FAMILY_BIRTHDAY, 0, b.month, b.day}, b.name);
+    ++summary_.sent;
+    if (request_.dryRun) return false;
+    const WriteAnswer answer = PutEvent(client_, href, etag, BirthdayBodyOf(b, request_.stamp));
+    if (answer.result != WriteResult::kDone) {
+      --summary_.sent;
+      Problem("the birthday " + BirthdayUid(b) + " could not be sent: " +
+              (answer.problem.empty() ? "it changed on the server" : answer.problem));
+      return false;
+    }
+    wroteServer_ = true;
+    remote_[href] = answer.etag;
+    sentBirthday_ = {href, answer.etag, BirthdayUid(b), false, true, {line}};
+    return true;
+  }
+
   // The event read again and written back with the changes of its occurrences; `etag`
   // gets its new tag.
   bool SendOccurrenceChanges(const SyncedEvent& event, const std::vector<OccurrenceChange>& changes,
@@ -539,7 +641,7 @@ class Run {
     // (the line starts with it), so that a day's new lines stand as a list shows them.
     std::vector<std::pair<const std::string*, const IncomingEvent*>> arrived;
     for (const auto& [href, in] : incoming_)
-      if (!known_.count(href)) arrived.push_back({&href, &in});
+      if (!known_.count(href) && !IsBirthdayUid(in.uid)) arrived.push_back({&href, &in});
     auto order = [](const IncomingEvent& in) {
       if (in.entries.empty()) return std::make_tuple(BlockKey(), false, std::string());
       const PlannedEntry& e = in.entries.front();
@@ -732,6 +834,7 @@ class Run {
   std::set<std::string> refused_;
   std::string newToken_, newCtag_;
   bool wroteServer_ = false;
+  SyncedEvent sentBirthday_;
   std::vector<Outcome> outcomes_, dropped_;
 };
 

@@ -11,7 +11,8 @@
 // occurrence's override or EXDATE; other lines of the server's events are taken from it
 // only. A line edited on both sides since
 // the last sync takes the server's text, and the local text stays beside it marked
-// "(競合)". Birthdays, days off and holidays are not sent.
+// "(競合)". Birthdays are sent as yearly events when asked for, one way; days off and
+// holidays are not sent.
 #ifndef MIRT_SYNC_SYNC_RUN_H
 #define MIRT_SYNC_SYNC_RUN_H
 
@@ -31,6 +32,7 @@ struct SyncRequest {
   std::int64_t firstDay = 0, lastDay = 0;
   bool dryRun = false;  // say what would change, write nothing anywhere
   std::string stamp;    // DTSTAMP of the events sent
+  bool birthdays = false;  // send the birthdays (else those sent before are deleted)
 };
 
 struct SyncSummary {

@@ -1,4 +1,4 @@
-// mirtcal sync --dir DIR --url URL [--user USER]: the schedule files of DIR synced with a
+// mirtcal sync --dir DIR --url URL [--user USER] [--birthdays]: the schedule files of DIR synced with a
 // calendar collection on a CalDAV server (the URL a server, a principal or a collection).
 // The password comes from --password-file (a file only its owner may read), else from
 // MIRT_SYNC_PASSWORD, else from a prompt on the terminal; it is never printed.
@@ -31,14 +31,15 @@ namespace mirtcal {
 
 namespace {
 
-constexpr std::array<OptionRule, 8> kOptions = {{{"--dir", true},
+constexpr std::array<OptionRule, 9> kOptions = {{{"--dir", true},
                                                  {"--url", true},
                                                  {"--user", true},
                                                  {"--password-file", true},
                                                  {"--ca-file", true},
                                                  {"--from", true},
                                                  {"--to", true},
-                                                 {"--dry-run", false}}};
+                                                 {"--dry-run", false},
+                                                 {"--birthdays", false}}};
 
 std::int64_t TodayDay() {
   const std::time_t now = std::time(nullptr);
@@ -167,7 +168,7 @@ int RunSyncCommand(const CommandArgs& args, CommandContext& context) {
     return kExitBadArguments;
   }
   mirt::sync::SyncRequest request{calendars[0].url, first, last, parsed.Has("--dry-run"),
-                                  mirt::sync::StampOfNow()};
+                                  mirt::sync::StampOfNow(), parsed.Has("--birthdays")};
   const mirt::sync::SyncSummary summary = mirt::sync::RunSync(
       client, request, *data.views.path, mirt::FileBlockStore(), RunUnderFamilyFileLock);
   if (request.dryRun)

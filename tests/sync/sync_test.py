@@ -240,6 +240,36 @@ class EntriesTravel(SyncBase):
         self.assertEqual(out.strip(), "sent 0, received 0, deleted 0, conflicts 0")
         self.assertEqual(read_days(self.folder), lines)
 
+    def test_birthdays_go_out_as_yearly_events_when_asked_for(self):
+        with open(os.path.join(self.folder, "birthda3.cal"), "wb") as f:
+            f.write(":15 1990\r\n山田太郎\r\n:15\r\n鈴木花子\r\n".encode("cp932"))
+        write_days(self.folder, {DAY: ["買い物"]})
+        self.sync()
+        self.assertEqual(summaries(self.calendar), ["買い物"])  # not without being asked
+        _, out, _ = self.sync("--birthdays")
+        self.assertIn("sent 2,", out)
+        births = {}
+        for e in self.calendar.events():
+            v = e.icalendar_instance.walk("VEVENT")[0]
+            if "RRULE" in v:
+                births[str(v["SUMMARY"])] = (v["DTSTART"].dt, v["RRULE"]["FREQ"], str(v["UID"]))
+        self.assertEqual(births["山田太郎"][:2], (datetime.date(1990, 3, 15), ["YEARLY"]))
+        self.assertEqual(births["鈴木花子"][0].strftime("%m%d"), "0315")
+        before = snapshot(self.folder)
+        _, out, _ = self.sync("--birthdays")
+        self.assertEqual(out.strip(), "sent 0, received 0, deleted 0, conflicts 0")
+        self.assertEqual(snapshot(self.folder), before)  # and nothing came back as a schedule
+        with open(os.path.join(self.folder, "birthda3.cal"), "wb") as f:
+            f.write(":15 1990\r\n山田太郎\r\n:15\r\n鈴木花\r\n".encode("cp932"))
+        _, out, _ = self.sync("--birthdays")
+        self.assertIn("sent 1,", out)
+        uids = {str(e.icalendar_instance.walk("VEVENT")[0]["SUMMARY"]): str(e.icalendar_instance.walk("VEVENT")[0]["UID"])
+                for e in self.calendar.events()}
+        self.assertEqual(uids["鈴木花"], births["鈴木花子"][2])
+        _, out, _ = self.sync()
+        self.assertIn("deleted 2", out)
+        self.assertEqual(summaries(self.calendar), ["買い物"])
+
     def test_a_second_sync_with_no_change_changes_no_byte(self):
         write_days(self.folder, {DAY: ["10:00 会議", "買い物"]})
         self.add_on_phone("歓迎会", datetime.datetime(DAY2.year, DAY2.month, DAY2.day, 19, 0, tzinfo=JST))
