@@ -1,16 +1,13 @@
 // mirtcal sync --dir DIR --url URL [--user USER] [--birthdays]: the schedule files of DIR synced with a
 // calendar collection on a CalDAV server (the URL a server, a principal or a collection).
-// The password comes from --password-file (a file only its owner may read), else from
-// MIRT_SYNC_PASSWORD, else from a prompt on the terminal; it is never printed.
-#include <sys/stat.h>
-#include <termios.h>
-#include <unistd.h>
-
+// The password comes from --password-file, else from MIRT_SYNC_PASSWORD, else from a
+// prompt on the terminal (mirtcal/sync_platform.h); it is never printed.
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,11 +16,11 @@
 #include "mirtcal/commands.h"
 #include "mirtcal/holiday_source.h"
 #include "mirtcal/platform.h"
+#include "mirtcal/sync_platform.h"
 #include "schedule/block_save.h"
 #include "schedule/data_directory.h"
 #include "sync/discovery.h"
 #include "sync/event_body.h"
-#include "sync/host/curl_transport.h"
 #include "sync/sync_run.h"
 #include "sync/sync_state.h"
 
@@ -31,7 +28,7 @@ namespace mirtcal {
 
 namespace {
 
-constexpr std::array<OptionRule, 9> kOptions = {{{"--dir", true},
+constexpr std::array<OptionRule, 10> kOptions = {{{"--dir", true},
                                                  {"--url", true},
                                                  {"--user", true},
                                                  {"--password-file", true},
@@ -39,12 +36,17 @@ constexpr std::array<OptionRule, 9> kOptions = {{{"--dir", true},
                                                  {"--from", true},
                                                  {"--to", true},
                                                  {"--dry-run", false},
-                                                 {"--birthdays", false}}};
+                                                 {"--birthdays", false},
+                                                 {"--save-password", true}}};
 
 std::int64_t TodayDay() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
   localtime_r(&now, &local);
+#endif
   return mirt::DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
@@ -54,59 +56,6 @@ std::int64_t YearsFrom(std::int64_t day, int years) {
   return mirt::DaysFromCivil(y, c.month, std::min(c.day, mirt::DaysInMonth(y, c.month)));
 }
 
-void StripLineEnd(std::string& text) {
-  const std::size_t end = text.find_first_of("\r\n");
-  if (end != std::string::npos) text.erase(end);
-}
-
-// The first line of a file that only its owner may read or write.
-bool ReadPasswordFile(const std::string& path, std::string& password, std::string& problem) {
-  struct stat facts {};
-  if (stat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) {
-    problem = "the password file '" + path + "' cannot be read";
-    return false;
-  }
-  if ((facts.st_mode & 077) != 0) {
-    problem = "the password file '" + path + "' may be read by others: give it mode 0600";
-    return false;
-  }
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) {
-    problem = "the password file '" + path + "' cannot be read";
-    return false;
-  }
-  char buffer[1024];
-  const std::size_t got = std::fread(buffer, 1, sizeof buffer, f);
-  std::fclose(f);
-  password.assign(buffer, got);
-  StripLineEnd(password);
-  return true;
-}
-
-// Asks on the terminal with the echo off.
-bool PromptPassword(const std::string& user, std::string& password) {
-  std::FILE* tty = std::fopen("/dev/tty", "r+");
-  if (tty == nullptr) return false;
-  std::fprintf(tty, "Password for %s: ", user.c_str());
-  std::fflush(tty);
-  termios before{};
-  const bool quiet = tcgetattr(fileno(tty), &before) == 0;
-  if (quiet) {
-    termios silent = before;
-    silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    tcsetattr(fileno(tty), TCSAFLUSH, &silent);
-  }
-  char buffer[1024];
-  const bool read = std::fgets(buffer, sizeof buffer, tty) != nullptr;
-  if (quiet) tcsetattr(fileno(tty), TCSAFLUSH, &before);
-  std::fprintf(tty, "\n");
-  std::fclose(tty);
-  if (!read) return false;
-  password = buffer;
-  StripLineEnd(password);
-  return true;
-}
-
 }  // namespace
 
 int RunSyncCommand(const CommandArgs& args, CommandContext& context) {
@@ -114,6 +63,17 @@ int RunSyncCommand(const CommandArgs& args, CommandContext& context) {
   std::string problem;
   if (!SplitArguments(args, kOptions, parsed, problem)) return ReportBadArguments(context, "sync", problem);
   if (!parsed.positional.empty()) return ReportBadArguments(context, "sync", "unexpected arguments");
+  if (parsed.Has("--save-password")) {
+    std::string password;
+    if (!parsed.Has("--user")) return ReportBadArguments(context, "sync", "--save-password needs --user");
+    if (!ObtainSyncPassword(parsed.Value("--user"), "", password, problem) ||
+        !SaveSyncPassword(parsed.Value("--save-password"), password, problem))
+      return ReportBadArguments(context, "sync", problem);
+    context.out << "saved the password of " << parsed.Value("--user") << " in '"
+                << parsed.Value("--save-password") << "'\n";
+    context.out.flush();
+    return kExitOk;
+  }
   if (!parsed.Has("--dir") || !parsed.Has("--url"))
     return ReportBadArguments(context, "sync", "--dir and --url are needed");
   mirt::sync::Url url;
@@ -136,24 +96,14 @@ int RunSyncCommand(const CommandArgs& args, CommandContext& context) {
   if (!LoadDataDirectory(dir, context.programDir, data, problem))
     return ReportBadArguments(context, "sync", problem);
 
-  mirt::sync::CurlOptions options;
-  options.user = parsed.Value("--user");
-  options.caFile = parsed.Value("--ca-file");
-  if (!options.user.empty()) {
-    const char* fromEnvironment = std::getenv("MIRT_SYNC_PASSWORD");
-    if (parsed.Has("--password-file")) {
-      if (!ReadPasswordFile(parsed.Value("--password-file"), options.password, problem))
-        return ReportBadArguments(context, "sync", problem);
-    } else if (fromEnvironment != nullptr) {
-      options.password = fromEnvironment;
-    } else if (!isatty(STDIN_FILENO) || !PromptPassword(options.user, options.password)) {
-      return ReportBadArguments(context, "sync",
-                                "no password: give --password-file, set MIRT_SYNC_PASSWORD or run "
-                                "on a terminal");
-    }
-  }
-  mirt::sync::CurlTransport transport(options);
-  mirt::sync::DavClient client(transport, url);
+  SyncConnection connection;
+  connection.user = parsed.Value("--user");
+  connection.caFile = parsed.Value("--ca-file");
+  if (!connection.user.empty() &&
+      !ObtainSyncPassword(connection.user, parsed.Value("--password-file"), connection.password, problem))
+    return ReportBadArguments(context, "sync", problem);
+  const std::unique_ptr<mirt::sync::HttpTransport> transport = MakeSyncTransport(connection);
+  mirt::sync::DavClient client(*transport, url);
   std::vector<mirt::sync::CalendarCollection> calendars;
   if (!mirt::sync::DiscoverCalendars(client, url, calendars, problem)) {
     context.err << "mirtcal sync: " << problem << '\n';
