@@ -200,8 +200,13 @@ HttpResponse WinHttpTransport::Send(const HttpRequest& request) {
              length, 0);
   if (!sent || !f.receive(handle, nullptr)) {
     const DWORD error = GetLastError();
-    if (error == ERROR_WINHTTP_SECURE_FAILURE)
+    if (error == ERROR_WINHTTP_SECURE_FAILURE || (error == ERROR_WINHTTP_SECURE_CHANNEL_ERROR && g_secureFailure != 0))
       return finish("the certificate of " + url.host + " was refused: " + CertificateReason(g_secureFailure));
+    // Some systems (Wine among them) end a certificate they refuse as a failed channel
+    // without saying why.
+    if (error == ERROR_WINHTTP_SECURE_CHANNEL_ERROR)
+      return finish("the secure connection to " + url.host +
+                    " failed: its certificate was refused, or no common TLS version " + SystemWords(error));
     return finish(url.host + ": " + SystemWords(error));
   }
   DWORD status = 0, size = sizeof status;
