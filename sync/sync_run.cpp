@@ -121,11 +121,12 @@ class Run {
         blocks_(path, store) {}
 
   SyncSummary Go() {
-    if (!LoadState() || !ReadServer() || !ScanLocal()) return std::move(summary_);
+    if (!LoadState() || !ReadServer() || !ScanLocal() || !ReadBirthdayFiles())
+      return std::move(summary_);
     summary_.started = true;
     for (std::size_t i = 0; i < state_.events.size(); ++i)
       if (!IsBirthdayUid(state_.events[i].uid)) Decide(i);
-    if (!SyncBirthdays()) return std::move(summary_);
+    SyncBirthdays();
     TakeNewEvents();
     SendNewLines();
     if (request_.dryRun) return std::move(summary_);
@@ -322,9 +323,14 @@ class Run {
       remote_[r.href] = r.etag;
       incoming_.emplace(r.href, std::move(in));
     }
-    // Asked for but not given: gone between the listing and the fetch.
-    for (const std::string& href : fetch)
-      if (!got.count(href)) remote_.erase(href);
+    // Listed but not given: left as the last sync had it (the next listing tells whether
+    // it is gone), never taken for a deletion.
+    for (const std::string& href : fetch) {
+      if (got.count(href)) continue;
+      const auto old = known.find(href);
+      if (old == known.end()) remote_.erase(href);
+      else remote_[href] = old->second;
+    }
     newToken_ = changes.syncToken;
     newCtag_ = changes.ctag;
     return true;
@@ -516,13 +522,15 @@ class Run {
   // The birthdays against the events sent for them: a person edited or added is sent, one
   // removed (or every one, when birthdays are no longer sent) is deleted on the server, an
   // event the server lost is sent again. A birthday sent before a cut is found by its UID.
-  bool SyncBirthdays() {
-    std::vector<LocalBirthday> persons;
+  bool ReadBirthdayFiles() {
     std::string problem;
-    if (request_.birthdays && !ReadBirthdays(path_, store_, persons, problem)) {
-      Problem(problem);
-      return false;
-    }
+    if (!request_.birthdays || ReadBirthdays(path_, store_, persons_, problem)) return true;
+    Problem(problem);
+    return false;
+  }
+
+  void SyncBirthdays() {
+    const std::vector<LocalBirthday>& persons = persons_;
     std::vector<bool> taken(persons.size(), false);
     std::vector<std::size_t> unmatched;
     for (std::size_t e = 0; e < state_.events.size(); ++e) {
@@ -578,7 +586,6 @@ class Run {
       if (SendBirthday(persons[p], href, remote_.count(href) ? remote_[href] : ""))
         outcomes_.push_back({sentBirthday_, std::nullopt, {}});
     }
-    return true;
   }
 
   // PUT of a birthday's event (If-Match `etag`, or a new one); sentBirthday_ gets its state.
@@ -835,6 +842,7 @@ class Run {
   std::string newToken_, newCtag_;
   bool wroteServer_ = false;
   SyncedEvent sentBirthday_;
+  std::vector<LocalBirthday> persons_;
   std::vector<Outcome> outcomes_, dropped_;
 };
 
