@@ -92,7 +92,9 @@ std::vector<std::string> LocalBlocks::LinesNow(const BlockKey& key) {
 
 std::vector<ical::FileFailure> LocalBlocks::Write(const ical::UnderFileLock& underLock) {
   std::vector<ical::FileFailure> failures;
-  for (auto& [name, file] : files_) {
+  for (auto& entry : files_) {
+    const std::string& name = entry.first;  // named, not bound: the lambda below takes them
+    File& file = entry.second;
     bool changed = false;
     for (const auto& [key, block] : file.blocks) changed = changed || block.changed;
     if (!changed) continue;

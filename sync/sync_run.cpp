@@ -14,6 +14,7 @@
 #include "engine/base/sjis_literal.h"
 #include "sync/birthday_events.h"
 #include "sync/event_body.h"
+#include "sync/line_match.h"
 #include "sync/local_blocks.h"
 #include "sync/remote_events.h"
 #include "sync/sync_state.h"
@@ -25,13 +26,6 @@ namespace {
 using ical::PlannedEntry;
 
 constexpr int kNewHrefTries = 8;
-
-// Where a line of the last sync stands now in its block.
-struct LineNow {
-  enum Kind { kSame, kEdited, kGone } kind = kGone;
-  std::size_t index = 0;  // in the block as read (kSame, kEdited)
-  std::string text;       // the text there now
-};
 
 // A line of a one-off block that no event of the last sync stands for.
 struct NewLine {
@@ -90,16 +84,6 @@ bool SameLines(const std::vector<A>& a, const std::vector<B>& b) {
   for (std::size_t i = 0; i < a.size(); ++i)
     if (KeyOf(a[i]) != KeyOf(b[i]) || a[i].text != b[i].text) return false;
   return true;
-}
-
-// The bytes two texts share at their start and at their end.
-std::size_t KeptBytes(std::string_view a, std::string_view b) {
-  std::size_t front = 0, back = 0;
-  while (front < a.size() && front < b.size() && a[front] == b[front]) ++front;
-  while (back < a.size() - front && back < b.size() - front &&
-         a[a.size() - 1 - back] == b[b.size() - 1 - back])
-    ++back;
-  return front + back;
 }
 
 // A path segment from a UID: letters, digits and -_.@ kept, anything else as '_'.
@@ -191,93 +175,25 @@ class Run {
 
   void Match(const BlockKey& key, const std::vector<std::string>& lines,
              const std::vector<std::pair<std::size_t, std::size_t>>& refs) {
-    std::vector<bool> used(lines.size(), false);
-    std::vector<std::pair<std::size_t, std::size_t>> unmatched;
+    std::vector<LastLine> last;
     for (const auto& [e, l] : refs) {
-      const std::string& text = state_.events[e].lines[l].text;
-      bool found = false;
-      for (std::size_t i = 0; i < lines.size() && !found; ++i) {
-        if (used[i] || lines[i] != text) continue;
-        used[i] = found = true;
-        now_[e][l] = {LineNow::kSame, i, lines[i]};
-      }
-      if (!found) unmatched.push_back({e, l});
-    }
-    // A line the server now has for the event: both sides made the same change.
-    std::vector<std::pair<std::size_t, std::size_t>> still;
-    for (const auto& [e, l] : unmatched) {
+      LastLine line{state_.events[e].lines[l].text, state_.events[e].lines[l].position, {}};
       const auto in = incoming_.find(state_.events[e].href);
-      bool found = false;
-      if (in != incoming_.end()) {
-        for (const PlannedEntry& entry : in->second.entries) {
-          if (KeyOf(entry) != key) continue;
-          for (std::size_t i = 0; i < lines.size() && !found; ++i) {
-            if (used[i] || lines[i] != entry.text) continue;
-            used[i] = found = true;
-            now_[e][l] = {LineNow::kEdited, i, lines[i]};
-          }
-          if (found) break;
-        }
-      }
-      if (!found) still.push_back({e, l});
+      if (in != incoming_.end())
+        for (const PlannedEntry& entry : in->second.entries)
+          if (KeyOf(entry) == key) line.server.push_back(entry.text);
+      last.push_back(std::move(line));
     }
-    unmatched = std::move(still);
-    // A line that is an event the last sync did not know (a sync cut off after it wrote
-    // it) is that event, not an edit.
-    std::vector<bool> candidate(lines.size(), true);
+    std::vector<std::string> arrived;
     for (const auto& [href, in] : incoming_) {
       if (known_.count(href)) continue;
-      for (const PlannedEntry& entry : in.entries) {
-        if (KeyOf(entry) != key) continue;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-          if (!used[i] && candidate[i] && lines[i] == entry.text) {
-            candidate[i] = false;
-            break;
-          }
-        }
-      }
+      for (const PlannedEntry& entry : in.entries)
+        if (KeyOf(entry) == key) arrived.push_back(entry.text);
     }
-    // A line of the last sync that is not there as it was, and a line no event stands for
-    // between the same neighbours: the line was edited in place. Of several, the one that
-    // keeps most of the old text at its start and end, then the nearest.
-    std::vector<std::pair<int, std::size_t>> anchors;  // old position, index now
-    for (const auto& [e, l] : refs)
-      if (now_[e][l].kind == LineNow::kSame && state_.events[e].lines[l].position >= 0)
-        anchors.push_back({state_.events[e].lines[l].position, now_[e][l].index});
-    std::sort(anchors.begin(), anchors.end());
-    std::sort(unmatched.begin(), unmatched.end(), [this](const auto& a, const auto& b) {
-      return state_.events[a.first].lines[a.second].position < state_.events[b.first].lines[b.second].position;
-    });
-    for (const auto& [e, l] : unmatched) {
-      const int p = state_.events[e].lines[l].position;
-      long low = -1, high = static_cast<long>(lines.size()), expected = p;
-      if (p >= 0) {
-        for (const auto& [old, index] : anchors) {
-          if (old < p) low = static_cast<long>(index), expected = low + (p - old);
-          if (old > p && high == static_cast<long>(lines.size())) {
-            high = static_cast<long>(index);
-            if (low < 0) expected = high - (old - p);
-          }
-        }
-      }
-      const std::string& was = state_.events[e].lines[l].text;
-      long best = -1;
-      std::size_t bestKept = 0;
-      for (long i = low + 1; i < high; ++i) {
-        const std::string& line = lines[static_cast<std::size_t>(i)];
-        if (used[static_cast<std::size_t>(i)] || !candidate[static_cast<std::size_t>(i)] || line.empty()) continue;
-        const std::size_t kept = KeptBytes(was, line);
-        if (best < 0 || kept > bestKept ||
-            (kept == bestKept && std::labs(i - expected) < std::labs(best - expected)))
-          best = i, bestKept = kept;
-      }
-      if (best < 0) continue;
-      used[static_cast<std::size_t>(best)] = true;
-      now_[e][l] = {LineNow::kEdited, static_cast<std::size_t>(best), lines[static_cast<std::size_t>(best)]};
-    }
+    const BlockMatch match = MatchBlock(lines, last, arrived);
+    for (std::size_t r = 0; r < refs.size(); ++r) now_[refs[r].first][refs[r].second] = match.last[r];
     if (key.family != FAMILY_ONE_OFF) return;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      if (!used[i] && !lines[i].empty()) newLines_.push_back({key, i, lines[i]});
+    for (std::size_t i : match.unknown) newLines_.push_back({key, i, lines[i]});
   }
 
   bool ReadServer() {
