@@ -116,6 +116,9 @@ class CuttingProxy:
     def __init__(self, target_port, keep):
         self.count = 0
         self.keep = keep
+        self.hang = False
+        self.cut = threading.Event()
+        self.release = threading.Event()
         proxy = self
 
         class Handler(http.server.BaseHTTPRequestHandler):
@@ -136,6 +139,9 @@ class CuttingProxy:
                 data = answer.read()
                 connection.close()
                 if proxy.count > proxy.keep:
+                    proxy.cut.set()
+                    if proxy.hang:  # the answer never comes: the client waits until it is killed
+                        proxy.release.wait(60)
                     self.close_connection = True
                     self.connection.shutdown(socket.SHUT_RDWR)
                     return
@@ -156,15 +162,21 @@ class CuttingProxy:
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
 
-    def keep_after(self, keep):
-        """From now on, `keep` more requests pass before the cut."""
+    def keep_after(self, keep, hang=False):
+        """From now on, `keep` more requests pass before the cut; with `hang` the cut
+        request's answer is held back instead of the connection being closed."""
+        self.release.set()
         self.count = 0
         self.keep = keep
+        self.hang = hang
+        self.cut = threading.Event()
+        self.release = threading.Event()
 
     @property
     def url(self):
         return "http://127.0.0.1:%d/" % self.port
 
     def close(self):
+        self.release.set()
         self.server.shutdown()
         self.server.server_close()

@@ -343,6 +343,30 @@ class Interruptions(SyncBase):
                 self.sync()
                 self.check_result()
 
+    def test_killed_while_waiting_for_each_answer(self):
+        # The process is killed (SIGKILL) after the server did a request's work and before
+        # its answer came.
+        for keep in range(0, 12, 2):
+            with self.subTest(keep=keep):
+                self.setUp()
+                proxy = caldav_server.CuttingProxy(self.server.port, keep=10**6)
+                self.addCleanup(proxy.close)
+                self.url = self.url.replace("127.0.0.1:%d" % self.server.port, "127.0.0.1:%d" % proxy.port)
+                self.prepare()
+                proxy.keep_after(keep, hang=True)
+                env = dict(os.environ, MIRT_SYNC_PASSWORD=caldav_server.PASSWORD)
+                process = subprocess.Popen([MIRTCAL, "sync", "--dir", self.folder, "--url", self.url,
+                                            "--user", caldav_server.USER], env=env, stdin=subprocess.DEVNULL,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                cut = proxy.cut.wait(30)
+                process.kill()
+                process.wait(30)
+                proxy.keep_after(10**6)
+                if not cut:  # the whole sync needed fewer requests: it ran to its end
+                    self.assertEqual(process.returncode, 0)
+                self.sync()
+                self.check_result()
+
     def test_stopped_after_the_server_was_written(self):
         # The files as before the sync: as when the process is killed before it writes them.
         self.prepare()
