@@ -111,6 +111,16 @@ int RunSyncCommand(const CommandArgs& args, CommandContext& context) {
     return kExitBadArguments;
   }
   if (calendars.size() > 1) {
+    // The calendar this folder synced with last time, when it is among them.
+    std::string bytes, reason;
+    mirt::sync::SyncState state;
+    if (mirt::FileBlockStore().Read(mirt::sync::SyncStateFileName(*data.views.path), bytes, reason) &&
+        mirt::sync::ReadSyncState(bytes, state, reason)) {
+      for (const mirt::sync::CalendarCollection& c : calendars)
+        if (c.url.Text() == state.collection) calendars = {c};
+    }
+  }
+  if (calendars.size() > 1) {
     context.err << "mirtcal sync: " << url.Text() << " holds several calendars; give one as --url:\n";
     for (const mirt::sync::CalendarCollection& c : calendars)
       context.err << "  " << c.url.Text() << (c.displayName.empty() ? "" : "  ") << c.displayName << '\n';

@@ -421,6 +421,13 @@ class Failures(SyncBase):
         self.assertIn("家族", err)
         self.assertIn(self.url, err)
         self.assertEqual(os.listdir(self.folder), [])
+        # Once the folder synced with one of them, the server's address is enough.
+        write_days(self.folder, {DAY: ["仕事の予定"]})
+        self.sync()
+        write_days(self.folder, {DAY: ["仕事の予定", "もう一つ"]})
+        code, out, err = self.sync(url=self.server.url)
+        self.assertIn("sent 1,", out)
+        self.assertEqual(summaries(self.calendar), ["もう一つ", "仕事の予定"])
 
     def test_a_password_file_that_others_may_read_is_refused(self):
         secret = os.path.join(tempfile.mkdtemp(prefix="mirt-secret-"), "password")
