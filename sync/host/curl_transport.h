@@ -1,5 +1,5 @@
 // The transport of the host tree: libcurl, with the system's certificate checks (or the
-// certificates of one file), basic or digest authentication, no redirect followed, and
+// certificates of one file), basic authentication, no redirect followed, and
 // an answer larger than kMaxAnswerBytes cut off and refused.
 #ifndef MIRT_SYNC_HOST_CURL_TRANSPORT_H
 #define MIRT_SYNC_HOST_CURL_TRANSPORT_H
