@@ -170,6 +170,59 @@ std::string EventBodyOf(std::string_view uid, std::int64_t day, std::string_view
          EventOf(uid, day, sjisLine, stamp, "") + "END:VCALENDAR\r\n";
 }
 
+bool RepeatsExactly(ScheduleFamily family, int month, int number) {
+  switch (family) {
+    case FAMILY_YEARLY: return month >= 1 && month <= 12 && number >= 1 && number <= DaysInMonth(2001, month);
+    case FAMILY_MONTHLY: return number >= 1 && number <= 28;
+    case FAMILY_WEEKLY: return number >= 0 && number <= 6;
+    default: return false;
+  }
+}
+
+std::string RepeatingBodyOf(std::string_view uid, ScheduleFamily family, int month, int number,
+                            std::int64_t firstDay, std::string_view sjisLine, std::string_view stamp) {
+  // The rule's first day on or after firstDay.
+  std::int64_t day = firstDay;
+  const char* rule = "RRULE:FREQ=WEEKLY\r\n";
+  if (family == FAMILY_WEEKLY) {
+    while (WeekdayFromDays(day) != number) ++day;
+  } else if (family == FAMILY_MONTHLY) {
+    const CivilDate c = CivilFromDays(firstDay);
+    day = DaysFromCivil(c.year, c.month, number);
+    if (day < firstDay) day = DaysFromCivil(c.month == 12 ? c.year + 1 : c.year, c.month % 12 + 1, number);
+    rule = "RRULE:FREQ=MONTHLY\r\n";
+  } else {
+    const CivilDate c = CivilFromDays(firstDay);
+    day = DaysFromCivil(c.year, month, number);
+    if (day < firstDay) day = DaysFromCivil(c.year + 1, month, number);
+    rule = "RRULE:FREQ=YEARLY\r\n";
+  }
+  std::size_t rest = 0;
+  const int minutes = LeadingTime(sjisLine, rest);
+  std::string summary = Utf8OfSjis(minutes < 0 ? sjisLine : sjisLine.substr(rest));
+  if (summary.empty()) summary = Utf8OfSjis(sjisLine);
+  std::string out = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Mirt95//Mirt95//JA\r\n";
+  if (minutes >= 0)
+    out += "BEGIN:VTIMEZONE\r\nTZID:Asia/Tokyo\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+           "TZOFFSETFROM:+0900\r\nTZOFFSETTO:+0900\r\nTZNAME:JST\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+  out += "BEGIN:VEVENT\r\n";
+  AppendFolded(out, "UID:" + std::string(uid));
+  AppendFolded(out, "DTSTAMP:" + std::string(stamp));
+  std::string start = minutes < 0 ? "DTSTART;VALUE=DATE:" : "DTSTART;TZID=Asia/Tokyo:";
+  DateOf(start, day);
+  if (minutes >= 0) {
+    start += 'T';
+    Digits(start, minutes / 60, 2);
+    Digits(start, minutes % 60, 2);
+    start += "00";
+  }
+  AppendFolded(out, start);
+  out += rule;
+  out += minutes < 0 ? "TRANSP:TRANSPARENT\r\n" : "TRANSP:OPAQUE\r\n";
+  AppendTextProperty(out, "SUMMARY", summary);
+  return out + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
 bool WithOccurrenceChanges(std::string_view body, std::string_view uid,
                            const std::vector<OccurrenceChange>& changes, std::string_view stamp,
                            std::string& out) {
@@ -230,8 +283,13 @@ bool ReadIncomingEvent(std::string_view body, std::int64_t firstDay, std::int64_
     for (const ical::Component& e : c.children)
       masters += e.name == "VEVENT" ? 1 : 0;
   event.repeats = events[0].repeats;
-  event.single = !events[0].repeats && masters == 1 && event.entries.size() == 1 &&
-                 event.entries[0].family == FAMILY_ONE_OFF;
+  // One line that stands for the whole event: a one-off without recurrence, or a line of
+  // the yearly, monthly or weekly file for a series.
+  const bool oneLine = masters == 1 && event.entries.size() == 1;
+  const ScheduleFamily family = oneLine ? event.entries[0].family : FAMILY_ONE_OFF;
+  event.single = oneLine && (events[0].repeats ? family == FAMILY_YEARLY || family == FAMILY_MONTHLY ||
+                                                     family == FAMILY_WEEKLY
+                                               : family == FAMILY_ONE_OFF);
   return true;
 }
 

@@ -33,6 +33,16 @@ bool WithOccurrenceChanges(std::string_view body, std::string_view uid,
                            const std::vector<OccurrenceChange>& changes, std::string_view stamp,
                            std::string& out);
 
+// A line of the yearly, monthly or weekly file as a repeating event from `firstDay` (its
+// first day on the rule there, in JST: a timed one with the zone Asia/Tokyo); the file's
+// month and day, day of the month or weekday given as in ical::PlannedEntry.
+std::string RepeatingBodyOf(std::string_view uid, ScheduleFamily family, int month, int number,
+                            std::int64_t firstDay, std::string_view sjisLine, std::string_view stamp);
+
+// Whether a line of that file and number repeats on days an RRULE gives exactly as the
+// file's readers show them (yearly but 29 February, monthly on days 1 to 28, weekly).
+bool RepeatsExactly(ScheduleFamily family, int month, int number);
+
 struct IncomingEvent {
   std::string uid;
   std::string refusal;   // why it cannot be taken; "" when it can

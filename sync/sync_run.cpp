@@ -97,6 +97,32 @@ std::string HrefName(const std::string& uid) {
   return out + ".ics";
 }
 
+// Lines of a one-off block and of the yearly, monthly and weekly blocks an RRULE gives
+// exactly go to the server.
+bool Sendable(const BlockKey& key) {
+  return key.family == FAMILY_ONE_OFF || RepeatsExactly(key.family, key.month, key.number);
+}
+
+// The export's UID stem of a line: its kind, its day and its place in the day.
+std::string UidStem(const BlockKey& key, std::size_t index) {
+  std::string stem;
+  auto two = [&stem](int v) { stem += static_cast<char>('0' + v / 10 % 10), stem += static_cast<char>('0' + v % 10); };
+  switch (key.family) {
+    case FAMILY_YEARLY:
+      stem = "yearly-";
+      two(key.month);
+      two(key.number);
+      break;
+    case FAMILY_MONTHLY: stem = "monthly-" + std::to_string(key.number); break;
+    case FAMILY_WEEKLY: stem = "weekly-" + std::to_string(key.number); break;
+    default:
+      stem = "once-" + std::to_string(key.year);
+      two(key.month);
+      two(key.number);
+  }
+  return stem + '-' + std::to_string(index + 1);
+}
+
 class Run {
  public:
   Run(DavClient& client, const SyncRequest& request, const PathSection& path, BlockFileStore& store,
@@ -161,6 +187,11 @@ class Run {
       const CivilDate c = CivilFromDays(d);
       keys.insert({FAMILY_ONE_OFF, c.year, c.month, c.day});
     }
+    for (int month = 1; month <= 12; ++month)
+      for (int day = 1; day <= 31; ++day)
+        if (RepeatsExactly(FAMILY_YEARLY, month, day)) keys.insert({FAMILY_YEARLY, 0, month, day});
+    for (int day = 1; day <= 28; ++day) keys.insert({FAMILY_MONTHLY, 0, 0, day});
+    for (int weekday = 0; weekday < 7; ++weekday) keys.insert({FAMILY_WEEKLY, 0, 0, weekday});
     for (const BlockKey& key : keys) {
       std::string problem;
       const std::vector<std::string>* lines = blocks_.Lines(key, problem);
@@ -192,7 +223,7 @@ class Run {
     }
     const BlockMatch match = MatchBlock(lines, last, arrived);
     for (std::size_t r = 0; r < refs.size(); ++r) now_[refs[r].first][refs[r].second] = match.last[r];
-    if (key.family != FAMILY_ONE_OFF) return;
+    if (!Sendable(key)) return;
     for (std::size_t i : match.unknown) newLines_.push_back({key, i, lines[i]});
   }
 
@@ -306,7 +337,7 @@ class Run {
           blocks_.Remove(key, n.index);
           Change("deleted here", key, n.text);
           out.files.insert(blocks_.FileOf(key));
-        } else if (n.kind == LineNow::kEdited && key.family == FAMILY_ONE_OFF) {
+        } else if (n.kind == LineNow::kEdited && Sendable(key)) {
           newLines_.push_back({key, n.index, n.text});
           ++summary_.conflicts;
           Change("conflict (deleted on the server, edited here; sent again)", key, n.text);
@@ -342,7 +373,7 @@ class Run {
         std::string kept = std::string(kSjis<u8"(競合)">) + n.text;
         ++summary_.conflicts;
         Change("conflict: the server's text kept, the local one marked", key, kept);
-        if (key.family != FAMILY_ONE_OFF) continue;
+        if (!Sendable(key)) continue;
         blocks_.Add(key, kept);
         out.files.insert(blocks_.FileOf(key));
         std::string ignored;
@@ -418,9 +449,7 @@ class Run {
     Change("sent", key, n.text);
     ++summary_.sent;
     if (request_.dryRun) return;
-    const std::int64_t day = DaysFromCivil(key.year, key.month, key.number);
-    const WriteAnswer answer =
-        PutEvent(client_, old.href, out.event.etag, EventBodyOf(old.uid, day, n.text, request_.stamp));
+    const WriteAnswer answer = PutEvent(client_, old.href, out.event.etag, BodyFor(old.uid, key, n.text));
     if (answer.result == WriteResult::kDone) {
       wroteServer_ = true;
       remote_[old.href] = answer.etag;
@@ -527,6 +556,13 @@ class Run {
     return true;
   }
 
+  // The calendar object a line goes out as.
+  std::string BodyFor(const std::string& uid, const BlockKey& key, const std::string& text) const {
+    if (key.family == FAMILY_ONE_OFF)
+      return EventBodyOf(uid, DaysFromCivil(key.year, key.month, key.number), text, request_.stamp);
+    return RepeatingBodyOf(uid, key.family, key.month, key.number, request_.firstDay, text, request_.stamp);
+  }
+
   // The event read again and written back with the changes of its occurrences; `etag`
   // gets its new tag.
   bool SendOccurrenceChanges(const SyncedEvent& event, const std::vector<OccurrenceChange>& changes,
@@ -622,9 +658,7 @@ class Run {
       Change("sent", line.key, line.text);
       ++summary_.sent;
       if (request_.dryRun) continue;
-      std::string stem = "once-" + std::to_string(line.key.year * 10000 + line.key.month * 100 + line.key.number) +
-                         '-' + std::to_string(line.index + 1);
-      const std::int64_t day = DaysFromCivil(line.key.year, line.key.month, line.key.number);
+      const std::string stem = UidStem(line.key, line.index);
       bool sent = false;
       std::string problem;
       for (int attempt = 0; attempt < kNewHrefTries && !sent; ++attempt) {
@@ -632,7 +666,7 @@ class Run {
         const std::string href = base + HrefName(uid);
         if (hrefs.count(href)) continue;
         hrefs.insert(href);
-        const WriteAnswer answer = PutEvent(client_, href, "", EventBodyOf(uid, day, line.text, request_.stamp));
+        const WriteAnswer answer = PutEvent(client_, href, "", BodyFor(uid, line.key, line.text));
         if (answer.result == WriteResult::kPreconditionFailed) continue;  // taken: another name
         if (answer.result == WriteResult::kFailed) {
           problem = answer.problem;
@@ -641,8 +675,8 @@ class Run {
         wroteServer_ = true;
         remote_[href] = answer.etag;
         Outcome out;
-        out.event = {href, answer.etag, uid, true, false,
-                     {SyncedLine{{FAMILY_ONE_OFF, line.key.year, line.key.month, line.key.number, line.text}}}};
+        out.event = {href, answer.etag, uid, true, line.key.family != FAMILY_ONE_OFF,
+                     {SyncedLine{{line.key.family, line.key.year, line.key.month, line.key.number, line.text}}}};
         if (line.added) out.files.insert(blocks_.FileOf(line.key));
         outcomes_.push_back(std::move(out));
         sent = true;

@@ -5,11 +5,11 @@
 // file as it was or as the sync wrote it, and the next sync finds what the last one did
 // by the event's UID or its line (no duplicate, no loss).
 //
-// What syncs: the one-off entries of the range both ways; the server's other events come
-// in as the import writes them (recurring ones into the yearly, monthly or weekly file or
-// as one-off lines). A one-off line of a recurring event changed here goes back as that
-// occurrence's override or EXDATE; other lines of the server's events are taken from it
-// only. A line edited on both sides since
+// What syncs: the one-off entries of the range and the yearly, monthly and weekly entries
+// an RRULE repeats exactly (as series) both ways; the server's events come in as the
+// import writes them (recurring ones into the yearly, monthly or weekly file or as one-off
+// lines). A one-off line of a recurring event changed here goes back as that occurrence's
+// override or EXDATE; a day of an event over several days is taken from the server only. A line edited on both sides since
 // the last sync takes the server's text, and the local text stays beside it marked
 // "(競合)". Birthdays are sent as yearly events when asked for, one way; days off and
 // holidays are not sent.

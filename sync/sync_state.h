@@ -35,8 +35,9 @@ struct SyncedLine : ical::PlannedEntry {
 
 struct SyncedEvent {
   std::string href, etag, uid;
-  // One line for one occurrence of an event without recurrence: a change of that line is
-  // sent back. The lines of any other event are taken from the server only.
+  // One line that stands for the whole event (a one-off line of an event without
+  // recurrence, a yearly, monthly or weekly line of a series): a change of that line is
+  // sent back as the event.
   bool single = false;
   // An event with recurrence: a one-off line of it edited or removed here goes back as an
   // override or an EXDATE.

@@ -119,6 +119,43 @@ TEST(EventBodyTest, AnEventSentComesBackAsTheSameLine) {
   }
 }
 
+TEST(EventBodyTest, ARepeatingLineComesBackAsTheSameLineOfItsFile) {
+  struct Case {
+    ScheduleFamily family;
+    int month, number;
+    const char* line;
+  } const cases[] = {
+      {FAMILY_WEEKLY, 0, 1, kSjis<u8"08:30 朝会">},
+      {FAMILY_WEEKLY, 0, 0, kSjis<u8"ゴミ出し">},
+      {FAMILY_MONTHLY, 0, 25, kSjis<u8"家賃">},
+      {FAMILY_MONTHLY, 0, 1, kSjis<u8"00:05 月初め">},
+      {FAMILY_YEARLY, 3, 15, kSjis<u8"19:00 結婚記念日">},
+      {FAMILY_YEARLY, 12, 31, kSjis<u8"大掃除">},
+  };
+  const std::int64_t first = DaysFromCivil(2026, 1, 3), last = DaysFromCivil(2029, 1, 3);
+  for (const Case& c : cases) {
+    const std::string body = RepeatingBodyOf("r@mirt95", c.family, c.month, c.number, first, c.line,
+                                             "20270101T000000Z");
+    IncomingEvent event;
+    std::string problem;
+    ASSERT_TRUE(ReadIncomingEvent(body, first, last, event, problem)) << problem << body;
+    ASSERT_EQ(event.entries.size(), 1u) << body;
+    EXPECT_EQ(event.entries[0].family, c.family) << body;
+    EXPECT_EQ(event.entries[0].number, c.number) << body;
+    EXPECT_EQ(event.entries[0].text, c.line) << body;
+    if (c.family == FAMILY_YEARLY) {
+      EXPECT_EQ(event.entries[0].month, c.month);
+    }
+    EXPECT_TRUE(event.single);
+    EXPECT_TRUE(event.repeats);
+  }
+  EXPECT_FALSE(RepeatsExactly(FAMILY_MONTHLY, 0, 29));
+  EXPECT_FALSE(RepeatsExactly(FAMILY_YEARLY, 2, 29));
+  EXPECT_TRUE(RepeatsExactly(FAMILY_YEARLY, 2, 28));
+  EXPECT_FALSE(RepeatsExactly(FAMILY_ONE_OFF, 1, 1));
+  EXPECT_FALSE(RepeatsExactly(FAMILY_MOVED_LATER, 0, 10));
+}
+
 TEST(EventBodyTest, FoldsLongSummariesBetweenCharacters) {
   std::string sjis;
   for (int i = 0; i < 60; ++i) sjis += kSjis<u8"漢">.c_str();

@@ -270,6 +270,46 @@ class EntriesTravel(SyncBase):
         self.assertIn("deleted 2", out)
         self.assertEqual(summaries(self.calendar), ["買い物"])
 
+    def test_yearly_monthly_and_weekly_entries_go_out_as_series(self):
+        def write(name, text):
+            with open(os.path.join(self.folder, name), "wb") as f:
+                f.write(text.encode("cp932"))
+        weekday = (DAY.weekday() + 1) % 7  # the weekly file numbers from Sunday
+        write("schedulw.cal", ":%d\r\n08:30 朝会\r\n" % weekday)
+        write("schedule.cal", ":%d\r\n家賃\r\n:31\r\n月末の締め\r\n" % DAY.day if DAY.day <= 28 else ":1\r\n家賃\r\n")
+        write("schyear%s.cal" % MONTH_CHARS[DAY2.month - 1], ":%d\r\n結婚記念日\r\n" % DAY2.day)
+        _, out, _ = self.sync()
+        self.assertIn("sent 3,", out)  # day 31 repeats on no RRULE's days exactly: kept here
+        rules = {}
+        for e in self.calendar.events():
+            v = e.icalendar_instance.walk("VEVENT")[0]
+            rules[str(v["SUMMARY"])] = (v["RRULE"]["FREQ"][0], v["DTSTART"].dt)
+        self.assertEqual(rules["朝会"][0], "WEEKLY")
+        self.assertEqual((rules["朝会"][1].hour, rules["朝会"][1].minute, (rules["朝会"][1].weekday() + 1) % 7),
+                         (8, 30, weekday))
+        self.assertEqual(rules["家賃"][0], "MONTHLY")
+        self.assertEqual(rules["結婚記念日"][0], "YEARLY")
+        self.assertEqual(rules["結婚記念日"][1].strftime("%m%d"), DAY2.strftime("%m%d"))
+        before = snapshot(self.folder)
+        _, out, _ = self.sync()
+        self.assertEqual(out.strip(), "sent 0, received 0, deleted 0, conflicts 0")
+        self.assertEqual(snapshot(self.folder), before)
+        # Edited on the phone: the weekly line changes where it stands.
+        e = self.phone_event("朝会")
+        e.icalendar_instance.walk("VEVENT")[0]["SUMMARY"] = "朝会(オンライン)"
+        e.save()
+        _, out, _ = self.sync()
+        self.assertIn("received 1,", out)
+        with open(os.path.join(self.folder, "schedulw.cal"), "rb") as f:
+            self.assertEqual(f.read().decode("cp932"), ":%d\r\n08:30 朝会(オンライン)\r\n" % weekday)
+        # Edited here: the same series changes on the phone.
+        write("schedulw.cal", ":%d\r\n09:00 朝会(オンライン)\r\n" % weekday)
+        _, out, _ = self.sync()
+        self.assertIn("sent 1,", out)
+        v = self.phone_event("朝会(オンライン)").icalendar_instance.walk("VEVENT")[0]
+        self.assertEqual(v["DTSTART"].dt.hour, 9)
+        self.assertEqual(v["RRULE"]["FREQ"], ["WEEKLY"])
+
     def test_a_second_sync_with_no_change_changes_no_byte(self):
         write_days(self.folder, {DAY: ["10:00 会議", "買い物"]})
         self.add_on_phone("歓迎会", datetime.datetime(DAY2.year, DAY2.month, DAY2.day, 19, 0, tzinfo=JST))
