@@ -46,12 +46,14 @@ constexpr Subcommand kSubcommands[] = {
      "event is one line \"refused UID: reason\" on stderr. Exit 0 when the file was read,\n"
      "2 when it could not be read or parsed (nothing written), 1 when a file could not be\n"
      "written (the others are)."},
-    {"sync", mirtcal::RunSyncCommand, "sync --dir DIR --url URL [--user USER] [--password-file FILE] [--ca-file FILE] [--birthdays] [--dry-run]",
+    {"sync", mirtcal::RunSyncCommand,
+     "sync --dir DIR --url URL [--user USER] [--password-file FILE] [--ca-file FILE] [--birthdays]"
+     " [--dry-run]",
      "Syncs DIR's schedule files with a calendar on a CalDAV server (URL: the server, a\n"
      "principal or a calendar; --birthdays also sends the birthdays as yearly events).\n"
-     "Prints \"sent N, received M, deleted K, conflicts C\". Exit 0\n"
-     "done, 1 partly done (the reasons on stderr), 2 nothing done. On Windows, --save-password\n"
-     "FILE --user USER keeps the password protected for this user in FILE for --password-file."},
+     "Prints \"sent N, received M, deleted K, conflicts C\". Exit 0 done, 1 partly done (the\n"
+     "reasons on stderr), 2 nothing done. On Windows, --save-password FILE --user USER keeps\n"
+     "the password protected for this user in FILE for --password-file."},
 };
 
 // "--help" or "-h" among the options of a subcommand.
