@@ -56,6 +56,14 @@ std::int64_t YearsFrom(std::int64_t day, int years) {
   return mirt::DaysFromCivil(y, c.month, std::min(c.day, mirt::DaysInMonth(y, c.month)));
 }
 
+// The server's words (UIDs, titles, names) may hold control characters: none reaches the
+// terminal.
+std::string Printable(std::string text) {
+  for (char& c : text)
+    if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) c = '?';
+  return text;
+}
+
 }  // namespace
 
 int RunSyncCommand(const CommandArgs& args, CommandContext& context) {
@@ -106,7 +114,7 @@ int RunSyncCommand(const CommandArgs& args, CommandContext& context) {
   mirt::sync::DavClient client(*transport, url);
   std::vector<mirt::sync::CalendarCollection> calendars;
   if (!mirt::sync::DiscoverCalendars(client, url, calendars, problem)) {
-    context.err << "mirtcal sync: " << problem << '\n';
+    context.err << "mirtcal sync: " << Printable(problem) << '\n';
     context.err.flush();
     return kExitBadArguments;
   }
@@ -123,7 +131,7 @@ int RunSyncCommand(const CommandArgs& args, CommandContext& context) {
   if (calendars.size() > 1) {
     context.err << "mirtcal sync: " << url.Text() << " holds several calendars; give one as --url:\n";
     for (const mirt::sync::CalendarCollection& c : calendars)
-      context.err << "  " << c.url.Text() << (c.displayName.empty() ? "" : "  ") << c.displayName << '\n';
+      context.err << "  " << c.url.Text() << (c.displayName.empty() ? "" : "  ") << Printable(c.displayName) << '\n';
     context.err.flush();
     return kExitBadArguments;
   }
@@ -132,8 +140,8 @@ int RunSyncCommand(const CommandArgs& args, CommandContext& context) {
   const mirt::sync::SyncSummary summary = mirt::sync::RunSync(
       client, request, *data.views.path, mirt::FileBlockStore(), RunUnderFamilyFileLock);
   if (request.dryRun)
-    for (const std::string& change : summary.changes) context.out << "would be " << change << '\n';
-  for (const std::string& p : summary.problems) context.err << "mirtcal sync: " << p << '\n';
+    for (const std::string& change : summary.changes) context.out << "would be " << Printable(change) << '\n';
+  for (const std::string& p : summary.problems) context.err << "mirtcal sync: " << Printable(p) << '\n';
   if (summary.filesChanged) TellFamilyFilesChanged();
   context.out << SyncSummaryLine(summary) << '\n';
   context.out.flush();
