@@ -9,6 +9,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/civil.h"
@@ -124,8 +125,12 @@ int RunSyncCommand(const CommandArgs& args, CommandContext& context) {
     mirt::sync::SyncState state;
     if (mirt::FileBlockStore().Read(mirt::sync::SyncStateFileName(*data.views.path), bytes, reason) &&
         mirt::sync::ReadSyncState(bytes, state, reason)) {
-      for (const mirt::sync::CalendarCollection& c : calendars)
-        if (c.url.Text() == state.collection) calendars = {c};
+      for (std::size_t i = 0; i < calendars.size(); ++i) {
+        if (calendars[i].url.Text() != state.collection) continue;
+        mirt::sync::CalendarCollection chosen = calendars[i];
+        calendars = {std::move(chosen)};
+        break;
+      }
     }
   }
   if (calendars.size() > 1) {
