@@ -3,10 +3,12 @@ HTTP or HTTPS with a certificate made for the test, with one user whose password
 in plain text in its htpasswd file; python3-caldav in the role of a phone. Nothing leaves
 the loopback address. Used by the sync tests as a module."""
 
+import ctypes
 import http.client
 import http.server
 import os
 import shutil
+import signal
 import socket
 import subprocess
 import tempfile
@@ -18,6 +20,13 @@ import caldav
 USER = "tester"
 PASSWORD = "geheim-42"
 START_SECONDS = 15
+
+
+def end_with_parent():
+    """In the child before it runs: the server ends when the test process does, even when
+    the test is killed (Linux's parent-death signal)."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 def free_port():
@@ -78,7 +87,8 @@ class Radicale:
             with open(config, "w") as f:
                 f.write("\n".join(lines))
             self.process = subprocess.Popen(["/usr/bin/radicale", "--config", config],
-                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                            preexec_fn=end_with_parent)
             if wait_for_port(self.port, self.process):
                 return self
             self.stop()
