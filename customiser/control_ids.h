@@ -19,9 +19,10 @@ enum ControlId {
   IDC_STYLE_HDT, IDC_STYLE_HWK, IDC_STYLE_HBT,
 
   // 動作: the [env] switches in key order (cdt a choice), the tune and its chooser, the
-  // day tooltip's switch.
+  // day tooltip's switch, the minutes of the reminders.
   IDC_ENV_CYEAR = 1200, IDC_ENV_CMON, IDC_ENV_CWEEK, IDC_ENV_CBIR, IDC_ENV_CDT, IDC_ENV_MIDI,
   IDC_ENV_MIW, IDC_ENV_SAV, IDC_ENV_CON, IDC_ENV_TUNE, IDC_ENV_TUNE_BROWSE, IDC_ENV_TIP,
+  IDC_ENV_RMD,
 
   // 色: the item, its relief, the five columns' foreground and background with choosers,
   // the scheme name, the scheme file and its load and save buttons, the preview.
@@ -44,7 +45,7 @@ enum ControlId {
   // フォルダ: the three folders with choosers, the editor's caption, program and file.
   IDC_DIR_SCHEDULE = 1600, IDC_DIR_BIRTHDAY, IDC_DIR_DIARY, IDC_DIR_NAME, IDC_DIR_PROGRAM,
   IDC_DIR_OPT, IDC_DIR_SCHEDULE_BROWSE, IDC_DIR_BIRTHDAY_BROWSE, IDC_DIR_DIARY_BROWSE,
-  IDC_DIR_PROGRAM_BROWSE, IDC_DIR_ICS, IDC_DIR_ICS_FILE,
+  IDC_DIR_PROGRAM_BROWSE, IDC_DIR_ICS, IDC_DIR_ICS_FILE, IDC_DIR_ICS_BROWSE,
 
   // メニュー: sch0 .. sch8.
   IDC_MENU_SCH = 1700,  // + digit

@@ -40,10 +40,8 @@ class OptionPage {
   // After every bound control was set from the working copy.
   virtual void AfterLoad() {}
 
-  // The option of the page's file with that section and key (-1 when none).
-  int Option(const std::string& section, const std::string& key) const {
-    return s_.options.Find(section, key);
-  }
+  // The option of that setting of the page's file (-1 when none).
+  int Option(SettingName name, int index = 0) const { return s_.options.Find({name, index}); }
   // Fixed option bindings; `label` also names the option in refusal messages.
   HWND Check(int id, int x, int y, int w, const std::wstring& label, int option);
   HWND Edit(int id, int x, int y, int w, int option, const std::wstring& label);

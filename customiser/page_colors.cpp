@@ -39,17 +39,17 @@ class ColorPage : public OptionPage {
     const int i = static_cast<int>(SendDlgItemMessageW(dialog_, IDC_COLOR_ITEM, CB_GETCURSEL, 0, 0));
     return i < 0 ? 0 : i;
   }
-  int Row(const char* section) const { return Option(section, ColorItemName(group_, Item())); }
+  int Row(SettingName name) const { return Option(name, Item()); }
   std::wstring ItemLabel(int i) const { return LoadText(group_ == 0 ? kCalendarItems[i] : kListItems[i]); }
 
   void Build() override {
     const int items = ColorItemCount(group_);
     for (int i = 0; i < items; ++i) {
       const std::wstring label = ItemLabel(i);
-      const char* item = ColorItemName(group_, i);
-      Name(Option("colorf", item), FormatText(IDS_CUST_NAME_FOREGROUND, label.c_str()));
-      Name(Option("colorb", item), FormatText(IDS_CUST_NAME_BACKGROUND, label.c_str()));
-      if (group_ == 0) Name(Option("shadow", item), FormatText(IDS_CUST_NAME_RELIEF, label.c_str()));
+      Name(Option(SettingName::ForeColors, i), FormatText(IDS_CUST_NAME_FOREGROUND, label.c_str()));
+      Name(Option(SettingName::BackColors, i), FormatText(IDS_CUST_NAME_BACKGROUND, label.c_str()));
+      if (group_ == 0)
+        Name(Option(SettingName::Relief, i), FormatText(IDS_CUST_NAME_RELIEF, label.c_str()));
     }
     Text(7, 4, 30, LoadText(IDS_CUST_ITEM));
     std::vector<std::wstring> names;
@@ -61,22 +61,22 @@ class ColorPage : public OptionPage {
       Choice(IDC_COLOR_RELIEF, 184, 2, 89,
              {LoadText(IDS_CUST_RELIEF_FLAT), LoadText(IDS_CUST_RELIEF_SUNKEN),
               LoadText(IDS_CUST_RELIEF_RAISED)},
-             [this] { return Row("shadow"); }, L"", EffectiveRelief);
+             [this] { return Row(SettingName::Relief); }, L"", EffectiveRelief);
     }
     Text(60, 20, 60, LoadText(IDS_CUST_FOREGROUND));
     Text(124, 20, 60, LoadText(IDS_CUST_BACKGROUND));
     for (int j = 0; j < kColorColumns; ++j) {
       const int y = 32 + 15 * j;
       Text(7, y, 52, LoadText(kColumns[j]));
-      ColorFor(IDC_COLOR_FORE + j, 60, y, 40, [this] { return Row("colorf"); }, j);
+      ColorFor(IDC_COLOR_FORE + j, 60, y, 40, [this] { return Row(SettingName::ForeColors); }, j);
       Button(IDC_COLOR_FORE_CHOOSE + j, 101, y, 14, LoadText(IDS_CUST_CHOOSE));
-      ColorFor(IDC_COLOR_BACK + j, 124, y, 40, [this] { return Row("colorb"); }, j);
+      ColorFor(IDC_COLOR_BACK + j, 124, y, 40, [this] { return Row(SettingName::BackColors); }, j);
       Button(IDC_COLOR_BACK_CHOOSE + j, 165, y, 14, LoadText(IDS_CUST_CHOOSE));
     }
     preview_ = CreatePreview(dialog_, IDC_COLOR_PREVIEW, 184, 20, 89, 168, s_, group_);
     Group(7, 110, 174, 78, LoadText(IDS_CUST_SCHEME));
     Text(12, 122, 52, LoadText(IDS_CUST_SCHEME_NAME_LABEL));
-    Edit(IDC_COLOR_SCHEME_NAME, 66, 120, 110, Option("colorname", "colorname"),
+    Edit(IDC_COLOR_SCHEME_NAME, 66, 120, 110, Option(SettingName::SchemeName),
          LoadText(IDS_CUST_SCHEME_NAME_LABEL));
     Text(12, 138, 52, LoadText(IDS_CUST_SCHEME_FILE));
     Combo(IDC_COLOR_SCHEME_FILE, 66, 136, 110, SchemeFiles(), true);
@@ -139,7 +139,7 @@ class ColorPage : public OptionPage {
         }
         LoadSchemeIntoOptions(FileProfileStore(), SchemePath(), group_, s_.options);
         for (int i = 0; i < s_.options.Count(); ++i)
-          if (IsSchemeOption(s_.options.Entry(i)) && s_.options.Entry(i).section != "colorname")
+          if (IsSchemeOption(s_.options.Entry(i)) && s_.options.Entry(i).id.name != SettingName::SchemeName)
             PreviewOption(s_, i);
         LoadAll();
         Changed();
@@ -163,7 +163,7 @@ class ColorPage : public OptionPage {
   }
 
   void AfterChange(int option) override {
-    if (IsSchemeOption(s_.options.Entry(option)) && s_.options.Entry(option).section != "colorname")
+    if (IsSchemeOption(s_.options.Entry(option)) && s_.options.Entry(option).id.name != SettingName::SchemeName)
       PreviewOption(s_, option);
     InvalidateRect(preview_, nullptr, FALSE);
   }

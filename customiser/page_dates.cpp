@@ -48,7 +48,7 @@ class DatePage : public OptionPage {
     return i < 0 ? 0 : i;
   }
   int Code(int row, int column) const {
-    return Option("datetp" + std::to_string(row), DateCodeKey(column));
+    return Option(SettingName::DateCode, row * kFormatColumns + column);
   }
 
   void Build() override {

@@ -24,10 +24,9 @@ class FontPage : public OptionPage {
     const int i = static_cast<int>(SendDlgItemMessageW(dialog_, IDC_FONT_WHICH, CB_GETCURSEL, 0, 0));
     return i < 0 ? 0 : i;
   }
-  std::string Section() const { return "font" + std::to_string(Which() + 1); }
-  int Key(const char* key) const { return Option(Section(), key); }
-  std::function<int()> For(const char* key) {
-    return [this, key] { return Key(key); };
+  int Key(SettingName name) const { return Option(name, Which()); }
+  std::function<int()> For(SettingName name) {
+    return [this, name] { return Key(name); };
   }
 
   void Build() override {
@@ -37,18 +36,17 @@ class FontPage : public OptionPage {
     // A face the system does not have shows as the face the calendar takes instead.
     const std::set<std::string>& faces = InstalledFaces(s_);
     for (int i = 0; i < count; ++i) {
-      const std::string section = "font" + std::to_string(i + 1);
-      const int face = Option(section, "type");
+      const int face = Option(SettingName::FontFace, i);
       if (face >= 0 && faces.count(s_.options.Original(face)) == 0 &&
           s_.options.Current(face) == s_.options.Original(face))
         s_.options.Reset(face, faces.count(DefaultFontFace()) ? DefaultFontFace() : "System");
       const wchar_t* n = names[static_cast<std::size_t>(i)].c_str();
       Name(face, FormatText(IDS_CUST_NAME_FACE, n));
-      Name(Option(section, "x"), FormatText(IDS_CUST_NAME_WIDTH, n));
-      Name(Option(section, "y"), FormatText(IDS_CUST_NAME_HEIGHT, n));
-      Name(Option(section, "xr"), FormatText(IDS_CUST_NAME_WIDTH_PERCENT, n));
-      Name(Option(section, "yr"), FormatText(IDS_CUST_NAME_HEIGHT_PERCENT, n));
-      Name(Option(section, "yLine"), FormatText(IDS_CUST_NAME_LINE_HEIGHT, n));
+      Name(Option(SettingName::FontWidth, i), FormatText(IDS_CUST_NAME_WIDTH, n));
+      Name(Option(SettingName::FontHeight, i), FormatText(IDS_CUST_NAME_HEIGHT, n));
+      Name(Option(SettingName::FontWidthPercent, i), FormatText(IDS_CUST_NAME_WIDTH_PERCENT, n));
+      Name(Option(SettingName::FontHeightPercent, i), FormatText(IDS_CUST_NAME_HEIGHT_PERCENT, n));
+      Name(Option(SettingName::FontLineHeight, i), FormatText(IDS_CUST_NAME_LINE_HEIGHT, n));
     }
     Text(7, 4, 40, LoadText(IDS_CUST_FONT));
     Combo(IDC_FONT_WHICH, 50, 2, 120, names);
@@ -56,28 +54,28 @@ class FontPage : public OptionPage {
     Text(7, 24, 40, LoadText(IDS_CUST_FACE));
     std::vector<std::wstring> faceNames;
     for (const std::string& f : faces) faceNames.push_back(WideFromSjis(f));
-    ComboTextFor(IDC_FONT_FACE, 50, 22, 160, faceNames, For("type"));
+    ComboTextFor(IDC_FONT_FACE, 50, 22, 160, faceNames, For(SettingName::FontFace));
     Button(IDC_FONT_CHOOSE, 214, 22, 59, LoadText(IDS_CUST_FONT_CHOOSE));
     Text(7, 44, 40, LoadText(IDS_CUST_HEIGHT));
-    EditFor(IDC_FONT_Y, 50, 42, 30, For("y"), ES_NUMBER);
+    EditFor(IDC_FONT_Y, 50, 42, 30, For(SettingName::FontHeight), ES_NUMBER);
     Text(86, 44, 30, LoadText(IDS_CUST_WIDTH));
-    EditFor(IDC_FONT_X, 110, 42, 30, For("x"), ES_NUMBER);
+    EditFor(IDC_FONT_X, 110, 42, 30, For(SettingName::FontWidth), ES_NUMBER);
     Text(146, 44, 126, LoadText(IDS_CUST_FONT_SIZE_NOTE));
-    CheckFor(IDC_FONT_BOLD, 50, 62, 60, LoadText(IDS_CUST_BOLD), For("bold"));
-    CheckFor(IDC_FONT_ITALIC, 110, 62, 60, LoadText(IDS_CUST_ITALIC), For("ital"));
-    CheckFor(IDC_FONT_UNDERLINE, 50, 76, 60, LoadText(IDS_CUST_UNDERLINE), For("under"));
-    CheckFor(IDC_FONT_STRIKE, 110, 76, 60, LoadText(IDS_CUST_STRIKE), For("center"));
+    CheckFor(IDC_FONT_BOLD, 50, 62, 60, LoadText(IDS_CUST_BOLD), For(SettingName::FontBold));
+    CheckFor(IDC_FONT_ITALIC, 110, 62, 60, LoadText(IDS_CUST_ITALIC), For(SettingName::FontItalic));
+    CheckFor(IDC_FONT_UNDERLINE, 50, 76, 60, LoadText(IDS_CUST_UNDERLINE), For(SettingName::FontUnderline));
+    CheckFor(IDC_FONT_STRIKE, 110, 76, 60, LoadText(IDS_CUST_STRIKE), For(SettingName::FontStrikeOut));
     if (group_ == 0) {
       Group(7, 96, 266, 60, LoadText(IDS_CUST_CELL_FONTS));
-      Check(IDC_FONT_SIZEFLG, 14, 108, 250, LoadText(IDS_CUST_SIZEFLG), Option("font", "sizeflg"));
+      Check(IDC_FONT_SIZEFLG, 14, 108, 250, LoadText(IDS_CUST_SIZEFLG), Option(SettingName::FontSizeFlag));
       Text(14, 124, 80, LoadText(IDS_CUST_YR));
-      EditFor(IDC_FONT_YR, 96, 122, 30, For("yr"), ES_NUMBER);
+      EditFor(IDC_FONT_YR, 96, 122, 30, For(SettingName::FontHeightPercent), ES_NUMBER);
       Text(132, 124, 80, LoadText(IDS_CUST_XR));
-      EditFor(IDC_FONT_XR, 214, 122, 30, For("xr"), ES_NUMBER);
+      EditFor(IDC_FONT_XR, 214, 122, 30, For(SettingName::FontWidthPercent), ES_NUMBER);
       Text(14, 140, 250, LoadText(IDS_CUST_CELL_FONTS_NOTE));
     } else {
       Text(7, 98, 60, LoadText(IDS_CUST_LINE_HEIGHT));
-      EditFor(IDC_FONT_LINE, 50, 96, 30, For("yLine"), ES_NUMBER);
+      EditFor(IDC_FONT_LINE, 50, 96, 30, For(SettingName::FontLineHeight), ES_NUMBER);
       Text(86, 98, 180, LoadText(IDS_CUST_LINE_NOTE));
     }
   }
@@ -89,21 +87,21 @@ class FontPage : public OptionPage {
   void OnButton(int id) override {
     if (id != IDC_FONT_CHOOSE) return;
     FontChoice font;
-    font.face = WideFromSjis(s_.options.Current(Key("type")));
-    font.height = s_.options.CurrentNumber(Key("y"));
-    font.width = s_.options.CurrentNumber(Key("x"));
-    font.bold = s_.options.CurrentNumber(Key("bold")) != 0;
-    font.italic = s_.options.CurrentNumber(Key("ital")) != 0;
-    font.underline = s_.options.CurrentNumber(Key("under")) != 0;
-    font.strikeOut = s_.options.CurrentNumber(Key("center")) != 0;
+    font.face = WideFromSjis(s_.options.Current(Key(SettingName::FontFace)));
+    font.height = s_.options.CurrentNumber(Key(SettingName::FontHeight));
+    font.width = s_.options.CurrentNumber(Key(SettingName::FontWidth));
+    font.bold = s_.options.CurrentNumber(Key(SettingName::FontBold)) != 0;
+    font.italic = s_.options.CurrentNumber(Key(SettingName::FontItalic)) != 0;
+    font.underline = s_.options.CurrentNumber(Key(SettingName::FontUnderline)) != 0;
+    font.strikeOut = s_.options.CurrentNumber(Key(SettingName::FontStrikeOut)) != 0;
     if (!ChooseFontValue(dialog_, font)) return;
-    s_.options.Set(Key("type"), SjisFromWide(font.face));
-    s_.options.Set(Key("y"), std::to_string(font.height));
-    s_.options.Set(Key("x"), std::to_string(font.width));
-    s_.options.Set(Key("bold"), font.bold ? "1" : "0");
-    s_.options.Set(Key("ital"), font.italic ? "1" : "0");
-    s_.options.Set(Key("under"), font.underline ? "1" : "0");
-    s_.options.Set(Key("center"), font.strikeOut ? "1" : "0");
+    s_.options.Set(Key(SettingName::FontFace), SjisFromWide(font.face));
+    s_.options.Set(Key(SettingName::FontHeight), std::to_string(font.height));
+    s_.options.Set(Key(SettingName::FontWidth), std::to_string(font.width));
+    s_.options.Set(Key(SettingName::FontBold), font.bold ? "1" : "0");
+    s_.options.Set(Key(SettingName::FontItalic), font.italic ? "1" : "0");
+    s_.options.Set(Key(SettingName::FontUnderline), font.underline ? "1" : "0");
+    s_.options.Set(Key(SettingName::FontStrikeOut), font.strikeOut ? "1" : "0");
     LoadAll();
     Changed();
   }

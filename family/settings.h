@@ -33,6 +33,10 @@ std::vector<std::string> ReadDirectorySettings(const ProfileStore& profile, Path
 void ReadDateFormats(const ProfileStore& profile, const PathSection& path, DateTpSection& dateTp);
 void ReadMenuSettings(const ProfileStore& profile, const PathSection& path, MenuSection& menu);
 
+// The Style section's derived fields (header height, window style) from its switches and
+// band heights.
+void UpdateDerivedStyle(StyleSection& style);
+
 // Everything above in order, as the first calendar fills the sections. Returns false when
 // the program's path does not fit (nothing is filled); refused keys go to `refused`.
 bool FillSettingsSections(const ProfileStore& profile, const char* programFile,

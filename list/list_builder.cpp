@@ -14,6 +14,7 @@
 #include "list/entry_line.h"
 #include "schedule/day_match.h"
 #include "schedule/day_range.h"
+#include "schedule/editor_target.h"
 #include "schedule/family_files.h"
 
 namespace mirt {
@@ -22,18 +23,6 @@ namespace {
 constexpr ScheduleFamily kListOrder[] = {FAMILY_ONE_OFF,     FAMILY_YEARLY,  FAMILY_MOVED_EARLIER,
                                          FAMILY_MOVED_LATER, FAMILY_MONTHLY, FAMILY_WEEKLY,
                                          FAMILY_BIRTHDAY};
-
-int EditorKindOfFamily(ScheduleFamily family) {
-  switch (family) {
-    case FAMILY_YEARLY: return 2;
-    case FAMILY_MONTHLY: return 3;
-    case FAMILY_WEEKLY: return 4;
-    case FAMILY_MOVED_LATER: return 5;
-    case FAMILY_MOVED_EARLIER: return 6;
-    case FAMILY_BIRTHDAY: return 0;
-    default: return 1;
-  }
-}
 
 EntryKind EntryKindOf(ScheduleFamily family) {
   switch (family) {
@@ -109,7 +98,7 @@ class DayLines {
     std::string_view line;
     // The editor of a moved monthly entry opens on its stored day of this month.
     const bool moved = family == FAMILY_MOVED_LATER || family == FAMILY_MOVED_EARLIER;
-    ListEntrySource source{EditorKindOfFamily(family), day_.year, day_.month,
+    ListEntrySource source{FamilyEditorKind(family), day_.year, day_.month,
                            moved ? block.day.number : day_.day, 0};
     while (entries.Next(line)) {
       Heading();
@@ -173,6 +162,7 @@ void AddDayHeading(const SharedViews& views, ListContent& content, int year, int
   line += ' ';
   line += dateText;
   AddListLine(content, line);
+  content.sources.back() = {-1, year, month, day, 0};  // no entry: the day it heads
 }
 
 void BuildListContent(const SharedViews& views, ListContent& content, const BirthdayTune* tune) {

@@ -7,18 +7,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/base/civil.h"
+#include "family/slot_text.h"
+#include "ical/export/ics_writer.h"
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
 #include "mirtcal/holiday_source.h"
 #include "mirtcal/platform.h"
+#include "mirtcal/reason_words.h"
 #include "mirtcal/sync_platform.h"
-#include "schedule/block_save.h"
 #include "schedule/data_directory.h"
 #include "sync/discovery.h"
 #include "sync/event_body.h"
@@ -123,7 +126,7 @@ int RunSyncCommand(const CommandArgs& args, CommandContext& context) {
     // The calendar this folder synced with last time, when it is among them.
     std::string bytes, reason;
     mirt::sync::SyncState state;
-    if (mirt::FileBlockStore().Read(mirt::sync::SyncStateFileName(*data.views.path), bytes, reason) &&
+    if (FamilyFileStore().Read(mirt::sync::SyncStateFileName(*data.views.path), bytes, reason) &&
         mirt::sync::ReadSyncState(bytes, state, reason)) {
       for (std::size_t i = 0; i < calendars.size(); ++i) {
         if (calendars[i].url.Text() != state.collection) continue;
@@ -141,9 +144,14 @@ int RunSyncCommand(const CommandArgs& args, CommandContext& context) {
     return kExitBadArguments;
   }
   mirt::sync::SyncRequest request{calendars[0].url, first, last, parsed.Has("--dry-run"),
-                                  mirt::sync::StampOfNow(), parsed.Has("--birthdays")};
+                                  mirt::ical::StampNow(), parsed.Has("--birthdays")};
+  // Each change of a file of the schedule folder under the family's lock of that folder.
+  const std::string folder(mirt::SlotText(data.views.path->scheduleDir));
+  const mirt::ical::UnderFileLock underLock = [&folder](const std::function<void()>& change) {
+    return RunUnderFamilyFileLock(folder, change);
+  };
   const mirt::sync::SyncSummary summary = mirt::sync::RunSync(
-      client, request, *data.views.path, mirt::FileBlockStore(), RunUnderFamilyFileLock);
+      client, request, *data.views.path, FamilyFileStore(), underLock, ReasonInEnglish);
   if (request.dryRun)
     for (const std::string& change : summary.changes) context.out << "would be " << Printable(change) << '\n';
   for (const std::string& p : summary.problems) context.err << "mirtcal sync: " << Printable(p) << '\n';

@@ -6,6 +6,7 @@
 
 #include "engine/base/profile.h"
 #include "engine/base/sjis_text.h"
+#include "family/settings.h"
 #include "view/color_scheme.h"
 
 namespace mirt {
@@ -115,12 +116,18 @@ void OptionSet::LoadIniOnly(const ProfileStore& store, const std::string& calend
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const OptionEntry& e = entries_[i];
     if (!e.iniOnly) continue;
-    const std::string& file = e.file == IniFileId::Calendar ? calendarIni : listIni;
-    char text[kPathSlot] = "";
-    store.ReadString(file.c_str(), e.section.c_str(), e.key.c_str(),
-                     e.kind == OptionKind::Switch ? "0" : "", text, sizeof text);
-    original_[i] = text;
-    if (e.kind == OptionKind::Switch) original_[i] = ParseDecimal(text) != 0 ? "1" : "0";
+    const SettingFile file = e.file == IniFileId::Calendar ? SettingFile::Calendar : SettingFile::List;
+    const SettingRow& row = SettingRowOf(file, e.id);
+    const std::string& path = e.file == IniFileId::Calendar ? calendarIni : listIni;
+    if (e.kind == OptionKind::Switch || e.kind == OptionKind::Number) {
+      const int value = ReadSettingNumber(store, path.c_str(), row);
+      original_[i] = std::to_string(e.kind == OptionKind::Switch ? value != 0 : value);
+    } else {
+      char text[kPathSlot] = "";
+      store.ReadString(path.c_str(), row.section.c_str(), row.key.c_str(), row.fallback.c_str(),
+                       text, sizeof text);
+      original_[i] = text;
+    }
     current_[i] = original_[i];
   }
 }
@@ -129,6 +136,12 @@ int OptionSet::Find(const std::string& section, const std::string& key) const {
   for (std::size_t i = 0; i < entries_.size(); ++i)
     if (SameProfileName(entries_[i].section, section) && SameProfileName(entries_[i].key, key))
       return static_cast<int>(i);
+  return -1;
+}
+
+int OptionSet::Find(SettingId id) const {
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].id == id) return static_cast<int>(i);
   return -1;
 }
 
@@ -183,6 +196,15 @@ std::optional<OptionRefusal> OptionSet::Check(const OptionCheckContext& context)
         if (context.pathWritable && !context.pathWritable(text))
           return refuse(OptionProblem::UnwritablePath);
         break;
+      case OptionKind::NewFile: {
+        if (static_cast<int>(text.size()) > s.max) return refuse(OptionProblem::TooLong);
+        if (context.pathWritable && !context.pathWritable(text))
+          return refuse(OptionProblem::UnwritablePath);
+        const unsigned long error =
+            text.empty() || !context.fileFolderError ? 0 : context.fileFolderError(text);
+        if (error != 0) return OptionRefusal{i, OptionProblem::NoFileFolder, error};
+        break;
+      }
       case OptionKind::Folder:
         if (static_cast<int>(text.size()) > s.max) return refuse(OptionProblem::TooLong);
         if (context.pathWritable && !context.pathWritable(text))
@@ -232,7 +254,7 @@ void OptionSet::Store(const SharedViews& views) const {
   bool style = false;
   for (int i : ChangedOptions()) {
     Entry(i).store(views, WrittenText(i));
-    if (Entry(i).section == "style" && Entry(i).file == IniFileId::Calendar) style = true;
+    if (Entry(i).group == SettingGroup::Style) style = true;
   }
   if (style && views.style) UpdateDerivedStyle(*views.style);
 }

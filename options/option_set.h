@@ -20,6 +20,7 @@ enum class OptionProblem {
   OutOfRange,      // outside [min, max]
   TooLong,         // does not fit its buffer or slot
   NoSuchFolder,    // names no existing folder
+  NoFileFolder,    // a file to write whose folder cannot be used (the system's error given)
   UnwritablePath,  // a path the system's code page cannot write
   FaceNotInstalled,
   BadColorRow,     // not five colour values 0..0xFFFFFF
@@ -28,6 +29,7 @@ enum class OptionProblem {
 struct OptionRefusal {
   int option = -1;
   OptionProblem problem = OptionProblem::NotANumber;
+  unsigned long systemError = 0;  // NoFileFolder: the system's error code for the folder
 };
 
 // What the checks ask of the system.
@@ -36,6 +38,9 @@ struct OptionCheckContext {
   // Whether the file functions can use the path as it is written (unset: every path).
   std::function<bool(const std::string&)> pathWritable;
   std::function<bool(const std::string&)> faceInstalled;
+  // The system's error code when the folder a file would be written in cannot be used, 0
+  // when it can (unset: every folder can).
+  std::function<unsigned long(const std::string&)> fileFolderError;
 };
 
 class OptionSet {
@@ -53,6 +58,8 @@ class OptionSet {
   const OptionEntry& Entry(int i) const { return entries_[static_cast<std::size_t>(i)]; }
   // The option of that file, section and key (compared without case); -1 when none.
   int Find(const std::string& section, const std::string& key) const;
+  // The option of that setting of the page's file; -1 when none.
+  int Find(SettingId id) const;
   const std::string& Original(int i) const { return original_[static_cast<std::size_t>(i)]; }
   const std::string& Current(int i) const { return current_[static_cast<std::size_t>(i)]; }
   void Set(int i, const std::string& text) { current_[static_cast<std::size_t>(i)] = text; }

@@ -1,6 +1,5 @@
-// Every setting the customiser edits: its file, section and key, the kind of value and
-// its accepted range, where it lives in the shared sections, and what a running calendar
-// or list window must do to show a change.
+// Every setting the customiser edits: the family's row of it, with the kind of control
+// and check it takes and what a running calendar or list window must do to show a change.
 #ifndef MIRT_OPTIONS_OPTION_TABLE_H
 #define MIRT_OPTIONS_OPTION_TABLE_H
 
@@ -9,16 +8,11 @@
 #include <vector>
 
 #include "family/sections_layout.h"
+#include "family/setting_table.h"
 
 namespace mirt {
 
 enum class IniFileId { Calendar, List };
-
-// Ranges the painting and sizing code accept.
-constexpr int kBandMin = 8;       // caption, weekday and footer bands, pixels
-constexpr int kBandMax = 120;
-constexpr int kCaptionMax = 79;   // the editor's menu caption, bytes (read with 80)
-constexpr int kListDaysMax = 366; // days before and after the selected date in the list
 
 enum class OptionKind {
   Switch,    // 0 off, anything else on; written "0" or "1"
@@ -26,6 +20,8 @@ enum class OptionKind {
   Text,      // free text of at most max bytes
   Folder,    // an existing folder that fits its path slot
   FilePath,  // a file name that fits its path slot
+  NewFile,   // a file the family writes: a file name that fits its slot, in a folder that
+             // exists (a bare name lies in the program's folder); empty for none
   ColorRow,  // five COLORREF values, written as 8-digit decimals
   Face,      // an installed font face of at most max bytes
 };
@@ -46,6 +42,8 @@ enum OptionEffect : unsigned {
 };
 
 struct OptionEntry {
+  SettingId id{SettingName::StyleSiz};
+  SettingGroup group = SettingGroup::Style;
   IniFileId file = IniFileId::Calendar;
   std::string section;
   std::string key;
@@ -63,12 +61,6 @@ struct OptionEntry {
 
 // Page 0: the calendar's settings in Mirt.ini; page 1: the list window's in Quib.ini.
 std::vector<OptionEntry> OptionTable(int page);
-
-// The Style section's derived fields after a change of its switches or band heights.
-void UpdateDerivedStyle(StyleSection& style);
-
-// "%08d %08d %08d %08d %08d", as the colour rows are written.
-std::string ColorRowText(const std::int32_t values[5]);
 
 }  // namespace mirt
 

@@ -21,8 +21,7 @@ bool IsSchemeFileName(const std::string& name) {
 }
 
 bool IsSchemeOption(const OptionEntry& entry) {
-  return entry.section == "colorname" || entry.section == "shadow" || entry.section == "colorf" ||
-         entry.section == "colorb";
+  return entry.group == SettingGroup::CalendarColors || entry.group == SettingGroup::ListColors;
 }
 
 void LoadSchemeIntoOptions(const ProfileStore& profile, const std::string& file, int group,

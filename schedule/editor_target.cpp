@@ -66,6 +66,18 @@ ScheduleFamily EditorKindFamily(int kind) {
   }
 }
 
+int FamilyEditorKind(ScheduleFamily family) {
+  switch (family) {
+    case FAMILY_YEARLY: return SCHEDULE_YEARLY;
+    case FAMILY_MONTHLY: return SCHEDULE_MONTHLY;
+    case FAMILY_WEEKLY: return SCHEDULE_WEEKLY;
+    case FAMILY_MOVED_LATER: return SCHEDULE_MONTHLY_LATER;
+    case FAMILY_MOVED_EARLIER: return SCHEDULE_MONTHLY_EARLIER;
+    case FAMILY_BIRTHDAY: return 0;
+    default: return SCHEDULE_ONE_OFF;
+  }
+}
+
 int EditorBlockNumber(int kind, const DateRecord& date) {
   return EditorKindFamily(kind) == FAMILY_WEEKLY ? date.weekday : date.day;
 }

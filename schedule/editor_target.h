@@ -28,6 +28,8 @@ struct EditorStart {
 };
 EditorStart ParseEditorStart(std::string_view commandLine, bool afterKind);
 ScheduleFamily EditorKindFamily(int kind);
+// The editor's kind of a family's entries: 0 the birthday editor.
+int FamilyEditorKind(ScheduleFamily family);
 int EditorBlockNumber(int kind, const DateRecord& date);
 std::string EditorFileName(const PathSection& path, int kind, const DateRecord& date);
 

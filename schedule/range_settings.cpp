@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "family/setting_table.h"
 #include "schedule/file_names.h"
 
 namespace mirt {
@@ -11,9 +12,17 @@ RangeSettings ReadRangeSettings(const ProfileStore& profile, const PathSection& 
   const std::string listIni(SlotText(path.listIni));
   RangeSettings settings;
   char pred[kRangeSettingBuffer] = "0", aftd[kRangeSettingBuffer] = "0";
-  profile.ReadString(listIni.c_str(), "ovl", "range", "0", settings.range, kRangeSettingBuffer);
-  profile.ReadString(listIni.c_str(), "ovl", "pred", "0", pred, kRangeSettingBuffer);
-  profile.ReadString(listIni.c_str(), "ovl", "aftd", "0", aftd, kRangeSettingBuffer);
+  struct Read {
+    SettingName name;
+    char* text;
+  } reads[] = {{SettingName::ListRange, settings.range},
+               {SettingName::ListDaysBefore, pred},
+               {SettingName::ListDaysAfter, aftd}};
+  for (const Read& r : reads) {
+    const SettingRow& row = SettingRowOf(SettingFile::List, {r.name});
+    profile.ReadString(listIni.c_str(), row.section.c_str(), row.key.c_str(), row.fallback.c_str(),
+                       r.text, kRangeSettingBuffer);
+  }
   settings.pred = ParseDecimal(pred);
   settings.aftd = ParseDecimal(aftd);
   return settings;

@@ -1,6 +1,7 @@
 // Reading the birthday files' persons and writing them as yearly events.
 #include "sync/birthday_events.h"
 
+#include "engine/base/utf8_text.h"
 #include "schedule/block_spans.h"
 #include "schedule/editor_blocks.h"
 #include "schedule/file_names.h"
@@ -22,7 +23,7 @@ void Two(std::string& out, int value) {
 
 }  // namespace
 
-bool ReadBirthdays(const PathSection& path, BlockFileStore& store, std::vector<LocalBirthday>& out,
+bool ReadBirthdays(const PathSection& path, FileStore& store, std::vector<LocalBirthday>& out,
                    std::string& problem) {
   out.clear();
   for (int month = 1; month <= 12; ++month) {
@@ -67,7 +68,7 @@ std::string BirthdayBodyOf(const LocalBirthday& b, std::string_view stamp) {
   AppendTextProperty(body, "UID", BirthdayUid(b));
   body += "DTSTAMP:" + std::string(stamp) + "\r\n";
   body += "DTSTART;VALUE=DATE:" + date + "\r\nRRULE:FREQ=YEARLY\r\nTRANSP:TRANSPARENT\r\n";
-  AppendTextProperty(body, "SUMMARY", Utf8OfSjis(b.name));
+  AppendTextProperty(body, "SUMMARY", Utf8FromSjis(b.name));
   return body + "END:VEVENT\r\nEND:VCALENDAR\r\n";
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "family/sections_layout.h"
-#include "schedule/block_save.h"
+#include "engine/base/file_store.h"
 
 namespace mirt::sync {
 
@@ -22,7 +22,7 @@ struct LocalBirthday {
 };
 
 // The persons of the twelve birthday files; false with a problem when one cannot be read.
-bool ReadBirthdays(const PathSection& path, BlockFileStore& store, std::vector<LocalBirthday>& out,
+bool ReadBirthdays(const PathSection& path, FileStore& store, std::vector<LocalBirthday>& out,
                    std::string& problem);
 
 std::string BirthdayUid(const LocalBirthday& birthday);

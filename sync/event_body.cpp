@@ -1,32 +1,18 @@
 // Writing an entry as an event, reading an event as entries.
 #include "sync/event_body.h"
 
-#include <ctime>
-
 #include "engine/base/civil.h"
-#include "engine/base/sjis_decode.h"
+#include "engine/base/utf8_text.h"
 #include "ical/component.h"
 #include "ical/event_occurrences.h"
+#include "ical/export/ical_text.h"
+#include "ical/export/ics_writer.h"
 
 namespace mirt::sync {
 
 namespace {
 
-constexpr std::size_t kFoldOctets = 75;
 constexpr int kJstMinutes = 9 * 60;
-
-void Digits(std::string& out, std::int64_t value, int width) {
-  std::string d = std::to_string(value);
-  if (static_cast<int>(d.size()) < width) out.append(static_cast<std::size_t>(width) - d.size(), '0');
-  out += d;
-}
-
-void DateOf(std::string& out, std::int64_t day) {
-  const CivilDate c = CivilFromDays(day);
-  Digits(out, c.year, 4);
-  Digits(out, c.month, 2);
-  Digits(out, c.day, 2);
-}
 
 // The minutes after midnight of a leading "H:MM" or "HH:MM" followed by a space or the
 // end, and where the rest begins; -1 when the line starts with no time.
@@ -44,80 +30,17 @@ int LeadingTime(std::string_view line, std::size_t& rest) {
   return hour * 60 + (m1 - '0') * 10 + (m2 - '0');
 }
 
-std::string EscapedText(std::string_view utf8) {
-  std::string out;
-  for (char c : utf8) {
-    if (c == '\\' || c == ';' || c == ',') out += '\\';
-    if (c == '\t') {
-      out += ' ';  // a summary holds no tab
-      continue;
-    }
-    out += c;
-  }
-  return out;
-}
-
-// A content line folded at 75 octets, never inside a UTF-8 character.
-void AppendFolded(std::string& out, std::string_view line) {
-  std::size_t width = 0;
-  for (std::size_t i = 0; i < line.size();) {
-    std::size_t length = 1;
-    const unsigned char lead = static_cast<unsigned char>(line[i]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
-    length = std::min(length, line.size() - i);
-    if (width + length > kFoldOctets) {
-      out += "\r\n ";
-      width = 1;
-    }
-    out.append(line.substr(i, length));
-    width += length;
-    i += length;
-  }
-  out += "\r\n";
-}
-
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 void AppendTextProperty(std::string& out, std::string_view name, std::string_view utf8) {
-  AppendFolded(out, std::string(name) + ':' + EscapedText(utf8));
-}
-
-std::string Utf8OfSjis(std::string_view sjis) {
-  std::string out;
-  for (std::size_t i = 0; i < sjis.size();) {
-    std::size_t bytes = 1;
-    AppendUtf8(SjisCharAt(sjis, i, &bytes), out);
-    i += bytes;
-  }
-  return out;
-}
-
-std::string StampOfNow() {
-  const std::int64_t seconds = static_cast<std::int64_t>(std::time(nullptr));
-  std::int64_t days = seconds / 86400, rest = seconds % 86400;
-  if (rest < 0) rest += 86400, --days;
-  std::string text;
-  DateOf(text, DaysFromCivil(1970, 1, 1) + days);
-  text += 'T';
-  Digits(text, rest / 3600, 2);
-  Digits(text, rest / 60 % 60, 2);
-  Digits(text, rest % 60, 2);
-  return text + 'Z';
+  std::string line(name);
+  line += ':';
+  std::string text(utf8);
+  for (char& c : text)
+    if (c == '\t') c = ' ';  // a summary holds no tab
+  int replaced = 0;
+  ical::AppendIcalText(line, text, replaced);
+  ical::AppendContentLine(out, line);
 }
 
 std::string StartValueOf(std::int64_t day, std::string_view sjisLine) {
@@ -126,7 +49,7 @@ std::string StartValueOf(std::int64_t day, std::string_view sjisLine) {
   std::string value;
   if (minutes < 0) {
     value = ";VALUE=DATE:";
-    DateOf(value, day);
+    ical::AppendDate(value, day);
     return value;
   }
   // Japan keeps no daylight saving time: the UTC moment is nine hours earlier.
@@ -134,10 +57,10 @@ std::string StartValueOf(std::int64_t day, std::string_view sjisLine) {
   std::int64_t utcDay = day;
   if (utc < 0) utc += 24 * 60, --utcDay;
   value = ":";
-  DateOf(value, utcDay);
+  ical::AppendDate(value, utcDay);
   value += 'T';
-  Digits(value, utc / 60, 2);
-  Digits(value, utc % 60, 2);
+  ical::AppendDigits(value, utc / 60, 2);
+  ical::AppendDigits(value, utc % 60, 2);
   return value + "00Z";
 }
 
@@ -145,17 +68,17 @@ std::string EventOf(std::string_view uid, std::int64_t day, std::string_view sji
                     std::string_view stamp, std::string_view recurrenceId) {
   std::size_t rest = 0;
   const int minutes = LeadingTime(sjisLine, rest);
-  std::string summary = Utf8OfSjis(minutes < 0 ? sjisLine : sjisLine.substr(rest));
-  if (summary.empty()) summary = Utf8OfSjis(sjisLine);
+  std::string summary = Utf8FromSjis(minutes < 0 ? sjisLine : sjisLine.substr(rest));
+  if (summary.empty()) summary = Utf8FromSjis(sjisLine);
   std::string out = "BEGIN:VEVENT\r\n";
-  AppendFolded(out, "UID:" + std::string(uid));
-  AppendFolded(out, "DTSTAMP:" + std::string(stamp));
-  if (!recurrenceId.empty()) AppendFolded(out, "RECURRENCE-ID" + std::string(recurrenceId));
-  AppendFolded(out, "DTSTART" + StartValueOf(day, sjisLine));
+  ical::AppendContentLine(out, "UID:" + std::string(uid));
+  ical::AppendContentLine(out, "DTSTAMP:" + std::string(stamp));
+  if (!recurrenceId.empty()) ical::AppendContentLine(out, "RECURRENCE-ID" + std::string(recurrenceId));
+  ical::AppendContentLine(out, "DTSTART" + StartValueOf(day, sjisLine));
   if (minutes < 0) {
     std::string end = "DTEND;VALUE=DATE:";
-    DateOf(end, day + 1);
-    AppendFolded(out, end);
+    ical::AppendDate(end, day + 1);
+    ical::AppendContentLine(out, end);
     out += "TRANSP:TRANSPARENT\r\n";
   } else {
     out += "TRANSP:OPAQUE\r\n";
@@ -199,24 +122,24 @@ std::string RepeatingBodyOf(std::string_view uid, ScheduleFamily family, int mon
   }
   std::size_t rest = 0;
   const int minutes = LeadingTime(sjisLine, rest);
-  std::string summary = Utf8OfSjis(minutes < 0 ? sjisLine : sjisLine.substr(rest));
-  if (summary.empty()) summary = Utf8OfSjis(sjisLine);
+  std::string summary = Utf8FromSjis(minutes < 0 ? sjisLine : sjisLine.substr(rest));
+  if (summary.empty()) summary = Utf8FromSjis(sjisLine);
   std::string out = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Mirt95//Mirt95//JA\r\n";
   if (minutes >= 0)
     out += "BEGIN:VTIMEZONE\r\nTZID:Asia/Tokyo\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
            "TZOFFSETFROM:+0900\r\nTZOFFSETTO:+0900\r\nTZNAME:JST\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
   out += "BEGIN:VEVENT\r\n";
-  AppendFolded(out, "UID:" + std::string(uid));
-  AppendFolded(out, "DTSTAMP:" + std::string(stamp));
+  ical::AppendContentLine(out, "UID:" + std::string(uid));
+  ical::AppendContentLine(out, "DTSTAMP:" + std::string(stamp));
   std::string start = minutes < 0 ? "DTSTART;VALUE=DATE:" : "DTSTART;TZID=Asia/Tokyo:";
-  DateOf(start, day);
+  ical::AppendDate(start, day);
   if (minutes >= 0) {
     start += 'T';
-    Digits(start, minutes / 60, 2);
-    Digits(start, minutes % 60, 2);
+    ical::AppendDigits(start, minutes / 60, 2);
+    ical::AppendDigits(start, minutes % 60, 2);
     start += "00";
   }
-  AppendFolded(out, start);
+  ical::AppendContentLine(out, start);
   out += rule;
   out += minutes < 0 ? "TRANSP:TRANSPARENT\r\n" : "TRANSP:OPAQUE\r\n";
   AppendTextProperty(out, "SUMMARY", summary);
@@ -249,7 +172,7 @@ bool WithOccurrenceChanges(std::string_view body, std::string_view uid,
     return false;
   std::string exdates, overrides;
   for (const OccurrenceChange& c : changes) {
-    if (c.removed) AppendFolded(exdates, "EXDATE" + StartValueOf(c.day, c.was));
+    if (c.removed) ical::AppendContentLine(exdates, "EXDATE" + StartValueOf(c.day, c.was));
     else overrides += EventOf(uid, c.day, c.now, stamp, StartValueOf(c.day, c.was));
   }
   out.assign(body.substr(0, masterEnd));
@@ -261,9 +184,13 @@ bool WithOccurrenceChanges(std::string_view body, std::string_view uid,
 }
 
 bool ReadIncomingEvent(std::string_view body, std::int64_t firstDay, std::int64_t lastDay,
-                       IncomingEvent& event, std::string& problem) {
+                       const ReasonWords& words, IncomingEvent& event, std::string& problem) {
   std::vector<ical::Component> calendars;
-  if (!ical::ReadCalendars(body, calendars, problem)) return false;
+  ical::Reason unreadable;
+  if (!ical::ReadCalendars(body, calendars, unreadable)) {
+    problem = words(unreadable);
+    return false;
+  }
   const std::vector<ical::EventDays> events = ical::EventsInRange(calendars, firstDay, lastDay);
   if (events.empty()) {
     problem = "it holds no event";
@@ -275,8 +202,10 @@ bool ReadIncomingEvent(std::string_view body, std::int64_t firstDay, std::int64_
   }
   event = IncomingEvent();
   event.uid = events[0].uid;
-  event.refusal = events[0].refusal;
-  if (!event.refusal.empty()) return true;
+  if (events[0].refusal) {
+    event.refusal = words(events[0].refusal);
+    return true;
+  }
   event.entries = ical::PlanEntries(events[0], firstDay, lastDay);
   std::size_t masters = 0;
   for (const ical::Component& c : calendars)

@@ -6,11 +6,13 @@
 #define MIRT_SYNC_EVENT_BODY_H
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ical/import_plan.h"
+#include "ical/reason.h"
 
 namespace mirt::sync {
 
@@ -51,19 +53,16 @@ struct IncomingEvent {
   std::vector<ical::PlannedEntry> entries;  // over the range, none when outside it
 };
 
+// How the face words the iCalendar reader's reasons (mirtcal: in English, UTF-8).
+using ReasonWords = std::function<std::string(const ical::Reason&)>;
+
 // The event of a calendar object over firstDay..lastDay; false with a problem when the
-// body is no calendar object with one event.
+// body is no calendar object with one event. The reader's reasons in `words`.
 bool ReadIncomingEvent(std::string_view body, std::int64_t firstDay, std::int64_t lastDay,
-                       IncomingEvent& event, std::string& problem);
+                       const ReasonWords& words, IncomingEvent& event, std::string& problem);
 
 // A TEXT property (escaped, folded) appended to a calendar object.
 void AppendTextProperty(std::string& out, std::string_view name, std::string_view utf8);
-
-// Code page 932 text as UTF-8 (a byte that is no character as U+FFFD).
-std::string Utf8OfSjis(std::string_view sjis);
-
-// The UTC moment now as DTSTAMP writes it.
-std::string StampOfNow();
 
 }  // namespace mirt::sync
 

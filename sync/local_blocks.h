@@ -15,7 +15,7 @@
 #include "family/sections_layout.h"
 #include "ical/import_files.h"
 #include "ical/import_plan.h"
-#include "schedule/block_save.h"
+#include "engine/base/file_store.h"
 
 namespace mirt::sync {
 
@@ -29,7 +29,7 @@ BlockKey KeyOf(const ical::PlannedEntry& entry);
 
 class LocalBlocks {
  public:
-  LocalBlocks(const PathSection& path, BlockFileStore& store) : path_(path), store_(store) {}
+  LocalBlocks(const PathSection& path, FileStore& store) : path_(path), store_(store) {}
 
   // The block's lines as read (edits aside); null with a problem when its file cannot be
   // read.
@@ -63,7 +63,7 @@ class LocalBlocks {
   Block* BlockFor(const BlockKey& key);
 
   const PathSection& path_;
-  BlockFileStore& store_;
+  FileStore& store_;
   std::map<std::string, File> files_;
 };
 

@@ -12,6 +12,7 @@
 
 #include "engine/base/civil.h"
 #include "engine/base/sjis_literal.h"
+#include "engine/base/utf8_text.h"
 #include "sync/birthday_events.h"
 #include "sync/event_body.h"
 #include "sync/line_match.h"
@@ -125,10 +126,10 @@ std::string UidStem(const BlockKey& key, std::size_t index) {
 
 class Run {
  public:
-  Run(DavClient& client, const SyncRequest& request, const PathSection& path, BlockFileStore& store,
-      const ical::UnderFileLock& underLock)
+  Run(DavClient& client, const SyncRequest& request, const PathSection& path, FileStore& store,
+      const ical::UnderFileLock& underLock, const ReasonWords& words)
       : client_(client), request_(request), path_(path), store_(store), underLock_(underLock),
-        blocks_(path, store) {}
+        words_(words), blocks_(path, store) {}
 
   SyncSummary Go() {
     if (!LoadState() || !ReadServer() || !ScanLocal() || !ReadBirthdayFiles())
@@ -148,7 +149,7 @@ class Run {
  private:
   void Problem(std::string text) { summary_.problems.push_back(std::move(text)); }
   void Change(const std::string& what, const BlockKey& key, const std::string& sjis) {
-    summary_.changes.push_back(what + ' ' + DayText(key) + ' ' + Utf8OfSjis(sjis));
+    summary_.changes.push_back(what + ' ' + DayText(key) + ' ' + Utf8FromSjis(sjis));
   }
 
   bool LoadState() {
@@ -257,7 +258,7 @@ class Run {
     std::set<std::string> got;
     for (RemoteEvent& r : events) {
       IncomingEvent in;
-      if (!ReadIncomingEvent(r.body, request_.firstDay, request_.lastDay, in, problem)) {
+      if (!ReadIncomingEvent(r.body, request_.firstDay, request_.lastDay, words_, in, problem)) {
         Problem("the event at " + r.href + " cannot be read: " + problem + "; nothing was changed");
         return false;
       }
@@ -776,8 +777,9 @@ class Run {
   DavClient& client_;
   const SyncRequest& request_;
   const PathSection& path_;
-  BlockFileStore& store_;
+  FileStore& store_;
   const ical::UnderFileLock& underLock_;
+  const ReasonWords& words_;
   LocalBlocks blocks_;
   SyncSummary summary_;
 
@@ -799,8 +801,8 @@ class Run {
 }  // namespace
 
 SyncSummary RunSync(DavClient& client, const SyncRequest& request, const PathSection& path,
-                    BlockFileStore& store, const ical::UnderFileLock& underLock) {
-  return Run(client, request, path, store, underLock).Go();
+                    FileStore& store, const ical::UnderFileLock& underLock, const ReasonWords& words) {
+  return Run(client, request, path, store, underLock, words).Go();
 }
 
 std::string SyncSummaryLine(const SyncSummary& summary) {

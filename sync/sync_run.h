@@ -22,8 +22,9 @@
 
 #include "family/sections_layout.h"
 #include "ical/import_files.h"
-#include "schedule/block_save.h"
+#include "engine/base/file_store.h"
 #include "sync/dav_client.h"
+#include "sync/event_body.h"
 
 namespace mirt::sync {
 
@@ -44,7 +45,7 @@ struct SyncSummary {
 };
 
 SyncSummary RunSync(DavClient& client, const SyncRequest& request, const PathSection& path,
-                    BlockFileStore& store, const ical::UnderFileLock& underLock);
+                    FileStore& store, const ical::UnderFileLock& underLock, const ReasonWords& words);
 
 // "sent N, received M, deleted K, conflicts C".
 std::string SyncSummaryLine(const SyncSummary& summary);

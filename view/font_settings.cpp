@@ -9,24 +9,16 @@
 
 #include "engine/base/sjis_literal.h"
 #include "engine/base/sjis_text.h"
+#include "family/setting_table.h"
 
 namespace mirt {
 namespace {
 
-constexpr int kNumberBuffer = 4;
-constexpr int kFaceBuffer = 30;
 constexpr auto kJapaneseFace = Sjis(u8"ＭＳ Ｐゴシック");
 constexpr char kWesternFace[] = "Arial";
 constexpr char kSystemFace[] = "System";
 
 std::atomic<bool> westernFace{false};
-
-int ReadNumber(const ProfileStore& p, const char* file, const char* section, const char* key,
-               const char* fallback) {
-  char text[kNumberBuffer] = {};
-  p.ReadString(file, section, key, fallback, text, kNumberBuffer);
-  return ParseDecimal(text);
-}
 
 int Scaled(int percent, long long size, int divisor) {
   const long long v = static_cast<long long>(percent) * size / divisor / 100;
@@ -58,29 +50,13 @@ void ChooseDefaultFontFace(int localeFlag) {
 
 void LoadFontSettings(const SharedViews& views, const ProfileStore& p, const char* iniPath,
                       int group) {
-  const int count = FontCount(group);
-  if (views.font == nullptr || count == 0) return;
-  FontSection& s = *views.font;
-  FontGroup& g = FontGroupOf(s, group);
-  if (group == FONT_GROUP_CALENDAR) s.sizeFlag = ReadNumber(p, iniPath, "font", "sizeflg", "1");
-  for (int i = 0; i < count; ++i) {
-    const int n = i + 1;
-    char section[8];
-    std::snprintf(section, sizeof section, "font%d", n);
-    if (group == FONT_GROUP_LIST) s.listLineHeight[i] = ReadNumber(p, iniPath, section, "yLine", "0");
-    if (group == FONT_GROUP_CALENDAR && n >= 3) {
-      const char* percent = n == 5 ? "30" : "70";
-      s.widthPercent[i] = ReadNumber(p, iniPath, section, "xr", percent);
-      s.heightPercent[i] = ReadNumber(p, iniPath, section, "yr", percent);
-    }
-    p.ReadString(iniPath, section, "type", DefaultFontFace(), g.faceName[i], kFaceBuffer);
-    g.width[i] = ReadNumber(p, iniPath, section, "x", "0");
-    g.height[i] = ReadNumber(p, iniPath, section, "y", "0");
-    g.bold[i] = ReadNumber(p, iniPath, section, "bold", "0");
-    g.italic[i] = ReadNumber(p, iniPath, section, "ital", "0");
-    g.underline[i] = ReadNumber(p, iniPath, section, "under", "0");
-    g.strikeOut[i] = ReadNumber(p, iniPath, section, "center", "0");
-  }
+  if (views.font == nullptr || FontCount(group) == 0) return;
+  const SettingGroup rows =
+      group == FONT_GROUP_LIST ? SettingGroup::ListFonts : SettingGroup::CalendarFonts;
+  SettingDefaults defaults;
+  defaults.defaultFace = DefaultFontFace();
+  for (const SettingRow& row : SettingRows())
+    if (row.group == rows) ReadSettingRow(p, iniPath, row, views, defaults);
 }
 
 FontRequest FontRequestFor(const FontSection& s, int group, int slot, int cellWidth,

@@ -25,11 +25,17 @@ bool TakeNumber(const char*& p, const char* end, int& value) {
   return true;
 }
 
-// Test-only clock: MIRT_TEST_CLOCK_FILE names a file holding "YYYY-MM-DD". It is read at
-// every call, so a test can move the date of a running process. Off unless set.
-bool TestClockDate(LocalDate& out) {
+// Test-only clock: MIRT_TEST_CLOCK_FILE names a file holding "YYYY-MM-DD", or
+// "YYYY-MM-DD HH:MM:SS" (seconds optional); a date alone is its midnight. It is read at
+// every call, so a test can move the clock of a running process. Off unless set.
+const char* TestClockFile() {
   const char* file = std::getenv("MIRT_TEST_CLOCK_FILE");
-  if (file == nullptr || *file == '\0') return false;
+  return file == nullptr || *file == '\0' ? nullptr : file;
+}
+
+bool TestClockTime(LocalTime& out) {
+  const char* file = TestClockFile();
+  if (file == nullptr) return false;
   std::string text;
   if (!ReadWholeFile(file, text)) return false;
   const char* p = text.data();
@@ -38,15 +44,27 @@ bool TestClockDate(LocalDate& out) {
   const bool read = TakeNumber(p, end, y) && p < end && *p++ == '-' && TakeNumber(p, end, m) &&
                     p < end && *p++ == '-' && TakeNumber(p, end, d);
   if (!read || !IsExistingDate(y, m, d)) return false;
-  out = {y, m, d, WeekdayFromDays(DaysFromCivil(y, m, d))};
+  int hour = 0, minute = 0, second = 0;
+  const char* at = p;
+  if (TakeNumber(at, end, hour) && at < end && *at++ == ':' && TakeNumber(at, end, minute)) {
+    const char* s = at;
+    if (!(s < end && *s++ == ':' && TakeNumber(s, end, second))) second = 0;
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+      hour = minute = second = 0;
+  } else {
+    hour = minute = 0;
+  }
+  out = {{y, m, d, WeekdayFromDays(DaysFromCivil(y, m, d))}, hour, minute, second};
   return true;
 }
 
 }  // namespace
 
-LocalDate LocalDateNow() {
-  LocalDate test;
-  if (TestClockDate(test)) return test;
+bool TestClockSet() { return TestClockFile() != nullptr; }
+
+LocalTime LocalTimeNow() {
+  LocalTime test;
+  if (TestClockTime(test)) return test;
   std::time_t now = std::time(nullptr);
   std::tm t{};
 #ifdef _WIN32
@@ -54,7 +72,9 @@ LocalDate LocalDateNow() {
 #else
   localtime_r(&now, &t);
 #endif
-  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_wday};
+  return {{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_wday}, t.tm_hour, t.tm_min, t.tm_sec};
 }
+
+LocalDate LocalDateNow() { return LocalTimeNow().date; }
 
 }  // namespace mirt

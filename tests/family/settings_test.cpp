@@ -96,9 +96,9 @@ TEST_F(SettingsTest, ValuesFromTheFiles) {
   ASSERT_TRUE(Fill());
   EXPECT_EQ(s_->style.siz, 0);
   EXPECT_EQ(s_->style.sps, -3);
-  EXPECT_EQ(s_->style.hdt, 0);
+  EXPECT_EQ(s_->style.hdt, 23);  // no digits read 0, outside 8..120: the default
   EXPECT_EQ(s_->style.max, 1234567);  // read with an 8-byte buffer
-  EXPECT_EQ(s_->style.headerHeight, 23);
+  EXPECT_EQ(s_->style.headerHeight, 46);
   EXPECT_EQ(s_->style.windowStyle, 0x02C80000 | 0x00020000 | 0x00010000);
   EXPECT_EQ(s_->style.listTopmost, 1);
   EXPECT_EQ(s_->env.cdt, 2);

@@ -22,12 +22,16 @@ struct TestFolder {
   std::string Read(const std::string& name) const;
   // The shipped Holiday.Dat beside the program.
   void CopyHolidays() const;
-  // Today for the calendar: clock.txt holds `date` (YYYY-MM-DD), read at every look.
+  // Today for the calendar: clock.txt holds `date` (YYYY-MM-DD, or YYYY-MM-DD HH:MM:SS
+  // with the time of day), read at every look.
   void SetClock(const std::string& date) const;
   // SetClock, and MIRT_TEST_CLOCK_FILE naming the folder's clock.txt.
   void UseTestClock(const std::string& date) const;
   std::string dir;
 };
+
+// Removes MIRT_TEST_CLOCK_FILE: programs started afterwards read the system's clock.
+void StopTestClock();
 
 }  // namespace mirt::test
 

@@ -305,7 +305,7 @@ TEST(RemoteEventsTest, ReadsASyncReportAndStartsAgainWhenTheTokenIsRefused) {
   EXPECT_NE(t.requests[2].body.find("<d:sync-token></d:sync-token>"), std::string::npos);
 }
 
-class MemoryStore : public BlockFileStore {
+class MemoryStore : public FileStore {
  public:
   bool Read(const std::string& path, std::string& bytes, std::string&) override {
     auto found = files.find(path);
@@ -314,6 +314,11 @@ class MemoryStore : public BlockFileStore {
   }
   bool Replace(const std::string& path, std::string_view bytes, std::string&) override {
     files[path] = std::string(bytes);
+    ++replaced;
+    return true;
+  }
+  bool Remove(const std::string& path, std::string&) override {
+    files.erase(path);
     ++replaced;
     return true;
   }
@@ -357,7 +362,8 @@ TEST(RunSyncTest, ABadAnswerFromTheServerWritesNothing) {
     SyncRequest request{At("http://dav.example/cal/"), DaysFromCivil(2027, 1, 1), DaysFromCivil(2027, 1, 31),
                         false, "20270101T000000Z"};
     const SyncSummary summary =
-        RunSync(client, request, path, store, [](const std::function<void()>& f) { f(); return true; });
+        RunSync(client, request, path, store, [](const std::function<void()>& f) { f(); return true; },
+                [](const mirt::ical::Reason&) { return std::string("refused by the reader"); });
     EXPECT_FALSE(summary.started) << c.what;
     EXPECT_FALSE(summary.problems.empty()) << c.what;
     EXPECT_EQ(store.replaced, 0) << c.what;

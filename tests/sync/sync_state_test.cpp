@@ -11,6 +11,11 @@
 namespace mirt::sync {
 namespace {
 
+// The reader's reasons as a face words them; these tests look at what is read.
+std::string ReaderWords(const ical::Reason& reason) {
+  return "reason " + std::to_string(static_cast<int>(reason.code));
+}
+
 TEST(SyncStateTest, ReadsBackWhatItWrites) {
   SyncState state;
   state.collection = "https://dav.example/cal/";
@@ -108,7 +113,7 @@ TEST(EventBodyTest, AnEventSentComesBackAsTheSameLine) {
     IncomingEvent event;
     std::string problem;
     ASSERT_TRUE(ReadIncomingEvent(EventBodyOf("u@mirt95", day, sjis, "20270101T000000Z"), day - 30,
-                                  day + 30, event, problem))
+                                  day + 30, ReaderWords, event, problem))
         << problem;
     ASSERT_EQ(event.entries.size(), 1u);
     EXPECT_EQ(event.entries[0].text, sjis);
@@ -138,7 +143,7 @@ TEST(EventBodyTest, ARepeatingLineComesBackAsTheSameLineOfItsFile) {
                                              "20270101T000000Z");
     IncomingEvent event;
     std::string problem;
-    ASSERT_TRUE(ReadIncomingEvent(body, first, last, event, problem)) << problem << body;
+    ASSERT_TRUE(ReadIncomingEvent(body, first, last, ReaderWords, event, problem)) << problem << body;
     ASSERT_EQ(event.entries.size(), 1u) << body;
     EXPECT_EQ(event.entries[0].family, c.family) << body;
     EXPECT_EQ(event.entries[0].number, c.number) << body;
@@ -174,7 +179,7 @@ TEST(EventBodyTest, FoldsLongSummariesBetweenCharacters) {
   IncomingEvent event;
   std::string problem;
   const std::int64_t day = DaysFromCivil(2027, 1, 10);
-  ASSERT_TRUE(ReadIncomingEvent(body, day, day, event, problem)) << problem;
+  ASSERT_TRUE(ReadIncomingEvent(body, day, day, ReaderWords, event, problem)) << problem;
   ASSERT_EQ(event.entries.size(), 1u);
   EXPECT_EQ(event.entries[0].text.substr(0, 20), sjis.substr(0, 20));
 }
@@ -191,7 +196,7 @@ TEST(EventBodyTest, WritesAnOccurrencesChangeBackIntoItsEvent) {
   const std::int64_t first = DaysFromCivil(2027, 1, 1), last = DaysFromCivil(2027, 2, 28);
   IncomingEvent before;
   std::string problem;
-  ASSERT_TRUE(ReadIncomingEvent(body, first, last, before, problem)) << problem;
+  ASSERT_TRUE(ReadIncomingEvent(body, first, last, ReaderWords, before, problem)) << problem;
   ASSERT_EQ(before.entries.size(), 4u);
   EXPECT_TRUE(before.repeats);
   const std::string was = kSjis<u8"10:00 定例">.c_str();
@@ -205,7 +210,7 @@ TEST(EventBodyTest, WritesAnOccurrencesChangeBackIntoItsEvent) {
   EXPECT_NE(changed.find("EXDATE:20270118T010000Z\r\nEND:VEVENT"), std::string::npos) << changed;
   EXPECT_NE(changed.find("RECURRENCE-ID:20270111T010000Z\r\n"), std::string::npos) << changed;
   IncomingEvent after;
-  ASSERT_TRUE(ReadIncomingEvent(changed, first, last, after, problem)) << problem;
+  ASSERT_TRUE(ReadIncomingEvent(changed, first, last, ReaderWords, after, problem)) << problem;
   ASSERT_EQ(after.entries.size(), 3u);
   EXPECT_EQ(after.entries[0].text, was);
   EXPECT_EQ(after.entries[0].number, 4);
@@ -229,7 +234,7 @@ TEST(EventBodyTest, RefusesBodiesThatAreNoSingleEvent) {
   for (const char* body : bodies) {
     IncomingEvent event;
     std::string problem;
-    EXPECT_FALSE(ReadIncomingEvent(body, day - 5, day + 5, event, problem)) << body;
+    EXPECT_FALSE(ReadIncomingEvent(body, day - 5, day + 5, ReaderWords, event, problem)) << body;
   }
 }
 

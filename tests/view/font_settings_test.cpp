@@ -41,20 +41,52 @@ TEST_F(FontSettingsTest, DefaultsWithoutSettingsFile) {
 
 TEST_F(FontSettingsTest, ValuesCutToTheirBuffers) {
   Write("[font]\r\nsizeflg=0\r\n[font2]\r\ntype=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789\r\n"
-        "x=12345\r\ny= -9\r\nbold=1\r\nital=257\r\n[font1]\r\nyLine=16\r\n");
+        "x=09951\r\ny= +12x\r\nbold=1\r\nital=257\r\n[font1]\r\nyLine=16\r\n");
   Load(FONT_GROUP_CALENDAR);
   EXPECT_EQ(s_->font.sizeFlag, 0);
   EXPECT_STREQ(s_->font.calendar.faceName[1], "ABCDEFGHIJKLMNOPQRSTUVWXYZ012");  // 29 characters
-  EXPECT_EQ(s_->font.calendar.width[1], 123);
-  EXPECT_EQ(s_->font.calendar.height[1], -9);
+  EXPECT_EQ(s_->font.calendar.width[1], 99);  // "099": whole, 995 would be out of range
+  EXPECT_EQ(s_->font.calendar.height[1], 12);
   EXPECT_EQ(s_->font.listLineHeight[0], 0);  // yLine belongs to the list group
   const FontRequest r = FontRequestFor(s_->font, FONT_GROUP_CALENDAR, 1, 42, 40);
-  EXPECT_EQ(r, (FontRequest{-9, 123, 700, 1, 0, 0}));  // low byte of 257
+  EXPECT_EQ(r, (FontRequest{12, 99, 700, 1, 0, 0}));  // low byte of 257
 
   Load(FONT_GROUP_LIST);
   EXPECT_EQ(s_->font.listLineHeight[0], 16);
   EXPECT_STREQ(s_->font.list.faceName[0], kGothic);
   EXPECT_STREQ(s_->font.list.faceName[1], "ABCDEFGHIJKLMNOPQRSTUVWXYZ012");
+}
+
+// Sizes beyond what the customiser accepts read as their defaults: a font 999 high would
+// leave the caption, the weekdays or the day numbers out of their bands.
+TEST_F(FontSettingsTest, SizesOutsideTheirRangeReadAsTheDefault) {
+  struct {
+    const char* ini;
+    int group;
+    std::int32_t (*field)(const FontSection&);
+    int want;
+  } cases[] = {
+      {"[font1]\r\ny=9999999\r\n", 0, [](const FontSection& f) { return f.calendar.height[0]; }, 0},
+      {"[font1]\r\ny=200\r\n", 0, [](const FontSection& f) { return f.calendar.height[0]; }, 200},
+      {"[font1]\r\ny=201\r\n", 0, [](const FontSection& f) { return f.calendar.height[0]; }, 0},
+      {"[font2]\r\nx=-5\r\n", 0, [](const FontSection& f) { return f.calendar.width[1]; }, 0},
+      {"[font2]\r\nx=100\r\n", 0, [](const FontSection& f) { return f.calendar.width[1]; }, 100},
+      {"[font3]\r\nxr=9999999\r\n", 0, [](const FontSection& f) { return f.widthPercent[2]; }, 70},
+      {"[font3]\r\nyr=0\r\n", 0, [](const FontSection& f) { return f.heightPercent[2]; }, 70},
+      {"[font5]\r\nyr=101\r\n", 0, [](const FontSection& f) { return f.heightPercent[4]; }, 30},
+      {"[font5]\r\nxr=1\r\n", 0, [](const FontSection& f) { return f.widthPercent[4]; }, 1},
+      {"[font1]\r\ny=9999999\r\n", 1, [](const FontSection& f) { return f.list.height[0]; }, 0},
+      {"[font2]\r\nyLine=999\r\n", 1, [](const FontSection& f) { return f.listLineHeight[1]; }, 0},
+      {"[font2]\r\nyLine=18\r\n", 1, [](const FontSection& f) { return f.listLineHeight[1]; }, 18},
+      // Styles: any number has its meaning.
+      {"[font1]\r\nital=257\r\n", 0, [](const FontSection& f) { return f.calendar.italic[0]; }, 257},
+  };
+  for (const auto& c : cases) {
+    Write(c.ini);
+    *s_ = LocalSections{};
+    Load(c.group);
+    EXPECT_EQ(c.field(s_->font), c.want) << c.ini << " group " << c.group;
+  }
 }
 
 TEST(FontRequest, CalendarFontsThreeToFiveFollowTheCell) {

@@ -2,6 +2,7 @@
 #include "tests/calendar/window/calendar_process.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -97,17 +98,19 @@ std::wstring BoxText(HWND box) {
   return text;
 }
 
-DaySection SharedDay() {
-  DaySection shared{};
-  HANDLE h = OpenFileMappingA(FILE_MAP_READ, FALSE, kSectionNames[SECTION_DAY]);
-  if (h == nullptr) return shared;
-  if (auto* day = static_cast<const DaySection*>(MapViewOfFile(h, FILE_MAP_READ, 0, 0, 0))) {
-    shared = *day;
-    UnmapViewOfFile(day);
+bool ReadSharedSection(int index, void* out, std::size_t size) {
+  HANDLE h = OpenFileMappingA(FILE_MAP_READ, FALSE, kSectionNames[index]);
+  if (h == nullptr) return false;
+  const void* view = MapViewOfFile(h, FILE_MAP_READ, 0, 0, 0);
+  if (view) {
+    std::memcpy(out, view, size);
+    UnmapViewOfFile(view);
   }
   CloseHandle(h);
-  return shared;
+  return view != nullptr;
 }
+
+DaySection SharedDay() { return SharedSection<DaySection>(SECTION_DAY); }
 
 int InstanceCount() {
   HANDLE h = OpenFileMappingA(FILE_MAP_READ, FALSE, kSectionNames[SECTION_MIRT]);

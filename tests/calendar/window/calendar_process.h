@@ -39,6 +39,16 @@ HWND WaitForBox(DWORD processId, DWORD ms = 20000);
 // Text of a box's message (its static control).
 std::wstring BoxText(HWND box);
 
+// A copy of a shared section, read from outside; false without sections.
+bool ReadSharedSection(int index, void* out, std::size_t size);
+// All zero without sections.
+template <typename T>
+T SharedSection(int index) {
+  T copy{};
+  ReadSharedSection(index, &copy, sizeof copy);
+  return copy;
+}
+
 // The shared Day section (today and the published date), read from outside; all zero
 // without sections.
 DaySection SharedDay();

@@ -12,6 +12,7 @@
 #include "family/win32/family_messages.h"
 #include "family/win32/wide_text.h"
 #include "tests/calendar/window/calendar_process.h"
+#include "tests/calendar/window/painted_month.h"
 #include "tests/support/absurd_settings.h"
 
 namespace mirt::test {
@@ -29,10 +30,10 @@ class CalendarSystem : public ::testing::Test {
         c.process.Close();
       }
     }
-    SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", nullptr);
+    StopTestClock();
   }
-  CalendarRun& Start(const ProgramFolder& folder) {
-    left.push_back(StartCalendar(folder));
+  CalendarRun& Start(const ProgramFolder& folder, const std::string& arguments = "") {
+    left.push_back(StartCalendar(folder, arguments));
     return left.back();
   }
   std::vector<CalendarRun> left;
@@ -228,6 +229,89 @@ TEST_F(CalendarSystem, SettingsFarOutOfRangeStillGiveAWorkingWindow) {
   }
 }
 
+// What a calendar started on a fixed day shows, and the Style and Font sections it fills
+// (the fonts' default sizes written in), which the family's other programs read.
+struct Shown {
+  ClientPixels month, list;
+  StyleSection style{};
+  FontSection font{};
+};
+
+// Bands and fonts far beyond what the window can show are read as their defaults: the month
+// looks as it does without them, caption, weekday names and day numbers in their bands.
+TEST_F(CalendarSystem, BandsAndFontsOutOfRangeShowTheMonthAsTheDefaultsDo) {
+  auto show = [&](const std::string& name, const std::string& ini) {
+    ProgramFolder folder(name);
+    folder.Write("Mirt.ini", "[env]\ncdt=0\n" + ini);
+    left.clear();
+    CalendarRun& c = Start(folder, "2026/03/04");
+    Shown shown;
+    EXPECT_NE(c.window, nullptr) << ini;
+    if (c.window == nullptr) return shown;
+    shown.month = SettledPaint(c.window);
+    shown.style = SharedSection<StyleSection>(SECTION_STYLE);
+    shown.font = SharedSection<FontSection>(SECTION_FONT);
+    EXPECT_EQ(c.Close(), 0u) << ini;
+    return shown;
+  };
+  const Shown plain = show("plain", "");
+  ASSERT_GT(plain.month.width * plain.month.height, 0);
+  int n = 0;
+  for (const char* ini : {"[style]\nhdt=9999999\nhwk=9999999\nhbt=9999999\n",
+                          "[style]\nhdt=-9999999\nhwk=-40\nhbt=-1\n",
+                          // A width of its own, or the default font's metrics would
+                          // replace the height anyway.
+                          "[font1]\nx=8\ny=9999999\n", "[font2]\nx=8\ny=9999999\n",
+                          "[font3]\nxr=9999999\n[font4]\nyr=9999999\n"}) {
+    const Shown s = show("bands" + std::to_string(n++), ini);
+    EXPECT_TRUE(SamePixels(s.month, plain.month))
+        << ini << " painted " << s.month.width << "x" << s.month.height << ", without it "
+        << plain.month.width << "x" << plain.month.height;
+    EXPECT_EQ(std::memcmp(&s.style, &plain.style, sizeof s.style), 0) << ini;
+    EXPECT_EQ(std::memcmp(&s.font, &plain.font, sizeof s.font), 0) << ini;
+  }
+}
+
+// The list window of a font far too high for a line shows its lines as the default does.
+TEST_F(CalendarSystem, ListFontOutOfRangeShowsTheListAsTheDefaultDoes) {
+  auto show = [&](const std::string& name, const std::string& quib) {
+    ProgramFolder folder(name);
+    folder.Write("Mirt.ini", "[env]\ncdt=0\n");
+    if (!quib.empty()) folder.Write("Quib.ini", quib);
+    folder.Write("sch20263.cal", ":4\r\n10:00 meeting\r\nlunch\r\n");
+    left.clear();
+    CalendarRun& c = Start(folder, "2026/03/04");
+    EXPECT_NE(c.window, nullptr);
+    HWND list = WaitForWindow(c.process.info.dwProcessId, kListClass);
+    EXPECT_NE(list, nullptr) << quib;
+    Shown shown;
+    if (list != nullptr) {
+      SetForegroundWindow(list);
+      shown.list = CaptureClientPixels(list);
+      WaitUntil([&] {
+        Sleep(100);
+        RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        ClientPixels now = CaptureClientPixels(list);
+        const bool same = SamePixels(now, shown.list);
+        shown.list = now;
+        return same;
+      });
+      shown.font = SharedSection<FontSection>(SECTION_FONT);
+    }
+    EXPECT_EQ(c.Close(), 0u);
+    return shown;
+  };
+  const Shown plain = show("list-plain", "");
+  ASSERT_GT(plain.list.width * plain.list.height, 0);
+  const Shown high = show("list-high", "[font1]\nx=8\ny=9999999\n[font2]\nx=8\ny=9999999\n");
+  EXPECT_TRUE(SamePixels(high.list, plain.list))
+      << "painted " << high.list.width << "x" << high.list.height << ", without it "
+      << plain.list.width << "x" << plain.list.height;
+  EXPECT_EQ(std::memcmp(&high.font.list, &plain.font.list, sizeof plain.font.list), 0);
+  EXPECT_EQ(high.font.listLineHeight[0], plain.font.listLineHeight[0]);
+  EXPECT_EQ(high.font.listLineHeight[1], plain.font.listLineHeight[1]);
+}
+
 // Writes the test clock's date.
 void SetClock(const ProgramFolder& folder, const char* date) { folder.Write("clock.txt", date); }
 
@@ -243,18 +327,17 @@ bool TodayBecomes(int year, int month, int day, DWORD ms = 5000) {
 TEST_F(CalendarSystem, DateWatchFollowsTheClockAndItsStartAndStopMessages) {
   ProgramFolder folder("watch");
   folder.Write("Mirt.ini", "[env]\ncdt=1\n");
-  SetClock(folder, "2026-03-10");
-  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  folder.UseTestClock("2026-03-10");
   left.reserve(2);
   CalendarRun& a = Start(folder);
   ASSERT_NE(a.window, nullptr);
   EXPECT_TRUE(TodayBecomes(2026, 3, 10, 0));
-  SetClock(folder, "2026-03-11");
+  folder.SetClock("2026-03-11");
   EXPECT_TRUE(TodayBecomes(2026, 3, 11));
 
   PostMessageA(a.window, WM_CALENDAR_TIMER_STOP, 0, 0);
   Sleep(200);
-  SetClock(folder, "2026-03-12");
+  folder.SetClock("2026-03-12");
   EXPECT_FALSE(TodayBecomes(2026, 3, 12, 2500));
   PostMessageA(a.window, WM_CALENDAR_TIMER_START, 0, 0);
   EXPECT_TRUE(TodayBecomes(2026, 3, 12));
@@ -264,12 +347,12 @@ TEST_F(CalendarSystem, DateWatchFollowsTheClockAndItsStartAndStopMessages) {
   ASSERT_NE(b.window, nullptr);
   PostMessageA(a.window, WM_CALENDAR_TIMER_STOP, 0, 0);
   PostMessageA(b.window, WM_CALENDAR_TIMER_START, 0, 0);
-  SetClock(folder, "2026-03-13");
+  folder.SetClock("2026-03-13");
   EXPECT_TRUE(TodayBecomes(2026, 3, 13));
 
   // The watching calendar closes: the watch passes to the one that remains.
   EXPECT_EQ(a.Close(), 0u);
-  SetClock(folder, "2026-03-14");
+  folder.SetClock("2026-03-14");
   EXPECT_TRUE(TodayBecomes(2026, 3, 14));
   EXPECT_EQ(b.Close(), 0u);
 }
@@ -277,8 +360,7 @@ TEST_F(CalendarSystem, DateWatchFollowsTheClockAndItsStartAndStopMessages) {
 TEST_F(CalendarSystem, StartDateFromTheCommandLineOrToday) {
   ProgramFolder folder("startdate");
   folder.Write("Mirt.ini", "[env]\ncdt=0\n");
-  SetClock(folder, "2026-03-10");
-  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  folder.UseTestClock("2026-03-10");
   const std::wstring today = L"令和8年3月10日";
   const struct {
     std::string arguments;
@@ -308,11 +390,10 @@ TEST_F(CalendarSystem, StartDateFromTheCommandLineOrToday) {
 TEST_F(CalendarSystem, NoDateWatchWithCdtZero) {
   ProgramFolder folder("nowatch");
   folder.Write("Mirt.ini", "[env]\ncdt=0\n");
-  SetClock(folder, "2026-03-10");
-  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  folder.UseTestClock("2026-03-10");
   CalendarRun& a = Start(folder);
   ASSERT_NE(a.window, nullptr);
-  SetClock(folder, "2026-03-11");
+  folder.SetClock("2026-03-11");
   EXPECT_FALSE(TodayBecomes(2026, 3, 11, 2500));
   EXPECT_EQ(a.Close(), 0u);
 }

@@ -20,6 +20,7 @@
 #include "tests/support/client_pixels.h"
 #include "tests/support/system_message.h"
 #include "tests/calendar/window/calendar_process.h"
+#include "tests/calendar/window/painted_month.h"
 
 namespace mirt::test {
 namespace {
@@ -114,29 +115,6 @@ DWORD ReplacementRefusal(const ProgramFolder& folder, const std::string& target)
   return error;
 }
 
-bool SamePixels(const ClientPixels& a, const ClientPixels& b) {
-  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
-}
-
-// The calendar's month as it paints it now (a paint forced from its current state, read
-// back), without the status bar, a child window that paints in its own time.
-ClientPixels PaintedNow(HWND window) {
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  ClientPixels shot = CaptureClientPixels(window);
-  // By its id: under the manifest's common controls 6 its class name carries the version.
-  if (HWND status = GetDlgItem(window, IDC_STATUS_BAR)) {
-    RECT r{};
-    GetWindowRect(status, &r);
-    POINT top{r.left, r.top};
-    ScreenToClient(window, &top);
-    if (top.y >= 0 && top.y < shot.height) {
-      shot.height = top.y;
-      shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height);
-    }
-  }
-  return shot;
-}
-
 TEST_F(ManyCalendars, UnwritableDayOffFileIsToldAndTheScreenFollowsTheFile) {
   ProgramFolder folder("unwritable");
   folder.Write("Mirt.ini", "[env]\r\ncdt=0\r\n");
@@ -147,14 +125,7 @@ TEST_F(ManyCalendars, UnwritableDayOffFileIsToldAndTheScreenFollowsTheFile) {
   ASSERT_NE(run.window, nullptr);
   SetForegroundWindow(run.window);
   // The month once the window has settled (its size corrected, its first paints done).
-  ClientPixels shown = PaintedNow(run.window);
-  WaitUntil([&] {
-    Sleep(100);
-    ClientPixels now = PaintedNow(run.window);
-    const bool same = SamePixels(now, shown);
-    shown = now;
-    return same;
-  });
+  ClientPixels shown = SettledPaint(run.window);
 
   DWORD refusal = 0;
   {
