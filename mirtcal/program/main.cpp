@@ -54,6 +54,14 @@ constexpr Subcommand kSubcommands[] = {
      "written (the others are). --dry-run prints the same and writes nothing; --undo\n"
      "puts every file the last import changed back as it was (a file changed since loses\n"
      "only the import's lines)."},
+    {"sync", mirtcal::RunSyncCommand,
+     "sync --dir DIR --url URL [--user USER] [--password-file FILE] [--ca-file FILE] [--birthdays]"
+     " [--dry-run]",
+     "Syncs DIR's schedule files with a calendar on a CalDAV server (URL: the server, a\n"
+     "principal or a calendar; --birthdays also sends the birthdays as yearly events).\n"
+     "Prints \"sent N, received M, deleted K, conflicts C\". Exit 0 done, 1 partly done (the\n"
+     "reasons on stderr), 2 nothing done. On Windows, --save-password FILE --user USER keeps\n"
+     "the password protected for this user in FILE for --password-file."},
 };
 
 // "--help" or "-h" among the options of a subcommand.
