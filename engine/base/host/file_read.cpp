@@ -2,9 +2,21 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <sys/stat.h>
+
 #include "engine/base/file_read.h"
 
 namespace mirt {
+namespace {
+
+// A folder opens for reading on Linux; what a read of it reports differs by C library (and
+// under the sanitizers' interceptors), so it is told before any read.
+bool IsFolder(std::FILE* file) {
+  struct stat status {};
+  return fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+}  // namespace
 
 bool ReadWholeFile(const char* path, std::string& bytes, unsigned long* error) {
   bytes.clear();
@@ -12,7 +24,11 @@ bool ReadWholeFile(const char* path, std::string& bytes, unsigned long* error) {
   std::FILE* file = path != nullptr ? std::fopen(path, "rb") : nullptr;
   if (file == nullptr) {
     failure = path == nullptr ? EINVAL : errno;
+  } else if (IsFolder(file)) {
+    failure = EISDIR;
+    std::fclose(file);
   } else {
+    errno = 0;
     char chunk[16384];
     std::size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
