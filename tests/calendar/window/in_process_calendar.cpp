@@ -1,11 +1,14 @@
 // The calendar window in the test's own process.
 #include "tests/calendar/window/in_process_calendar.h"
 
+#include <gtest/gtest.h>
+
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
 #include "calendar/window/calendar_window.h"
 #include "calendar/window/calendar_wndproc.h"
 #include "engine/mirtcore.h"
+#include "family/win32/family_messages.h"
 #include "family/win32/shared_sections.h"
 #include "schedule/day_marks.h"
 
@@ -17,6 +20,13 @@ InProcessCalendar::InProcessCalendar(const std::string& name, const std::string&
   Globals() = AppGlobals{};
   Calendar() = CalendarState{};
   Globals().instance = GetModuleHandleA(nullptr);
+  // A calendar already on this desktop (a Mirt.exe left running in the prefix) would make
+  // this one a later instance on its sections, which never reads the Mirt.ini above.
+  if (FindWindowA(kCalendarClass, nullptr) != nullptr) {
+    ADD_FAILURE() << "another calendar window is open on this desktop: the calendar \""
+                  << name << "\" would take its sections instead of reading its own Mirt.ini";
+    return;
+  }
   window_ = StartCalendarInstance(Globals(), CalendarWndProc, SW_SHOWNORMAL,
                                   folder_.File("Mirt.exe").c_str());
   Pump();
