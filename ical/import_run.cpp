@@ -184,6 +184,7 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
     bool added = false, unwritten = false;
     for (EntryOutcome o : written.outcomes[i]) {
       added = added || o == ENTRY_ADDED;
+      summary.linesAdded += o == ENTRY_ADDED ? 1 : 0;
       unwritten = unwritten || o == ENTRY_NOT_WRITTEN;
     }
     int removed = 0, kept = 0;

@@ -33,6 +33,7 @@ struct ImportSummary {
   // An event without a day in the range counts in none.
   // Updated: events an earlier import wrote that changed, their lines replaced.
   int imported = 0, alreadyThere = 0, refused = 0, updated = 0;
+  int linesAdded = 0;  // entry lines written
   std::vector<RefusedEvent> refusals;
   // What the import left as it found it and says so (a line edited since it was imported).
   std::vector<RefusedEvent> notes;

@@ -305,6 +305,7 @@
 #define IDS_REASON_NO_UID 1666
 #define IDS_REASON_EDITED_LINE_KEPT 1667
 #define IDS_IMPORT_UPDATED 1668
+#define IDS_IMPORT_CONFIRM 1669
 
 /* Printing the month and the year. */
 #define IDS_PRINT 1700

@@ -21,6 +21,7 @@
 #include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
 #include "ical/import_run.h"
+#include "ical/import_undo.h"
 #include "resources/resource_ids.h"
 #include "resources/text_ids.h"
 
@@ -31,10 +32,11 @@ namespace {
 // The box shows this many refusals; the rest are counted.
 constexpr std::size_t kRefusalsShown = 5;
 
-void ShowOutcome(HWND owner, const std::wstring& file, const ical::ImportSummary& s) {
+// The box's text: the file, then what became (or would become) of its events.
+std::wstring OutcomeText(const std::wstring& file, const ical::ImportSummary& s, BoxKind& icon) {
   const int locale = Globals().views.mirt->localeFlag;
   std::wstring text = file + L"\r\n\r\n";
-  BoxKind icon = BoxKind::Information;
+  icon = BoxKind::Information;
   if (!s.parsed) {
     text += LoadWideString(IDS_IMPORT_UNREADABLE) + L"\r\n" + ImportReasonText(s.problem);
     icon = BoxKind::Error;
@@ -53,7 +55,31 @@ void ShowOutcome(HWND owner, const std::wstring& file, const ical::ImportSummary
               L": " + WideFromSjis(f.reason);
     if (s.refused > 0 || !s.failures.empty()) icon = BoxKind::Warning;
   }
+  return text;
+}
+
+void ShowOutcome(HWND owner, const std::wstring& file, const ical::ImportSummary& s) {
+  BoxKind icon = BoxKind::Information;
+  const std::wstring text = OutcomeText(file, s, icon);
   TellUser(owner, icon, text, BoxOptions::Caption(LoadWideString(IDS_IMPORT_CAPTION)));
+}
+
+// An import of more than this many lines first shows what it would do and asks.
+constexpr int kAskAbove = 20;
+
+// A dry run first: false when the user answers No to the lines it would write.
+bool ConfirmLargeImport(HWND owner, const std::wstring& file, std::string_view bytes) {
+  ical::DryStore dry(FamilyFileStore());
+  const ical::ImportSummary would =
+      ical::ImportCalendar(bytes, *Globals().views.path, ical::ImportRangeOf(), dry,
+                           RunUnderFamilyFileLock);
+  if (!would.parsed || would.linesAdded <= kAskAbove) return true;
+  BoxKind icon = BoxKind::Information;
+  const std::wstring text =
+      OutcomeText(file, would, icon) + L"\r\n\r\n" +
+      FormatTextIn(Globals().views.mirt->localeFlag, IDS_IMPORT_CONFIRM, would.linesAdded);
+  return TellUser(owner, BoxKind::Question, text,
+                  BoxOptions::Caption(LoadWideString(IDS_IMPORT_CAPTION))) == IDYES;
 }
 
 }  // namespace
@@ -67,6 +93,7 @@ void ImportSchedulesFrom(HWND owner, const std::wstring& file) {
     ShowOutcome(owner, file, summary);
     return;
   }
+  if (!ConfirmLargeImport(owner, file, bytes)) return;
   summary = ical::ImportCalendar(bytes, *g.views.path, ical::ImportRangeOf(), FamilyFileStore(),
                                  RunUnderFamilyFileLock, g.views.mirt->localeFlag);
   // Every calendar and the list rebuild from the files, whatever came of it.

@@ -797,6 +797,39 @@ TEST_F(CommandsWin32, ImportBoxWordsTheReasonsInTheCalendarsLanguage) {
   localeFlag = before;
 }
 
+// More than 20 lines: the box first says what the import would do and asks; No writes
+// nothing, Yes imports.
+TEST_F(CommandsWin32, ALargeImportAsksFirst) {
+  const ImportDay d = DaysAfterToday(70);  // a day no other test writes
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d%02d%02d", d.year, d.month, d.day);
+  std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+  for (int i = 0; i < 21; ++i)
+    text += "BEGIN:VEVENT\r\nUID:many-" + std::to_string(i) + "@example.jp\r\nDTSTART;VALUE=DATE:" +
+            date + "\r\nSUMMARY:Many " + std::to_string(i) + "\r\nEND:VEVENT\r\n";
+  folder_->Write("many.ics", text + "END:VCALENDAR\r\n");
+  for (const int answer : {IDNO, IDYES}) {
+    std::wstring question;
+    WhileModal(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({folder_->Path() / "many.ics"})), [&] {
+      HWND box = WaitForDialog(L"予定の取り込み");
+      ASSERT_NE(box, nullptr);
+      question = BoxText(box);
+      Press(box, answer);
+      if (answer == IDNO) return;
+      WaitUntil([&] { return !IsWindow(box); });
+      HWND done = WaitForDialog(L"予定の取り込み");
+      ASSERT_NE(done, nullptr);
+      Press(done, IDOK);
+    });
+    EXPECT_NE(question.find(L"21 行の予定を書き込みます。取り込みますか?"), std::wstring::npos)
+        << Narrow(question);
+    EXPECT_NE(question.find(L"取り込んだ予定 21件"), std::wstring::npos) << Narrow(question);
+    const std::string file = OneOffFile(folder_->Path(), d);
+    if (answer == IDNO) EXPECT_EQ(file.find("Many 0"), std::string::npos);
+    else EXPECT_NE(file.find("Many 20\r\n"), std::string::npos);
+  }
+}
+
 TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {
   const ImportDay d = DaysAfterToday(40);  // a day no other test writes
   char day[16];
