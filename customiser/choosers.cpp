@@ -34,6 +34,11 @@ bool ChooseFile(HWND owner, const std::wstring& filter, std::wstring& file) {
   return ChooseFileName(owner, FileDialogKind::Open, filter, nullptr, file);
 }
 
+bool ChooseFileToWrite(HWND owner, const std::wstring& filter, const wchar_t* extension,
+                       std::wstring& file) {
+  return ChooseFileName(owner, FileDialogKind::Target, filter, extension, file);
+}
+
 bool ChooseColorValue(HWND owner, int& colorref) {
   auto choose = LateBound<BOOL(WINAPI*)(LPCHOOSECOLORW)>(L"comdlg32.dll", "ChooseColorW");
   if (!choose) return false;

@@ -39,7 +39,8 @@ class FolderPage : public OptionPage {
                       IDS_CUST_OPEN_JOURNAL}),
            [this] { return Option(SettingName::EditorFileChoice); }, LoadText(IDS_CUST_EDITOR_FILE));
     Check(IDC_DIR_ICS, 7, 167, 266, LoadText(IDS_CUST_ICS), Option(SettingName::Subscribe));
-    Edit(IDC_DIR_ICS_FILE, 7, 179, 266, Option(SettingName::SubscribeFile), LoadText(IDS_CUST_ICS_FILE));
+    Edit(IDC_DIR_ICS_FILE, 7, 179, 220, Option(SettingName::SubscribeFile), LoadText(IDS_CUST_ICS_FILE));
+    Button(IDC_DIR_ICS_BROWSE, 231, 178, 42, LoadText(IDS_CUST_BROWSE));
   }
   void OnButton(int id) override {
     if (id >= IDC_DIR_SCHEDULE_BROWSE && id <= IDC_DIR_DIARY_BROWSE) {
@@ -51,6 +52,10 @@ class FolderPage : public OptionPage {
       std::wstring file = ControlText(IDC_DIR_PROGRAM);
       if (ChooseFile(dialog_, LoadText(IDS_CUST_PROGRAM_FILTER), file))
         SetDlgItemTextW(dialog_, IDC_DIR_PROGRAM, file.c_str());
+    } else if (id == IDC_DIR_ICS_BROWSE) {
+      std::wstring file = ControlText(IDC_DIR_ICS_FILE);
+      if (ChooseFileToWrite(dialog_, LoadText(IDS_IMPORT_FILTER), L"ics", file))
+        SetDlgItemTextW(dialog_, IDC_DIR_ICS_FILE, file.c_str());
     }
   }
 };

@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "drawing/fonts.h"
+#include "drawing/font_section.h"
 #include "drawing/paint.h"
 #include "engine/base/local_clock.h"
-#include "engine/base/profile.h"
 #include "engine/mirtcore.h"
 #include "family/win32/family_text.h"
 #include "resources/text_ids.h"
@@ -30,6 +29,7 @@ struct PreviewData {
   // The sections as the page's values make them, and the month drawn from them.
   std::unique_ptr<LocalSections> scene = std::make_unique<LocalSections>();
   MonthGrid grid;
+  FontSet fonts;  // made for the preview at the calendar's cell size
   bool fontsMade = false;
 };
 
@@ -62,48 +62,31 @@ void PaintCalendar(HWND window, HDC dc, PreviewData& data) {
   }
   const SharedViews views = v.Views();
   s.options.Store(views);
-  SelectStoredToday(&v.day);
-  RebuildMonthGrid(views, data.grid);
-  RefreshDayMarks(views, data.grid);
-  char caption[32] = "";
-  const std::int32_t* row0 = v.dateTp.calendarFormats.codes[0];
-  const int captionLength = BuildMonthCaption(&v.day.today, caption, sizeof caption, s.localeFlag,
-                                              row0[FMT_YEAR1], row0[FMT_YEAR2], row0[FMT_MON],
-                                              row0[FMT_DATE]);
-  char labels[7][16] = {};
-  for (int w = 0; w < 7; ++w)
-    BuildWeekdayName(w, labels[w], sizeof labels[w], s.localeFlag,
-                     v.dateTp.calendarFormats.codes[1][FMT_WEEK]);
+  const DateRecord today = v.day.today;
+  BuildMonthGrid(views, today.year, today.month, data.grid);
+  MarkMonthDays(views, data.grid);
+  const OwnedMonthLabels labels = BuildMonthLabels(v.dateTp, today, s.localeFlag);
   RECT client;
   GetClientRect(window, &client);
   if (client.right <= 0 || client.bottom <= 0) return;
   // The page has less room than a calendar, whose caption does not show where it does not
-  // fit: the month is drawn at a calendar's width and shrunk into the preview.
-  const int scale = std::max(1, static_cast<int>((kCalendarWidth + client.right - 1) / client.right));
-  const int width = client.right * scale, height = client.bottom * scale;
+  // fit: the month is laid out at a calendar's width and drawn at the preview's scale.
+  const int shrink = std::max(1, static_cast<int>((kCalendarWidth + client.right - 1) / client.right));
+  const int width = client.right * shrink, height = client.bottom * shrink;
   const CellSize cell = CellSizeFor(width, height, 0, v.style);
   if (!data.fontsMade) {
-    CreateFonts(window, FONT_GROUP_CALENDAR, &v.font, cell);
+    CompleteFontSection(window, v.font, FONT_GROUP_CALENDAR);
+    data.fonts = MakeFontSet(dc, v.font, FONT_GROUP_CALENDAR, cell);
     data.fontsMade = true;
   }
   HDC memory = CreateCompatibleDC(dc);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
   HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
-  SetBkMode(memory, TRANSPARENT);
-  MonthScene scene;
-  scene.style = &v.style;
-  scene.color = &v.color;
-  scene.grid = &data.grid;
-  scene.metrics = {width, height, cell.width, cell.height};
-  scene.caption = caption;
-  scene.captionLength = captionLength;
-  scene.captionSize = static_cast<int>(sizeof caption);
-  scene.weekdayLabels = labels;
-  scene.statusHeight = 0;
+  const MonthScene scene =
+      MakeMonthScene(views, data.grid, data.fonts, today, {width, height, cell.width, cell.height},
+                     labels.View(), 0, 1.0 / shrink);
   DrawMonth(memory, scene);
-  SetStretchBltMode(dc, HALFTONE);
-  SetBrushOrgEx(dc, 0, 0, nullptr);
-  StretchBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, width, height, SRCCOPY);
+  BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
   SelectObject(memory, oldBitmap);
   DeleteObject(bitmap);
   DeleteDC(memory);
@@ -165,7 +148,7 @@ LRESULT CALLBACK PreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 void RemakePreviewFonts(HWND preview) {
   if (PreviewData* data = DataOf(preview)) {
-    if (data->fontsMade) DeleteFonts(FONT_GROUP_CALENDAR);
+    data->fonts = FontSet();
     data->fontsMade = false;
   }
   InvalidateRect(preview, nullptr, FALSE);

@@ -27,6 +27,20 @@ bool FolderExists(const std::string& sjis) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// The system's error code when the folder that the calendar would write `file` into
+// cannot be used, 0 when it can: a name that is not a whole path lies in the program's
+// folder, as the calendar takes it.
+unsigned long FileFolderError(const Session& s, const std::string& file) {
+  const bool whole = file.size() >= 2 && (file[1] == ':' || (file[0] == '\\' && file[1] == '\\'));
+  std::wstring path = WideFromSjis(file);
+  if (!whole) path = WideFromSjis(s.ProgramDir()) + L"\\" + path;
+  const std::size_t cut = path.find_last_of(L"\\/");
+  const std::wstring folder = path.substr(0, cut == std::wstring::npos ? 0 : cut) + L"\\";
+  const DWORD attributes = GetFileAttributesW(folder.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError();
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? 0 : ERROR_DIRECTORY;
+}
+
 // A typed path is used by the family's file functions as the bytes it is kept in: the
 // code page must write it as those very bytes. A '?' is what the conversion of the typed
 // text leaves for a character code page 932 lacks (no file name holds one).
@@ -74,6 +88,7 @@ std::wstring RefusalText(const Session& s, const OptionRefusal& r) {
       return FormatText(IDS_CUST_OUT_OF_RANGE, label.c_str(), entry.min, entry.max);
     case OptionProblem::TooLong: return FormatText(IDS_CUST_TOO_LONG, label.c_str(), entry.max);
     case OptionProblem::NoSuchFolder: return FormatText(IDS_CUST_NO_SUCH_FOLDER, label.c_str());
+    case OptionProblem::NoFileFolder: return FormatText(IDS_CUST_NO_FILE_FOLDER, label.c_str());
     case OptionProblem::UnwritablePath:
       return UnwritableFolderText(s.localeFlag, WideFromSjis(s.options.Current(r.option)), false);
     case OptionProblem::FaceNotInstalled:
@@ -99,6 +114,7 @@ bool OpenSession(Session& s, HINSTANCE instance) {
     programFile.assign(s.live.views.path->programFile,
                        strnlen(s.live.views.path->programFile, kPathSlot));
   } else {
+    s.localeFlag = OwnLocaleFlag();
     // Written as the code page can (its short form if need be), as the calendar does.
     const AnsiPath module = ModulePathInAnsi(instance);
     if (!module.usable) {
@@ -157,15 +173,19 @@ ApplyResult ApplySession(Session& s, HWND owner) {
   context.folderExists = FolderExists;
   context.pathWritable = PathWritable;
   context.faceInstalled = [&s](const std::string& face) { return InstalledFaces(s).count(face) > 0; };
+  context.fileFolderError = [&s](const std::string& file) { return FileFolderError(s, file); };
   if (auto refusal = s.options.Check(context)) {
-    TellUser(owner, BoxKind::Warning, RefusalText(s, *refusal));
+    TellUser(owner, BoxKind::Warning, RefusalText(s, *refusal),
+             refusal->systemError != 0 ? BoxOptions::SystemError(refusal->systemError) : BoxOptions{});
     return ApplyResult::Refused;
   }
   for (IniFileId file : {IniFileId::Calendar, IniFileId::List}) {
     const std::string path = file == IniFileId::Calendar ? s.CalendarIni() : s.ListIni();
-    if (WriteIniEdits(path, s.options.Edits(file)) == IniWriteResult::Failed) {
+    unsigned long error = 0;
+    if (WriteIniEdits(path, s.options.Edits(file), &error) == IniWriteResult::Failed) {
       TellUser(owner, BoxKind::Error,
-               LoadText(IDS_CUST_INI_WRITE_FAILED) + L"\n" + WideFromSjis(path));
+               LoadText(IDS_CUST_INI_WRITE_FAILED) + L"\n" + WideFromSjis(path),
+               BoxOptions::SystemError(error));
       return ApplyResult::WriteFailed;
     }
   }

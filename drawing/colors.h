@@ -1,5 +1,7 @@
-// Pens and brushes of a colour group made from the Color section at the start of a paint,
-// and the operations that set text colours, fill items and select relief pens.
+// The pens and brushes of one paint of a colour group, made from the Color section when
+// first used, so that a colour another process wrote shows at the next paint, and deleted
+// when the paint's object goes; and the operations that set text colours, fill items and
+// select relief pens.
 #ifndef MIRT_DRAWING_COLORS_H
 #define MIRT_DRAWING_COLORS_H
 
@@ -9,26 +11,47 @@
 
 namespace mirt {
 
-// Starts a paint's pens and brushes of the group (0 calendar, 1 list): each is made from
-// the section's current colour when first used and lives until DeleteColorObjects of the
-// same group. Each group belongs to the thread that paints with it.
-void CreateColorObjects(int group, const ColorSection* section);
-// Deletes only what exists, then forgets it.
-void DeleteColorObjects(int group);
-// The item's foreground colour of that column, read from the section; returns the previous.
-COLORREF SetItemTextColor(HDC dc, int item, int column, int group);
-// That colour itself, or `otherwise` while the group has no section.
-COLORREF ItemTextColor(int item, int column, int group, COLORREF otherwise);
-// The back brush of a group-0 item and column selected; returns the brush it replaced.
-HBRUSH SelectItemBrush(HDC dc, int item, int column);
-// Selects the back brush of a group-0 item and column and draws a rectangle from (x, y) to
-// (x + w + 1, y + h + 1) with the current pen; the brush stays selected.
-void FillItemRect(HDC dc, int x, int y, int w, int h, int item, int column);
-// k: 0 light, 1 mid, 2 dark pen of a group-0 item and column; returns the pen it replaced.
-HPEN SelectReliefPen(HDC dc, int item, int column, int k);
-// The back brush of any group's item and column between CreateColorObjects and
-// DeleteColorObjects (null outside), for the list window's fills.
-HBRUSH ItemBackBrush(int group, int item, int column);
+class PaintColors {
+ public:
+  // group: 0 the calendar, 1 the list window; a null section or another group gives
+  // no objects and leaves every colour as the device context has it. The relief pens
+  // are one drawing unit wide at `scale`.
+  PaintColors(int group, const ColorSection* section, double scale = 1);
+  PaintColors(const PaintColors&) = delete;
+  PaintColors& operator=(const PaintColors&) = delete;
+  ~PaintColors();
+
+  // The item's foreground colour of that column, or `otherwise` without a section.
+  COLORREF TextColor(int item, int column, COLORREF otherwise) const;
+  // Sets that colour; returns the previous.
+  COLORREF SetTextColorOf(HDC dc, int item, int column) const;
+  // The item's back brush, or null without a section.
+  HBRUSH BackBrush(int item, int column);
+  // The back brush selected; returns the brush it replaced.
+  HBRUSH SelectBackBrush(HDC dc, int item, int column);
+  // Selects the back brush and draws a rectangle from (x, y) to (x + w + 1, y + h + 1)
+  // with the current pen; the brush stays selected.
+  void FillItemRect(HDC dc, int x, int y, int w, int h, int item, int column);
+  // k: 0 light, 1 mid, 2 dark colour of the item's background relief (black without a
+  // section).
+  COLORREF ReliefColor(int item, int column, int k) const;
+  // k: 0 light, 1 mid, 2 dark pen of the item's background; returns the pen it replaced.
+  HPEN SelectReliefPen(HDC dc, int item, int column, int k);
+
+ private:
+  struct ItemObjects {
+    HBRUSH backBrush = nullptr;
+    HPEN reliefPen[3] = {};  // light, mid, dark
+  };
+  COLORREF Background(int item, int column) const;
+  ItemObjects* Objects(int item, int column);
+  int ItemIndex(int item) const;
+
+  int group_;
+  double scale_;
+  const ColorGroup* colors_ = nullptr;
+  ItemObjects items_[kCalendarColorItems][kColorColumns];
+};
 
 }  // namespace mirt
 

@@ -1,8 +1,8 @@
 // Footer bar buttons.
 #include "drawing/footer.h"
 
+#include "drawing/line_pen.h"
 #include "drawing/month_scene.h"
-#include "drawing/paint_objects.h"
 #include "view/footer_glyph.h"
 #include "view/layout.h"
 
@@ -23,16 +23,22 @@ void DrawGlyph(HDC dc, const FooterGlyph& g) {
   }
 }
 
-// The button face and its three edge colours, made once for a bar's buttons.
+// The button face, its three edge colours and the glyphs' black, made once for a bar's
+// buttons.
 struct ButtonObjects {
   HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-  HPEN black = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-  HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-  HPEN highlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-  ButtonObjects() = default;
+  double scale;
+  HPEN black, shadow, highlight;
+  HBRUSH glyph = CreateSolidBrush(RGB(0, 0, 0));
+  explicit ButtonObjects(double scale)
+      : scale(scale),
+        black(MakeLinePen(RGB(0, 0, 0), scale)),
+        shadow(MakeLinePen(GetSysColor(COLOR_BTNSHADOW), scale)),
+        highlight(MakeLinePen(GetSysColor(COLOR_BTNHIGHLIGHT), scale)) {}
   ButtonObjects(const ButtonObjects&) = delete;
   ButtonObjects& operator=(const ButtonObjects&) = delete;
   ~ButtonObjects() {
+    DeleteObject(glyph);
     DeleteObject(highlight);
     DeleteObject(shadow);
     DeleteObject(black);
@@ -43,6 +49,7 @@ struct ButtonObjects {
 void DrawButton(HDC dc, const ButtonObjects& o, int x, int y, int w, int h, int glyph) {
   HGDIOBJ oldBrush = SelectObject(dc, o.face);
   HGDIOBJ oldPen = SelectObject(dc, o.black);
+  const LineShift shift(dc, o.scale);
   Rectangle(dc, x + 1, y + 1, x + w, y + h);
   SelectObject(dc, o.shadow);
   Polyline3Points(dc, x + w - 2, y + 1, x + w - 2, y + h - 2, x + 1, y + h - 2);
@@ -50,7 +57,7 @@ void DrawButton(HDC dc, const ButtonObjects& o, int x, int y, int w, int h, int 
   Polyline3Points(dc, x + w - 2, y + 1, x + 1, y + 1, x + 1, y + h - 1);
   SelectObject(dc, o.black);
   Polyline3Points(dc, x + w - 1, y, x + w - 1, y + h - 1, x, y + h - 1);
-  if (HBRUSH glyphBrush = PaintBlackBrush()) SelectObject(dc, glyphBrush);
+  SelectObject(dc, o.glyph);
   DrawGlyph(dc, FooterGlyphOf(glyph, x, y, w, h));
   SelectObject(dc, oldPen);
   SelectObject(dc, oldBrush);
@@ -59,7 +66,7 @@ void DrawButton(HDC dc, const ButtonObjects& o, int x, int y, int w, int h, int 
 }  // namespace
 
 void DrawFooterButton(HDC dc, int x, int y, int w, int h, int glyph) {
-  const ButtonObjects objects;
+  const ButtonObjects objects(1);
   DrawButton(dc, objects, x, y, w, h, glyph);
 }
 
@@ -69,7 +76,7 @@ void DrawFooterBar(HDC dc, const MonthScene& scene) {
   const Box bar = FooterBand(m, style, scene.statusHeight);
   FooterButton buttons[5];
   const int count = FooterButtons(m.clientWidth, m.cellWidth, style.mbt, style.ybt, buttons);
-  const ButtonObjects objects;
+  const ButtonObjects objects(scene.scale);
   for (int i = 0; i < count; ++i)
     DrawButton(dc, objects, buttons[i].left, bar.top, buttons[i].width, bar.height,
                buttons[i].glyph);

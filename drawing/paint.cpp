@@ -6,9 +6,7 @@
 #include "drawing/footer.h"
 #include "drawing/month_scene.h"
 #include "drawing/paint_cells.h"
-#include "drawing/paint_objects.h"
 #include "drawing/paint_texts.h"
-#include "engine/mirtcore.h"
 #include "view/layout.h"
 #include "view/relief.h"
 
@@ -23,12 +21,12 @@ Box Header(const MonthScene& scene, int column) {
   return HeaderCellBox(scene.metrics, *scene.style, column);
 }
 
-int HeaderItem(int weekday) {
-  return weekday == GetSelectedWeekday() ? ITEM_WEEKDAY_SELECTED : ITEM_WEEKDAY;
+int HeaderItem(const MonthScene& scene, int weekday) {
+  return weekday == scene.selected.weekday ? ITEM_WEEKDAY_SELECTED : ITEM_WEEKDAY;
 }
 // The weekday band's cells: the selected weekday first, then the others in weekday order.
-int HeaderOrder(int (&weekdays)[7]) {
-  const int selected = GetSelectedWeekday();
+int HeaderOrder(const MonthScene& scene, int (&weekdays)[7]) {
+  const int selected = scene.selected.weekday;
   int n = 0;
   if (selected >= 0 && selected < 7) weekdays[n++] = selected;
   for (int w = 0; w < 7; ++w)
@@ -36,23 +34,34 @@ int HeaderOrder(int (&weekdays)[7]) {
   return n;
 }
 
-void FillBox(HDC dc, const Box& b, int item, int colorColumn) {
-  FillItemRect(dc, b.left, b.top, b.width, b.height, item, colorColumn);
+void FillBox(HDC dc, PaintColors& colors, const Box& b, int item, int colorColumn) {
+  colors.FillItemRect(dc, b.left, b.top, b.width, b.height, item, colorColumn);
+}
+
+// The pixels a one-pixel line from p to q covers, q itself left out as GDI leaves it: a
+// rectangle of drawing units for an axis-parallel line (the relief has no other).
+RECT LinePixels(const POINT& p, const POINT& q) {
+  if (p.y == q.y)
+    return p.x <= q.x ? RECT{p.x, p.y, q.x, p.y + 1} : RECT{q.x + 1, p.y, p.x + 1, p.y + 1};
+  return p.y <= q.y ? RECT{p.x, p.y, p.x + 1, q.y} : RECT{p.x, q.y + 1, p.x + 1, p.y + 1};
 }
 
 // The relief lines of one pen, drawn by one PolyPolyline when the pen changes or the phase
 // ends: a month's relief is some 150 three-point lines in a handful of pens, and a call
-// per line is most of the phase's cost.
+// per line is most of the phase's cost. At another scale than 1 each line is the block of
+// the pixels it covers at scale 1, so a relief scales as its fills do.
 class ReliefLines {
  public:
-  explicit ReliefLines(HDC dc) : dc_(dc) {}
+  ReliefLines(HDC dc, PaintColors& colors, double scale)
+      : dc_(dc), colors_(colors), scaled_(scale != 1) {}
   ReliefLines(const ReliefLines&) = delete;
   ReliefLines& operator=(const ReliefLines&) = delete;
   ~ReliefLines() { Flush(); }
 
   HPEN SelectPen(int item, int colorColumn, int k) {
     Flush();
-    return SelectReliefPen(dc_, item, colorColumn, k);
+    colour_ = colors_.ReliefColor(item, colorColumn, k);
+    return colors_.SelectReliefPen(dc_, item, colorColumn, k);
   }
 
   void Add(const ReliefFigure& f) {
@@ -64,13 +73,29 @@ class ReliefLines {
   }
 
   void Flush() {
-    if (lines_ > 0) PolyPolyline(dc_, points_, counts_, static_cast<DWORD>(lines_));
+    if (lines_ > 0 && !scaled_) PolyPolyline(dc_, points_, counts_, static_cast<DWORD>(lines_));
+    if (lines_ > 0 && scaled_) FillBlocks();
     lines_ = 0;
   }
 
  private:
   static constexpr int kMaxLines = 2 * kGridColumns * kGridRows;
   HDC dc_;
+  void FillBlocks() {
+    HBRUSH brush = CreateSolidBrush(colour_);
+    for (int i = 0; i < lines_; ++i) {
+      const POINT* p = &points_[i * 3];
+      for (int j = 0; j < 2; ++j) {
+        const RECT r = LinePixels(p[j], p[j + 1]);
+        if (r.right > r.left && r.bottom > r.top) FillRect(dc_, &r, brush);
+      }
+    }
+    DeleteObject(brush);
+  }
+
+  PaintColors& colors_;
+  bool scaled_;
+  COLORREF colour_ = 0;
   POINT points_[kMaxLines * 3];
   DWORD counts_[kMaxLines];
   int lines_ = 0;
@@ -102,26 +127,28 @@ void ForEachCell(const PaintCells& cells, Visit visit) {
 
 // Returns the pen the device context had before; the null pen stays selected for the
 // relief phase, which restores it.
-HGDIOBJ FillPhase(HDC dc, const MonthScene& scene, const PaintCells& cells) {
+HGDIOBJ FillPhase(HDC dc, const MonthScene& scene, const PaintCells& cells, PaintColors& colors,
+                  HPEN nullPen) {
   const ViewMetrics g = scene.metrics;
   const StyleSection& style = *scene.style;
-  HGDIOBJ startPen = SelectObject(dc, PaintNullPen());
-  HBRUSH startBrush = SelectItemBrush(dc, ITEM_DATE, 0);
+  HGDIOBJ startPen = SelectObject(dc, nullPen);
+  HBRUSH startBrush = colors.SelectBackBrush(dc, ITEM_DATE, 0);
   Rectangle(dc, 0, 0, g.clientWidth + 1, style.hdt + 1);
   for (int c = 0; c < kGridColumns; ++c) {
     const int w = ColumnWeekday(c, style.sps);
-    FillBox(dc, Header(scene, c), HeaderItem(w), WeekdayColorColumn(w));
+    FillBox(dc, colors, Header(scene, c), HeaderItem(scene, w), WeekdayColorColumn(w));
   }
   CellBlock blocks[3];
   const int count = OtherMonthBlocks(*scene.grid, blocks);
   for (int i = 0; i < count; ++i) {
     const Box from = Cell(scene, blocks[i].column, blocks[i].row);
-    FillItemRect(dc, from.left, from.top, blocks[i].columns * g.cellWidth, blocks[i].rows * g.cellHeight,
-                 ITEM_BACKGROUND, 0);
+    colors.FillItemRect(dc, from.left, from.top, blocks[i].columns * g.cellWidth,
+                        blocks[i].rows * g.cellHeight, ITEM_BACKGROUND, 0);
   }
   const SelectedCell& selected = cells.selected;
   if (selected.found)
-    FillBox(dc, Cell(scene, selected.column, selected.row), selected.item, selected.colorColumn);
+    FillBox(dc, colors, Cell(scene, selected.column, selected.row), selected.item,
+            selected.colorColumn);
   // A vertical run of ordinary cells in one column is one rectangle.
   for (int c = 0; c < kGridColumns; ++c) {
     const int colorColumn = WeekdayColorColumn(ColumnWeekday(c, style.sps));
@@ -133,34 +160,39 @@ HGDIOBJ FillPhase(HDC dc, const MonthScene& scene, const PaintCells& cells) {
       int end = r + 1;
       while (end < kGridRows && IsOrdinaryCell(cells, c, end)) ++end;
       const Box top = Cell(scene, c, r);
-      FillItemRect(dc, top.left, top.top, top.width, (end - r) * g.cellHeight, ITEM_DAY, colorColumn);
+      colors.FillItemRect(dc, top.left, top.top, top.width, (end - r) * g.cellHeight, ITEM_DAY,
+                          colorColumn);
       r = end;
     }
   }
   ForEachCell(cells, [&](int c, int r, const CellLook& look) {
-    if (look.kind == CELL_SPECIAL) FillBox(dc, Cell(scene, c, r), look.item, look.colorColumn);
+    if (look.kind == CELL_SPECIAL)
+      FillBox(dc, colors, Cell(scene, c, r), look.item, look.colorColumn);
   });
   SelectObject(dc, startBrush);
   return startPen;
 }
 
-void ReliefPhase(HDC dc, const MonthScene& scene, const PaintCells& cells, HGDIOBJ startPen) {
+void ReliefPhase(HDC dc, const MonthScene& scene, const PaintCells& cells, PaintColors& colors,
+                 HGDIOBJ startPen) {
   const ViewMetrics g = scene.metrics;
   const StyleSection& style = *scene.style;
-  HPEN remembered = SelectReliefPen(dc, ITEM_DATE, 0, 0);
+  HPEN remembered = colors.SelectReliefPen(dc, ITEM_DATE, 0, 0);
   {
-    ReliefLines lines(dc);  // the caption band's first figure takes the pen just selected
+    // The caption band's first figure takes the pen just selected.
+    ReliefLines lines(dc, colors, scene.scale);
     DrawReliefFigure(lines, scene, 1, ITEM_DATE, 0, 0, g.clientWidth, style.hdt);
     lines.SelectPen(ITEM_DATE, 0, 2);
     DrawReliefFigure(lines, scene, 2, ITEM_DATE, 0, 0, g.clientWidth, style.hdt);
 
     int weekdays[7];
-    const int headers = HeaderOrder(weekdays);
+    const int headers = HeaderOrder(scene, weekdays);
     for (int k = 0; k < 3; ++k)
       for (int i = 0; i < headers; ++i) {
         const int w = weekdays[i];
-        lines.SelectPen(HeaderItem(w), WeekdayColorColumn(w), k);
-        DrawFigureOnBox(lines, scene, k, HeaderItem(w), Header(scene, WeekdayColumn(w, style.sps)));
+        lines.SelectPen(HeaderItem(scene, w), WeekdayColorColumn(w), k);
+        DrawFigureOnBox(lines, scene, k, HeaderItem(scene, w),
+                        Header(scene, WeekdayColumn(w, style.sps)));
       }
     for (int k = 0; k < 3; ++k) {
       lines.SelectPen(ITEM_BACKGROUND, 0, k);
@@ -187,27 +219,59 @@ void ReliefPhase(HDC dc, const MonthScene& scene, const PaintCells& cells, HGDIO
   SelectObject(dc, startPen);
 }
 
-void DrawMonthView(HDC dc, const MonthScene& scene) {
+void DrawMonthView(HDC dc, const MonthScene& scene, PaintColors& colors, HPEN nullPen) {
   const PaintCells cells = FindPaintCells(scene);
-  HGDIOBJ startPen = FillPhase(dc, scene, cells);
-  ReliefPhase(dc, scene, cells, startPen);
-  DrawMonthTexts(dc, scene, cells);
+  HGDIOBJ startPen = FillPhase(dc, scene, cells, colors, nullPen);
+  ReliefPhase(dc, scene, cells, colors, startPen);
+  DrawMonthTexts(dc, scene, cells, colors);
 }
+
+// Drawing units mapped onto the target's at the scene's scale, the origin kept where it is.
+class ScaledUnits {
+ public:
+  ScaledUnits(HDC dc, double scale) : dc_(dc), scaled_(scale != 1) {
+    if (!scaled_) return;
+    constexpr int kUnits = 1 << 12;
+    saved_ = SaveDC(dc);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, kUnits, kUnits, nullptr);
+    const int device = static_cast<int>(kUnits * scale + 0.5);
+    SetViewportExtEx(dc, device, device, nullptr);
+  }
+  ScaledUnits(const ScaledUnits&) = delete;
+  ScaledUnits& operator=(const ScaledUnits&) = delete;
+  ~ScaledUnits() {
+    if (scaled_) RestoreDC(dc_, saved_);
+  }
+
+ private:
+  HDC dc_;
+  bool scaled_;
+  int saved_ = 0;
+};
+
+// The null pen of the fills, made for one drawing.
+struct NullPen {
+  HPEN pen = CreatePen(PS_NULL, 0, 0);
+  NullPen() = default;
+  NullPen(const NullPen&) = delete;
+  NullPen& operator=(const NullPen&) = delete;
+  ~NullPen() { DeleteObject(pen); }
+};
 
 }  // namespace
 
 void DrawMonth(HDC dc, const MonthScene& scene) {
   if (scene.style == nullptr || scene.color == nullptr || scene.grid == nullptr ||
-      scene.weekdayLabels == nullptr) {
+      scene.fonts == nullptr || scene.labels.weekdayLabels == nullptr) {
     return;
   }
+  const ScaledUnits units(dc, scene.scale);
   const int oldMode = SetBkMode(dc, TRANSPARENT);
-  CreatePaintObjects();
-  CreateColorObjects(COLOR_GROUP_CALENDAR, scene.color);
+  const NullPen nullPen;
+  PaintColors colors(COLOR_GROUP_CALENDAR, scene.color, scene.scale);
   DrawFooterBar(dc, scene);
-  DrawMonthView(dc, scene);
-  DeleteColorObjects(COLOR_GROUP_CALENDAR);
-  DeletePaintObjects();
+  DrawMonthView(dc, scene, colors, nullPen.pen);
   SetBkMode(dc, oldMode);
 }
 

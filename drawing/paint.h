@@ -1,6 +1,6 @@
 // Drawing a month into a device context: the footer bar, the caption band, the weekday
-// band and the day grid with its relief and texts, from a scene the caller fills. The
-// calendar's paint and the customiser's preview both draw through it.
+// band and the day grid with its relief and texts, from a scene made by MakeMonthScene.
+// The calendar's paint, the customiser's preview and a printed page draw through it.
 #ifndef MIRT_DRAWING_PAINT_H
 #define MIRT_DRAWING_PAINT_H
 
@@ -10,8 +10,8 @@
 
 namespace mirt {
 
-// Draws with the calendar's fonts (fonts.h group 0, made beforehand) and makes and deletes
-// its own pens and brushes. A scene without its sections, grid or labels draws nothing.
+// Draws with the scene's fonts at the scene's scale; its pens and brushes live for the
+// call. A scene without its sections, grid, fonts or labels draws nothing.
 void DrawMonth(HDC dc, const MonthScene& scene);
 
 }  // namespace mirt

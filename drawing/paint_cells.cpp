@@ -1,13 +1,11 @@
 // The grid view of a paint's scene and its selected cell.
 #include "drawing/paint_cells.h"
 
-#include "engine/mirtcore.h"
-
 namespace mirt {
 
 PaintCells FindPaintCells(const MonthScene& scene) {
-  PaintCells cells{{*scene.grid, GetSelectedMonth(), scene.style->sps}, {}};
-  cells.selected = FindSelectedCell(cells.view, IsSelectedDay);
+  PaintCells cells{{*scene.grid, scene.selected.month, scene.style->sps}, {}};
+  cells.selected = FindSelectedCell(cells.view, scene.selected.day);
   return cells;
 }
 

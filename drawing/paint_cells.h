@@ -1,5 +1,4 @@
-// The displayed month as one paint sees it: the grid view of the scene, and the selected
-// day's cell found once per paint.
+// The grid view of a paint's scene and its selected cell.
 #ifndef MIRT_DRAWING_PAINT_CELLS_H
 #define MIRT_DRAWING_PAINT_CELLS_H
 
@@ -13,7 +12,7 @@ struct PaintCells {
   SelectedCell selected;
 };
 
-// The scene's grid for the engine's selected month, and its selected cell.
+// The scene's grid for the scene's selected month, and its selected cell.
 PaintCells FindPaintCells(const MonthScene& scene);
 bool IsOrdinaryCell(const PaintCells& cells, int column, int row);
 CellLook DescribeCell(const PaintCells& cells, int column, int row);

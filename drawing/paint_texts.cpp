@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "drawing/colors.h"
-#include "drawing/fonts.h"
+#include "drawing/font_set.h"
 #include "drawing/month_scene.h"
 #include "drawing/paint_cells.h"
 #include "drawing/text_runs.h"
-#include "engine/mirtcore.h"
 #include "family/win32/wide_text.h"
 #include "view/color_scheme.h"
 #include "view/layout.h"
@@ -31,6 +30,15 @@ TextSize Measure(HDC dc, const std::wstring& text) {
   return {size.cx, size.cy};
 }
 
+// The text measured in the slot's font, or in the stand-in face where that font lacks
+// its glyphs; the slot's font is selected.
+MeasuredText MeasureInSlot(HDC dc, const MonthScene& scene, int slot, std::wstring text) {
+  const FontSet& fonts = *scene.fonts;
+  HFONT own = fonts.Font(slot);
+  HFONT font = fonts.FallsBack(slot) ? fonts.FontForText(dc, slot, text) : own;
+  return MeasureText(dc, std::move(text), font != own ? font : nullptr);
+}
+
 void Draw(HDC dc, const Point& at, const std::wstring& text) {
   TextOutW(dc, at.x, at.y, text.c_str(), static_cast<int>(text.size()));
 }
@@ -46,27 +54,32 @@ std::wstring RokuyouLabel(const MonthScene& scene, int cell) {
 void AddWeekdayName(HDC dc, TextRuns& runs, std::vector<MeasuredText>& texts,
                     const MonthScene& scene, int weekday, int column, int offset, COLORREF color) {
   if (weekday < 0 || weekday > 6) return;
-  const char (&label)[16] = scene.weekdayLabels[weekday];
-  texts.push_back(MeasureText(dc, Wide(label, sizeof label)));
+  const char (&label)[16] = scene.labels.weekdayLabels[weekday];
+  texts.push_back(MeasureInSlot(dc, scene, 1, Wide(label, sizeof label)));
   const MeasuredText& text = texts.back();
   const auto at = WeekdayNamePlace(scene.metrics, *scene.style, column, text.size, offset);
   if (at) runs.Add(at->x, at->y, color, text);
 }
 
 void DrawMonthCaption(HDC dc, const MonthScene& scene) {
-  const std::size_t size = static_cast<std::size_t>(scene.captionSize > 0 ? scene.captionSize : 0);
+  const MonthLabels& labels = scene.labels;
+  const std::size_t size =
+      static_cast<std::size_t>(labels.captionSize > 0 ? labels.captionSize : 0);
   const std::size_t length =
-      static_cast<std::size_t>(scene.captionLength) < size
-          ? static_cast<std::size_t>(scene.captionLength > 0 ? scene.captionLength : 0)
+      static_cast<std::size_t>(labels.captionLength) < size
+          ? static_cast<std::size_t>(labels.captionLength > 0 ? labels.captionLength : 0)
           : size;
-  const std::wstring wide = WideFromSjis(std::string_view(scene.caption, length));
+  const std::wstring wide = WideFromSjis(std::string_view(labels.caption, length));
+  HGDIOBJ own = GetCurrentObject(dc, OBJ_FONT);
+  if (scene.fonts->FallsBack(0)) SelectObject(dc, scene.fonts->FontForText(dc, 0, wide));
   const auto at = CaptionPlace(*scene.style, scene.metrics.clientWidth, Measure(dc, wide));
   if (at) Draw(dc, *at, wide);
+  SelectObject(dc, own);
 }
 
-void DrawWeekdayNames(HDC dc, const MonthScene& scene) {
+void DrawWeekdayNames(HDC dc, const MonthScene& scene, const PaintColors& colors) {
   const int sps = scene.style->sps;
-  const int selected = GetSelectedWeekday();
+  const int selected = scene.selected.weekday;
   const COLORREF current = GetTextColor(dc);
   std::vector<MeasuredText> texts;
   texts.reserve(7);
@@ -74,25 +87,25 @@ void DrawWeekdayNames(HDC dc, const MonthScene& scene) {
   if (selected >= 0 && selected < 7) {
     AddWeekdayName(dc, runs, texts, scene, selected, WeekdayColumn(selected, sps),
                    Offset(scene, ITEM_WEEKDAY_SELECTED),
-                   ItemTextColor(ITEM_WEEKDAY_SELECTED, WeekdayColorColumn(selected),
-                                 COLOR_GROUP_CALENDAR, current));
+                   colors.TextColor(ITEM_WEEKDAY_SELECTED, WeekdayColorColumn(selected), current));
   }
   for (int w = 0; w < 7; ++w) {
     if (w == selected) continue;
     AddWeekdayName(dc, runs, texts, scene, w, WeekdayColumn(w, sps), -1,
-                   ItemTextColor(ITEM_WEEKDAY + IsSelectedWeekday(w), WeekdayColorColumn(w),
-                                 COLOR_GROUP_CALENDAR, current));
+                   colors.TextColor(ITEM_WEEKDAY + (w == selected ? 1 : 0), WeekdayColorColumn(w),
+                                    current));
   }
   runs.Draw();
 }
 
 // The rokuyou labels of the grid in "font5", or none (RH 0) with `rok` off. Returns RW and
 // RH of the labels, for the day numbers above them.
-TextSize DrawRokuyouLabels(HDC dc, const MonthScene& scene, const PaintCells& cells) {
+TextSize DrawRokuyouLabels(HDC dc, const MonthScene& scene, const PaintCells& cells,
+                           const PaintColors& colors) {
   const MonthGrid& grid = *scene.grid;
   TextSize rokuyouSize{};
   if (scene.style->rok == 0 || grid.rokuyouShown == 0) return rokuyouSize;
-  SelectItemFont(dc, FONT_GROUP_CALENDAR, 4);
+  scene.fonts->Select(dc, 4);
   // Six labels in all: each measured once (the first one measured gives RW and RH).
   std::vector<MeasuredText> labels;
   labels.reserve(kGridColumns * kGridRows);
@@ -100,13 +113,13 @@ TextSize DrawRokuyouLabels(HDC dc, const MonthScene& scene, const PaintCells& ce
     std::wstring label = RokuyouLabel(scene, cell);
     for (const MeasuredText& m : labels)
       if (m.text == label) return m;
-    labels.push_back(MeasureText(dc, std::move(label)));
+    labels.push_back(MeasureInSlot(dc, scene, 4, std::move(label)));
     if (labels.size() == 1) rokuyouSize = labels.front().size;
     return labels.back();
   };
   const COLORREF current = GetTextColor(dc);
   TextRuns runs(dc);
-  const COLORREF otherMonth = ItemTextColor(ITEM_BACKGROUND, 0, COLOR_GROUP_CALENDAR, current);
+  const COLORREF otherMonth = colors.TextColor(ITEM_BACKGROUND, 0, current);
   for (int r = 0; r < kGridRows; ++r)
     for (int c = 0; c < kGridColumns; ++c) {
       const int cell = CellIndex(c, r);
@@ -121,7 +134,7 @@ TextSize DrawRokuyouLabels(HDC dc, const MonthScene& scene, const PaintCells& ce
       }
       runs.Add(at->x, at->y, otherMonth, label);
     }
-  const COLORREF rokuyou = ItemTextColor(ITEM_ROKUYOU, 0, COLOR_GROUP_CALENDAR, current);
+  const COLORREF rokuyou = colors.TextColor(ITEM_ROKUYOU, 0, current);
   for (int r = 0; r < kGridRows; ++r)
     for (int c = 0; c < kGridColumns; ++c) {
       const int cell = CellIndex(c, r);
@@ -174,7 +187,7 @@ std::vector<DayNumber> DayNumbersToDraw(const MonthScene& scene, const PaintCell
 
 // The day numbers, font slot by font slot, each slot's texts drawn in runs.
 void DrawDayNumbers(HDC dc, const MonthScene& scene, const PaintCells& cells,
-                    const TextSize& rokuyouSize) {
+                    const PaintColors& colors, const TextSize& rokuyouSize) {
   const std::vector<DayNumber> numbers = DayNumbersToDraw(scene, cells);
   std::vector<MeasuredText> texts;
   texts.reserve(numbers.size());
@@ -184,7 +197,7 @@ void DrawDayNumbers(HDC dc, const MonthScene& scene, const PaintCells& cells,
   for (const DayNumber& first : numbers) {
     if (first.fontSlot < 0 || first.fontSlot >= kMaxFontSlots || done[first.fontSlot]) continue;
     done[first.fontSlot] = true;
-    SelectItemFont(dc, FONT_GROUP_CALENDAR, first.fontSlot);
+    scene.fonts->Select(dc, first.fontSlot);
     for (const DayNumber& n : numbers) {
       if (n.fontSlot != first.fontSlot) continue;
       texts.push_back(
@@ -193,8 +206,7 @@ void DrawDayNumbers(HDC dc, const MonthScene& scene, const PaintCells& cells,
       const auto at = DayNumberPlace(scene.metrics, *scene.style, n.column, n.row, text.size,
                                      rokuyouSize.height, Offset(scene, n.offsetItem));
       if (at)
-        runs.Add(at->x, at->y, ItemTextColor(n.item, n.colorColumn, COLOR_GROUP_CALENDAR, current),
-                 text);
+        runs.Add(at->x, at->y, colors.TextColor(n.item, n.colorColumn, current), text);
     }
     runs.Draw();
   }
@@ -202,14 +214,15 @@ void DrawDayNumbers(HDC dc, const MonthScene& scene, const PaintCells& cells,
 
 }  // namespace
 
-void DrawMonthTexts(HDC dc, const MonthScene& scene, const PaintCells& cells) {
-  const COLORREF oldColor = SetItemTextColor(dc, ITEM_DATE, 0, COLOR_GROUP_CALENDAR);
-  HFONT oldFont = SelectItemFont(dc, FONT_GROUP_CALENDAR, 0);
+void DrawMonthTexts(HDC dc, const MonthScene& scene, const PaintCells& cells,
+                    const PaintColors& colors) {
+  const COLORREF oldColor = colors.SetTextColorOf(dc, ITEM_DATE, 0);
+  HFONT oldFont = scene.fonts->Select(dc, 0);
   DrawMonthCaption(dc, scene);
-  SelectItemFont(dc, FONT_GROUP_CALENDAR, 1);
-  DrawWeekdayNames(dc, scene);
-  const TextSize rokuyouSize = DrawRokuyouLabels(dc, scene, cells);
-  DrawDayNumbers(dc, scene, cells, rokuyouSize);
+  scene.fonts->Select(dc, 1);
+  DrawWeekdayNames(dc, scene, colors);
+  const TextSize rokuyouSize = DrawRokuyouLabels(dc, scene, cells, colors);
+  DrawDayNumbers(dc, scene, cells, colors, rokuyouSize);
   SelectObject(dc, oldFont);
   SetTextColor(dc, oldColor);
 }

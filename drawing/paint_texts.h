@@ -5,13 +5,15 @@
 
 #include <windows.h>
 
+#include "drawing/colors.h"
 #include "drawing/month_scene.h"
 #include "drawing/paint_cells.h"
 
 namespace mirt {
 
 // Caption, weekday names, rokuyou labels (in "font5", none with `rok` off) and day numbers.
-void DrawMonthTexts(HDC dc, const MonthScene& scene, const PaintCells& cells);
+void DrawMonthTexts(HDC dc, const MonthScene& scene, const PaintCells& cells,
+                    const PaintColors& colors);
 
 }  // namespace mirt
 

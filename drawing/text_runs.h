@@ -14,15 +14,17 @@
 
 namespace mirt {
 
-// A text with the advance of each of its characters in the font it was measured in.
+// A text with the advance of each of its characters in the font it was measured in: a
+// font of its own, or (null) the one selected when its run is drawn.
 struct MeasuredText {
   std::wstring text;
   std::vector<INT> advances;
   TextSize size;
+  HFONT font = nullptr;
 };
 
-// The text's size and advances in the font selected into dc.
-MeasuredText MeasureText(HDC dc, std::wstring text);
+// The text's size and advances in `font`, or without one in the font selected into dc.
+MeasuredText MeasureText(HDC dc, std::wstring text, HFONT font = nullptr);
 
 class TextRuns {
  public:
@@ -30,15 +32,16 @@ class TextRuns {
   TextRuns(const TextRuns&) = delete;
   TextRuns& operator=(const TextRuns&) = delete;
 
-  // A text to draw at (x, y), measured in the font that will be selected at Draw.
+  // A text to draw at (x, y), measured in its own font or the one selected at Draw.
   void Add(int x, int y, COLORREF color, const MeasuredText& text);
-  // Draws what was added in the selected font, each run in its colour, and forgets it;
-  // the device context keeps the last run's colour.
+  // Draws what was added, each run in its font and colour, and forgets it; the device
+  // context keeps its selected font and the last run's colour.
   void Draw();
 
  private:
   struct Placed {
     int x, y;
+    HFONT font;
     COLORREF color;
     const MeasuredText* text;
   };

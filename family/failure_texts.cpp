@@ -14,7 +14,7 @@ std::string FileWriteFailureText(int localeFlag, const std::string& file) {
 std::string FileBusyText(int localeFlag) {
   if (texts::IsEnglish(localeFlag))
     return "Another calendar is rewriting the day-off file. Please try again.";
-  return Sjis(u8"ほかのカレンダーが休日のファイルを書き換えています.もう一度お試しください.")
+  return Sjis(u8"ほかのカレンダーが休日のファイルを書き換えています。もう一度お試しください。")
       .c_str();
 }
 

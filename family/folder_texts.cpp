@@ -14,7 +14,7 @@ std::string UnwritableFolderHeading(int localeFlag) {
 std::string UnwritableFolderReason(int localeFlag) {
   if (texts::IsEnglish(localeFlag))
     return "Its name holds characters that this system's code page (ANSI) cannot write.";
-  return Sjis(u8"名前に,このシステムの文字コード(ANSI コードページ)で書けない文字があります.")
+  return Sjis(u8"名前に、このシステムの文字コード(ANSI コードページ)で書けない文字があります。")
       .c_str();
 }
 
@@ -23,9 +23,9 @@ std::string UnwritableFolderAtStart(int localeFlag) {
     return "It has no short (8.3) name either, so the settings, schedules and holidays there "
            "can be neither read nor saved; the program ends without writing anything. Move "
            "the programs into a folder whose name uses only letters this code page can write.";
-  return Sjis(u8"短い名前(8.3 形式)もないため,そこにある設定,予定,祝日のファイルを読むことも保存する"
-              u8"こともできません.何も書かずに終わります.この文字コードで書ける文字だけの名前の"
-              u8"フォルダに移してください.")
+  return Sjis(u8"短い名前(8.3 形式)もないため、そこにある設定、予定、祝日のファイルを読むことも保存する"
+              u8"こともできません。何も書かずに終わります。この文字コードで書ける文字だけの名前の"
+              u8"フォルダに移してください。")
       .c_str();
 }
 

@@ -9,8 +9,9 @@
 namespace mirt {
 
 // Shift-JIS text naming what was refused: the program's folder (programTooLong) or the
-// settings keys, each as "[section] key".
-std::string BuildPathRefusalText(bool programTooLong, const std::vector<std::string>& keys);
+// settings keys, each as "[section] key"; in English for a nonzero localeFlag.
+std::string BuildPathRefusalText(bool programTooLong, const std::vector<std::string>& keys,
+                                 int localeFlag = 0);
 
 }  // namespace mirt
 

@@ -21,6 +21,14 @@ ScreenRect PlaceBeside(const ScreenRect& calendar, int width, int height, const 
 // The rectangle moved and shrunk onto the work area.
 ScreenRect KeepOnWorkArea(const ScreenRect& place, const ScreenRect& work);
 
+// A window's stored rectangle made usable at start: a width or height below the minimum
+// is raised to it, one above the maximum (at most the work area's) lowered to it; then a
+// rectangle whose larger part lies outside the work area, whose top (the caption) is above
+// it, or whose size was lowered, is moved onto the work area keeping its size. A
+// rectangle that passes all this stays exactly as stored.
+ScreenRect FitStoredPlace(const ScreenRect& stored, const ScreenRect& work, int minWidth,
+                          int minHeight, int maxWidth, int maxHeight);
+
 }  // namespace mirt
 
 #endif

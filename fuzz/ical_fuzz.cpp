@@ -15,11 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace mirt::ical;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   std::vector<Component> calendars;
-  std::string problem;
+  Reason problem;
   if (!ReadCalendars(bytes, calendars, problem)) return 0;
   const std::int64_t first = mirt::DaysFromCivil(2026, 1, 1), last = mirt::DaysFromCivil(2027, 12, 31);
   for (const EventDays& e : EventsInRange(calendars, first, last)) {
-    if (!e.refusal.empty() && !e.occurrences.empty()) std::abort();
+    if (e.refusal && !e.occurrences.empty()) std::abort();
     for (const PlannedEntry& p : PlanEntries(e, first, last)) {
       if (p.text.size() > mirt::kMaxEntryBytes) std::abort();
       if (!p.text.empty() && p.text[0] == ':') std::abort();

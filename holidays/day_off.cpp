@@ -1,11 +1,15 @@
 // The user's day-off overrides: what an override does to a day class, and the per-year
-// DOff files that hold them (read leniently, written through a replacing new file).
+// DOff files that hold them (read leniently, whatever their line ends, and written through
+// a replacing new file).
 #include "holidays/day_off.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
+#include "engine/base/file_read.h"
 #include "engine/base/file_replace.h"
 #include "holidays/holiday_law.h"
 
@@ -22,18 +26,6 @@ void ClearTable(int year, DayOffTable& table) {
     row[kDaysPerRow] = '\n';
     std::memset(row + kDaysPerRow + 1, 0, sizeof row - kDaysPerRow - 1);
   }
-}
-
-// One line into the row (at most 39 characters); the rest of a longer line is skipped.
-bool ReadRow(std::FILE* file, char (&row)[40]) {
-  if (std::fgets(row, sizeof row, file) == nullptr) return false;
-  const std::size_t length = std::strlen(row);
-  if (length == sizeof row - 1 && row[length - 1] != '\n') {
-    int c;
-    while ((c = std::fgetc(file)) != EOF && c != '\n') {
-    }
-  }
-  return true;
 }
 
 // The 12 rows as the file holds them: 31 characters and CR LF each, whatever the platform.
@@ -84,18 +76,38 @@ std::string DayOffFileName(const char* dayOffStem, int year) {
   return name + digits + ".cal";
 }
 
-void LoadDayOffOverrides(const char* dayOffStem, int year, DayOffTable& table) {
+namespace {
+
+// The table from the year's file; false, with the system's code, when the file is there
+// but cannot be read (a missing file is a table of '0's).
+bool ReadDayOffFile(const char* dayOffStem, int year, DayOffTable& table, unsigned long& error) {
   ClearTable(year, table);
-  std::FILE* file = std::fopen(DayOffFileName(dayOffStem, year).c_str(), "r");
-  if (file == nullptr) return;
-  for (auto& row : table.rows) {
-    if (!ReadRow(file, row)) break;
-    for (int i = 0; i <= kDaysPerRow; ++i)
-      if (row[i] != '0' && row[i] != '1') row[i] = '0';
-    row[kDaysPerRow] = '\n';
-    row[kDaysPerRow + 1] = '\0';
+  std::string bytes;
+  error = 0;
+  if (!ReadWholeFile(DayOffFileName(dayOffStem, year), bytes, &error)) {
+    if (IsMissingFileError(error)) error = 0;
+    return error == 0;
   }
-  std::fclose(file);
+  // A line ends at CR LF, LF or a lone CR, as the other readers of the family take them:
+  // a file saved by an editor with CR only is twelve months, not one.
+  const std::string_view text = bytes;
+  std::size_t at = 0;
+  for (auto& row : table.rows) {
+    if (at >= text.size()) break;
+    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    const std::string_view line = text.substr(at, end - at);
+    for (std::size_t d = 0; d < kDaysPerRow && d < line.size(); ++d)
+      row[d] = line[d] == '1' ? '1' : '0';
+    at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return true;
+}
+
+}  // namespace
+
+void LoadDayOffOverrides(const char* dayOffStem, int year, DayOffTable& table) {
+  unsigned long ignored = 0;
+  ReadDayOffFile(dayOffStem, year, table, ignored);
 }
 
 bool ToggleDayOffInFile(const char* dayOffStem, int month, int day, DayOffTable& table,
@@ -105,7 +117,14 @@ bool ToggleDayOffInFile(const char* dayOffStem, int month, int day, DayOffTable&
   // The file as it is now, not as this process last read it: another calendar may have
   // toggled another day since.
   const int year = table.year;
-  LoadDayOffOverrides(dayOffStem, year, table);
+  unsigned long unread = 0;
+  DayOffTable now;
+  // A file that cannot be read now is not rewritten from a table of '0's.
+  if (!ReadDayOffFile(dayOffStem, year, now, unread)) {
+    if (error != nullptr) *error = unread;
+    return false;
+  }
+  table = now;
   char& c = table.rows[month - 1][day - 1];
   c = c == '0' ? '1' : '0';
   const std::string target = DayOffFileName(dayOffStem, year);

@@ -27,8 +27,9 @@ void LoadDayOffOverrides(const char* dayOffStem, int year, DayOffTable& table);
 // year's file through a new file that replaces the old one (callers that share the file
 // with other processes hold the family's file mutex around it). Returns true when the file
 // was written. On failure the old file stays as it was, the table holds what the file
-// says, and `error` (when given) receives the system's code of the failed step (0 for a
-// day outside the table).
+// says (what it held before when the file is there but cannot be read, which is refused),
+// and `error` (when given) receives the system's code of the failed step (0 for a day
+// outside the table).
 bool ToggleDayOffInFile(const char* dayOffStem, int month, int day, DayOffTable& table,
                         unsigned long* error = nullptr);
 

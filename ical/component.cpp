@@ -24,20 +24,19 @@ std::vector<const Property*> Component::All(std::string_view wanted) const {
 }
 
 bool ReadCalendars(std::string_view bytes, std::vector<Component>& calendars,
-                   std::string& problem) {
+                   Reason& problem) {
   calendars.clear();
   std::vector<Component> open;  // the components being read, innermost last
   for (Property& p : ReadContentLines(bytes)) {
-    const std::string where = "line " + std::to_string(p.line);
     if (!p.broken && p.name == "BEGIN") {
       if (open.size() >= kMaxDepth) {
-        problem = where + ": components nested too deep";
+        problem = {ReasonCode::NestedTooDeep, p.line};
         return false;
       }
       Component c;
       c.name = AsciiUpper(p.value);
       if (open.empty() && c.name != "VCALENDAR") {
-        problem = where + ": " + c.name + " outside a VCALENDAR";
+        problem = {ReasonCode::OutsideCalendar, p.line, "", c.name};
         return false;
       }
       open.push_back(std::move(c));
@@ -45,8 +44,9 @@ bool ReadCalendars(std::string_view bytes, std::vector<Component>& calendars,
     }
     if (!p.broken && p.name == "END") {
       if (open.empty() || open.back().name != AsciiUpper(p.value)) {
-        problem = where + ": END:" + p.value + " does not close " +
-                  (open.empty() ? std::string("anything") : open.back().name);
+        problem = open.empty() ? Reason{ReasonCode::EndClosesNothing, p.line, "", "", p.value}
+                               : Reason{ReasonCode::EndDoesNotClose, p.line, "", open.back().name,
+                                        p.value};
         return false;
       }
       Component done = std::move(open.back());
@@ -62,11 +62,11 @@ bool ReadCalendars(std::string_view bytes, std::vector<Component>& calendars,
     if (!p.broken) open.back().properties.push_back(std::move(p));
   }
   if (!open.empty()) {
-    problem = open.back().name + " is not closed";
+    problem = {ReasonCode::NotClosed, 0, "", open.back().name};
     return false;
   }
   if (calendars.empty()) {
-    problem = "no VCALENDAR";
+    problem = {ReasonCode::NoCalendar};
     return false;
   }
   return true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ical/content_line.h"
+#include "ical/reason.h"
 
 namespace mirt::ical {
 
@@ -27,7 +28,7 @@ struct Component {
 // The VCALENDARs of a file. False with a problem when the file holds none, or when its
 // BEGIN and END lines do not pair; then nothing of it is used.
 bool ReadCalendars(std::string_view bytes, std::vector<Component>& calendars,
-                   std::string& problem);
+                   Reason& problem);
 
 }  // namespace mirt::ical
 

@@ -18,15 +18,15 @@ namespace {
 // away with the event.
 class Refusal {
  public:
-  bool Give(std::string reason) {
-    if (reason_.empty()) reason_ = std::move(reason);
+  bool Give(Reason reason) {
+    if (!reason_) reason_ = std::move(reason);
     return false;
   }
-  bool Given() const { return !reason_.empty(); }
-  const std::string& Reason() const { return reason_; }
+  bool Given() const { return static_cast<bool>(reason_); }
+  const Reason& Why() const { return reason_; }
 
  private:
-  std::string reason_;
+  Reason reason_;
 };
 
 // The zones of one calendar: its VTIMEZONEs by TZID, then the carried ones.
@@ -46,14 +46,15 @@ class Zones {
         const Property* id = c.name == "VTIMEZONE" ? c.Find("TZID") : nullptr;
         if (id != nullptr && id->value == tzid) defined = &c;
       }
-      std::string problem;
+      Reason problem;
       if (defined != nullptr) {
         if (!TimeZone::FromComponent(*defined, lastDay_, zone, problem)) {
-          refusal.Give("time zone " + tzid + ": " + problem);
+          problem.zone = tzid;
+          refusal.Give(std::move(problem));
           return jst_;
         }
       } else if (!TimeZone::Known(tzid, lastDay_, zone)) {
-        refusal.Give("time zone " + tzid + " is not defined in the file and not known");
+        refusal.Give({ReasonCode::ZoneUnknown, 0, tzid});
         return jst_;
       }
     }
@@ -75,9 +76,9 @@ std::int64_t Key(const TimeValue& t, bool allDay, Zones& zones, Refusal& refusal
 }
 
 bool ReadTime(const Property* p, const char* what, TimeValue& t, Refusal& refusal) {
-  if (p == nullptr) return refusal.Give(std::string("no ") + what);
+  if (p == nullptr) return refusal.Give({ReasonCode::NoTime, 0, "", what});
   if (!ParseTimeProperty(*p, t))
-    return refusal.Give(std::string(what) + " '" + p->value + "' cannot be read");
+    return refusal.Give({ReasonCode::ValueUnreadable, 0, "", what, p->value});
   return true;
 }
 
@@ -90,7 +91,7 @@ bool ReadTimeList(const Component& event, const char* name, std::vector<TimeValu
       one.value.assign(item.substr(0, item.find('/')));  // a PERIOD's start
       TimeValue t;
       if (!ParseTimeProperty(one, t))
-        return refusal.Give(std::string(name) + " '" + std::string(item) + "' cannot be read");
+        return refusal.Give({ReasonCode::ValueUnreadable, 0, "", name, std::string(item)});
       out.push_back(t);
     }
   }
@@ -119,7 +120,7 @@ bool AllDaySpan(const Component& event, const TimeValue& start, std::int64_t& da
   } else if (const Property* d = event.Find("DURATION")) {
     std::int64_t seconds = 0;
     if (!ParseDuration(d->value, seconds))
-      return refusal.Give("DURATION '" + d->value + "' cannot be read");
+      return refusal.Give({ReasonCode::ValueUnreadable, 0, "", "DURATION", d->value});
     days = std::max<std::int64_t>(1, (seconds + kDaySeconds - 1) / kDaySeconds);
   }
   return true;
@@ -127,7 +128,7 @@ bool AllDaySpan(const Component& event, const TimeValue& start, std::int64_t& da
 
 bool InstanceOf(const Component& event, Instance& i, Refusal& refusal) {
   if (event.brokenLine != 0)
-    return refusal.Give("line " + std::to_string(event.brokenLine) + " cannot be read");
+    return refusal.Give({ReasonCode::BrokenLine, event.brokenLine});
   if (!ReadTime(event.Find("DTSTART"), "DTSTART", i.start, refusal)) return false;
   if (i.start.isDate) {
     if (!AllDaySpan(event, i.start, i.days, refusal)) return false;
@@ -179,8 +180,8 @@ bool Expand(const Component& master, const std::vector<const Component*>& overri
   const std::vector<const Property*> rules = master.All("RRULE");
   for (const Property* r : rules) {
     RecurrenceRule rule;
-    std::string problem;
-    if (!ParseRecurrenceRule(r->value, rule, problem)) return refusal.Give(problem);
+    Reason problem;
+    if (!ParseRecurrenceRule(r->value, rule, problem)) return refusal.Give(std::move(problem));
     if (!result.repeats) {
       result.repeats = true;
       result.frequency = rule.freq;
@@ -203,7 +204,7 @@ bool Expand(const Component& master, const std::vector<const Component*>& overri
     std::vector<std::int64_t> days;
     // Days of the event's own clock; a day more for the way to JST.
     if (!ExpandRule(rule, base.start.Day(), untilDay, lastDay + 1, days))
-      return refusal.Give("the RRULE gives too many occurrences");
+      return refusal.Give({ReasonCode::TooManyOccurrences});
     for (std::int64_t d : days) {
       TimeValue t = base.start;
       t.seconds = d * kDaySeconds + timeOfDay;
@@ -289,10 +290,13 @@ std::vector<EventDays> EventsInRange(const std::vector<Component>& calendars, st
       EventDays e;
       const Property* uid = m->Find("UID");
       const int line = m->properties.empty() ? 0 : m->properties.front().line;
-      e.uid = uid != nullptr ? uid->value : "(no UID, line " + std::to_string(line) + ")";
+      e.hasUid = uid != nullptr;
+      if (const Property* rid = m->Find("RECURRENCE-ID")) e.recurrenceId = rid->value;
+      if (uid != nullptr) e.uid = uid->value;
+      e.line = line;
       Refusal refusal;
       if (Cancelled(*m)) {
-        refusal.Give("the event is cancelled");
+        refusal.Give({ReasonCode::Cancelled});
       } else {
         const bool own = m->Find("RECURRENCE-ID") == nullptr;
         static const std::vector<const Component*> none;
@@ -301,7 +305,7 @@ std::vector<EventDays> EventsInRange(const std::vector<Component>& calendars, st
                refusal);
       }
       if (refusal.Given()) {
-        e.refusal = refusal.Reason();
+        e.refusal = refusal.Why();
         e.occurrences.clear();
       }
       out.push_back(std::move(e));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ical/component.h"
+#include "ical/reason.h"
 #include "ical/recurrence_rule.h"
 
 namespace mirt::ical {
@@ -24,7 +25,10 @@ struct Occurrence {
 
 struct EventDays {
   std::string uid;
-  std::string refusal;  // why it was refused; "" when it was read
+  bool hasUid = false;  // false: the event has no UID line
+  std::string recurrenceId;  // an override that stands without its master: its RECURRENCE-ID
+  int line = 0;         // where the event's first line stands
+  Reason refusal;       // why it was refused; no code when it was read
   bool repeats = false;  // the master has an RRULE ...
   Frequency frequency = FREQ_DAILY;  // ... of this FREQ
   int interval = 1;

@@ -4,6 +4,7 @@
 #include "engine/base/civil.h"
 #include "engine/base/sjis_encode.h"
 #include "engine/base/sjis_literal.h"
+#include "engine/texts/date_text.h"
 #include "schedule/entry_text.h"
 
 namespace mirt::ical {
@@ -86,7 +87,12 @@ bool SameDate(std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
-std::string EntryTextOf(const Occurrence& o) {
+std::string_view UntitledText(int localeFlag) {
+  static constexpr auto kJapanese = Sjis(u8"(無題)");
+  return texts::IsEnglish(localeFlag) ? std::string_view("(untitled)") : kJapanese.view();
+}
+
+std::string EntryTextOf(const Occurrence& o, std::string_view untitled) {
   std::string sjis;
   if (o.timed) {
     char time[8];
@@ -98,7 +104,10 @@ std::string EntryTextOf(const Occurrence& o) {
     time[5] = ' ';
     sjis.assign(time, 6);
   }
-  AppendText(o.summary, sjis);
+  if (o.summary.empty())
+    sjis += untitled;
+  else
+    AppendText(o.summary, sjis);
   if (!o.location.empty()) {
     sjis += '(';
     AppendText(o.location, sjis);
@@ -110,13 +119,13 @@ std::string EntryTextOf(const Occurrence& o) {
 }
 
 std::vector<PlannedEntry> PlanEntries(const EventDays& event, std::int64_t firstDay,
-                                      std::int64_t lastDay) {
+                                      std::int64_t lastDay, std::string_view untitled) {
   std::vector<PlannedEntry> out;
   if (event.occurrences.empty()) return out;
   std::vector<std::string> texts;
   bool oneText = true;
   for (const Occurrence& o : event.occurrences) {
-    texts.push_back(EntryTextOf(o));
+    texts.push_back(EntryTextOf(o, untitled));
     oneText = oneText && texts.back() == texts.front();
   }
   bool oneADay = true;

@@ -23,15 +23,21 @@ struct PlannedEntry {
   std::string text;         // Shift-JIS, without line end
 };
 
+// The words for an event without a summary in the calendar's language (Shift-JIS):
+// "(無題)", or "(untitled)" for an English calendar.
+std::string_view UntitledText(int localeFlag);
+
 // The entry text of an occurrence: "HH:MM " for a timed one, the summary, the location in
 // parentheses when there is one; line breaks and tabs as one space, the Unicode variants
 // mapped by the shared table, a character code page 932 lacks as 〓, a leading ':' after a
-// space, and a text longer than an entry line may be cut with 〓 at the cut.
-std::string EntryTextOf(const Occurrence& occurrence);
+// space, and a text longer than an entry line may be cut with 〓 at the cut. An event
+// without a summary takes `untitled` (Shift-JIS) in its place, so that its day's entry
+// shows in the list as well as its mark.
+std::string EntryTextOf(const Occurrence& occurrence, std::string_view untitled = UntitledText(0));
 
 // The entries of an event over firstDay..lastDay.
 std::vector<PlannedEntry> PlanEntries(const EventDays& event, std::int64_t firstDay,
-                                      std::int64_t lastDay);
+                                      std::int64_t lastDay, std::string_view untitled = UntitledText(0));
 
 }  // namespace mirt::ical
 

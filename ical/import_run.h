@@ -5,6 +5,7 @@
 #define MIRT_ICAL_IMPORT_RUN_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,25 +13,50 @@
 
 #include "family/sections_layout.h"
 #include "ical/import_files.h"
+#include "ical/reason.h"
 #include "schedule/block_save.h"
 
 namespace mirt::ical {
 
+// A refused event: its UID (or, without one, the line it starts on) and why.
+struct RefusedEvent {
+  std::string uid;  // UTF-8
+  bool hasUid = true;
+  int line = 0;
+  Reason reason;
+};
+
 struct ImportSummary {
   bool parsed = false;
-  std::string problem;  // why the bytes are no iCalendar file
+  Reason problem;  // why the bytes are no iCalendar file
   // Events with an entry added; with every entry already there; refused (with a reason).
   // An event without a day in the range counts in none.
-  int imported = 0, alreadyThere = 0, refused = 0;
-  std::vector<std::pair<std::string, std::string>> refusals;  // UID, reason (UTF-8)
+  // Updated: events an earlier import wrote that changed, their lines replaced.
+  int imported = 0, alreadyThere = 0, refused = 0, updated = 0;
+  std::vector<RefusedEvent> refusals;
+  // What the import left as it found it and says so (a line edited since it was imported).
+  std::vector<RefusedEvent> notes;
   std::vector<FileFailure> failures;
 };
 
-ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path,
-                             std::int64_t firstDay, std::int64_t lastDay, BlockFileStore& store,
-                             const UnderFileLock& underLock);
+// The days an import covers (day counts).
+struct ImportRange {
+  std::int64_t first = 0, last = 0;
+};
 
-// "imported N, already there M, refused K".
+// The import's range: from a year before today to two years after (today by
+// LocalDateNow, so a test clock reaches it), within the calendar's range. An end given
+// stands instead of its default.
+ImportRange ImportRangeOf(std::optional<std::int64_t> first = {},
+                          std::optional<std::int64_t> last = {});
+
+// The one import entry of the calendar and mirtcal: the file's events over the range into
+// the schedule files of `path`, each file changed under `underLock` through `store`; an
+// event without a summary gets the words of the calendar's language (`localeFlag`).
+ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, ImportRange range,
+                             FileStore& store, const UnderFileLock& underLock, int localeFlag = 0);
+
+// "imported N, already there M, refused K, updated U".
 std::string SummaryLine(const ImportSummary& summary);
 
 }  // namespace mirt::ical

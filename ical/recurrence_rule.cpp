@@ -70,14 +70,14 @@ Positions PositionIn(int index, int length) {  // index 0-based within a span of
 
 }  // namespace
 
-bool ParseRecurrenceRule(std::string_view text, RecurrenceRule& rule, std::string& problem) {
+bool ParseRecurrenceRule(std::string_view text, RecurrenceRule& rule, Reason& problem) {
   rule = RecurrenceRule{};
   bool haveFreq = false;
   for (std::string_view part : Split(text, ';')) {
     if (part.empty()) continue;
     const std::size_t eq = part.find('=');
     if (eq == std::string_view::npos) {
-      problem = "RRULE part '" + std::string(part) + "' has no value";
+      problem = {ReasonCode::RulePartWithoutValue, 0, "", "", std::string(part)};
       return false;
     }
     const std::string name = AsciiUpper(part.substr(0, eq));
@@ -90,7 +90,7 @@ bool ParseRecurrenceRule(std::string_view text, RecurrenceRule& rule, std::strin
       else if (value == "MONTHLY") rule.freq = FREQ_MONTHLY;
       else if (value == "YEARLY") rule.freq = FREQ_YEARLY;
       else {
-        problem = "RRULE FREQ=" + value + " is not supported";
+        problem = {ReasonCode::RuleFrequencyUnsupported, 0, "", "", value};
         return false;
       }
     } else if (name == "INTERVAL") {
@@ -127,20 +127,20 @@ bool ParseRecurrenceRule(std::string_view text, RecurrenceRule& rule, std::strin
       }
       ok = ok && !rule.byDay.empty();
     } else {
-      problem = "RRULE " + name + " is not supported";
+      problem = {ReasonCode::RulePartUnsupported, 0, "", name};
       return false;
     }
     if (!ok) {
-      problem = "RRULE " + name + "=" + value + " cannot be read";
+      problem = {ReasonCode::RulePartUnreadable, 0, "", name, value};
       return false;
     }
   }
   if (!haveFreq) {
-    problem = "RRULE without FREQ";
+    problem = {ReasonCode::RuleWithoutFrequency};
     return false;
   }
   if (rule.count > 0 && rule.hasUntil) {
-    problem = "RRULE with both COUNT and UNTIL";
+    problem = {ReasonCode::RuleCountAndUntil};
     return false;
   }
   return true;

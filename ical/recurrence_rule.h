@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ical/ical_time.h"
+#include "ical/reason.h"
 
 namespace mirt::ical {
 
@@ -31,7 +32,7 @@ struct RecurrenceRule {
   int weekStart = 1;  // Monday
 };
 
-bool ParseRecurrenceRule(std::string_view text, RecurrenceRule& rule, std::string& problem);
+bool ParseRecurrenceRule(std::string_view text, RecurrenceRule& rule, Reason& problem);
 
 // The days the rule gives from `startDay` (the day of DTSTART) on, up to lastDay, in
 // order. A day counts toward COUNT from the start, also before any range; `untilDay` is

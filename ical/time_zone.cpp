@@ -170,10 +170,10 @@ bool TimeZone::Known(std::string_view name, std::int64_t lastDay, TimeZone& out)
 }
 
 bool TimeZone::FromComponent(const Component& vtimezone, std::int64_t lastDay, TimeZone& out,
-                             std::string& problem) {
+                             Reason& problem) {
   out = TimeZone{};
   if (vtimezone.brokenLine != 0) {
-    problem = "broken line " + std::to_string(vtimezone.brokenLine) + " in VTIMEZONE";
+    problem = {ReasonCode::ZoneBrokenLine, vtimezone.brokenLine};
     return false;
   }
   for (const Component& o : vtimezone.children) {
@@ -186,7 +186,7 @@ bool TimeZone::FromComponent(const Component& vtimezone, std::int64_t lastDay, T
     if (o.brokenLine != 0 || start == nullptr || from == nullptr || to == nullptr ||
         !ParseTimeProperty(*start, onset) || !ParseUtcOffset(from->value, offsetFrom) ||
         !ParseUtcOffset(to->value, offsetTo)) {
-      problem = "a " + o.name + " of the VTIMEZONE cannot be read";
+      problem = {ReasonCode::ZonePartUnreadable, 0, "", o.name};
       return false;
     }
     std::vector<std::int64_t> walls{onset.seconds};
@@ -194,7 +194,7 @@ bool TimeZone::FromComponent(const Component& vtimezone, std::int64_t lastDay, T
       for (std::string_view item : SplitList(r->value)) {
         TimeValue t;
         if (!ParseTimeText(item.substr(0, item.find('/')), false, t)) {
-          problem = "an RDATE of the VTIMEZONE cannot be read";
+          problem = {ReasonCode::ZoneDateUnreadable};
           return false;
         }
         walls.push_back(t.utc ? t.seconds + offsetFrom : t.seconds);
@@ -214,7 +214,7 @@ bool TimeZone::FromComponent(const Component& vtimezone, std::int64_t lastDay, T
       }
       std::vector<std::int64_t> days;
       if (!ExpandRule(rule, onset.Day(), untilDay, lastDay + 400, days)) {
-        problem = "an RRULE of the VTIMEZONE gives too many changes";
+        problem = {ReasonCode::ZoneTooManyChanges};
         return false;
       }
       for (std::int64_t d : days) walls.push_back(d * kDaySeconds + timeOfDay);
@@ -222,7 +222,7 @@ bool TimeZone::FromComponent(const Component& vtimezone, std::int64_t lastDay, T
     for (std::int64_t wall : walls) out.transitions_.push_back({wall - offsetFrom, wall, offsetTo});
   }
   if (out.transitions_.empty()) {
-    problem = "the VTIMEZONE has no STANDARD or DAYLIGHT";
+    problem = {ReasonCode::ZoneWithoutParts};
     return false;
   }
   std::sort(out.transitions_.begin(), out.transitions_.end(),

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ical/component.h"
+#include "ical/reason.h"
 
 namespace mirt::ical {
 
@@ -20,7 +21,7 @@ class TimeZone {
   // The observances of a VTIMEZONE, with their transitions up to lastDay. False with a
   // problem when none can be read.
   static bool FromComponent(const Component& vtimezone, std::int64_t lastDay, TimeZone& out,
-                            std::string& problem);
+                            Reason& problem);
   // A zone this program knows by its IANA name (also at the end of a longer TZID such as
   // "/mozilla.org/20070129_1/Europe/Berlin"); false for any other name.
   static bool Known(std::string_view name, std::int64_t lastDay, TimeZone& out);

@@ -8,45 +8,13 @@
 #include "engine/base/sjis_literal.h"
 #include "engine/base/sjis_text.h"
 #include "engine/mirtcore.h"
-#include "holidays/holiday_law.h"
+#include "holidays/day_facts.h"
 #include "list/list_builder.h"
 #include "list/list_content.h"
 #include "schedule/day_range.h"
 
 namespace mirt {
 namespace {
-
-// The labels of the fact lines, Japanese (localeFlag 0) and Western.
-struct TipWords {
-  const char* weekdays[7];
-  const char* rokuyou;
-  const char* lunar;
-  const char* leap;
-  const char* term;
-  const char* zassetsu;
-  const char* moonAge;
-  const char* sexagenary;
-};
-
-constexpr TipWords kJapaneseWords = {
-    {kSjis<u8"日">, kSjis<u8"月">, kSjis<u8"火">, kSjis<u8"水">, kSjis<u8"木">, kSjis<u8"金">,
-     kSjis<u8"土">},
-    kSjis<u8"六曜：">,
-    kSjis<u8"旧暦：">,
-    kSjis<u8"閏">,
-    kSjis<u8"節気：">,
-    kSjis<u8"雑節：">,
-    kSjis<u8"月齢：">,
-    kSjis<u8"干支：">};
-
-constexpr TipWords kWesternWords = {{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
-                                    "Rokuyou: ",
-                                    "Lunar: ",
-                                    "leap ",
-                                    "Solar term: ",
-                                    "Zassetsu: ",
-                                    "Moon age: ",
-                                    "Sexagenary: "};
 
 constexpr const char* kYearWord = kSjis<u8"年">;
 constexpr const char* kMonthWord = kSjis<u8"月">;
@@ -59,10 +27,10 @@ void AddLine(std::string& text, std::string_view line) {
 
 // "2026年3月20日(金) 令和8年" (元年 for an era's first year); Western: "Fri 2026-03-20
 // (Reiwa 8)". Before Meiji the era part is left out.
-std::string DateLine(int year, int month, int day, int localeFlag, const TipWords& words) {
+std::string DateLine(int year, int month, int day, int localeFlag, const DayTipWords& words) {
   int era = 0;
   const int eraYear = GetEraYearOf(year, month, day, &era);
-  const char* weekday = words.weekdays[WeekdayOf(year, month, day)];
+  const char* weekday = words.weekdays[WeekdayOf(year, month, day)].c_str();
   char text[96];
   if (localeFlag == 0) {
     std::snprintf(text, sizeof text, "%d%s%d%s%d%s(%s)", year, kYearWord, month, kMonthWord,
@@ -88,48 +56,40 @@ std::string DateLine(int year, int month, int day, int localeFlag, const TipWord
   return line;
 }
 
-std::string HolidayName(const DatSection& dat, int year, int month, int day) {
-  const int weekday = WeekdayOf(year, month, day);
-  const DateRecord date{day, month, year, weekday, 0, 0};
-  char name[32] = "";
-  if (ClassifyHoliday(dat, &date, name, weekday == 1 ? 1 : 0) == 0) return "";
-  return name;
-}
-
-void AddLunarLine(std::string& text, int year, int month, int day, int localeFlag,
-                  const TipWords& words) {
-  int leap = 0, lunarMonth = 0, lunarDay = 0;
-  if (GetLunarDate(year, month, day, &leap, &lunarMonth, &lunarDay) != 1) return;
+void AddLunarLine(std::string& text, const DayFacts& facts, int localeFlag,
+                  const DayTipWords& words) {
+  if (!facts.lunarDate) return;
   std::string line = words.lunar;
-  if (leap) line += words.leap;
+  if (facts.lunarLeap) line += words.leap;
   char numbers[32];
   if (localeFlag == 0) {
-    std::snprintf(numbers, sizeof numbers, "%d%s%d%s", lunarMonth, kMonthWord, lunarDay, kDayWord);
+    std::snprintf(numbers, sizeof numbers, "%d%s%d%s", facts.lunarMonth, kMonthWord,
+                  facts.lunarDay, kDayWord);
   } else {
-    std::snprintf(numbers, sizeof numbers, "%d/%d", lunarMonth, lunarDay);
+    std::snprintf(numbers, sizeof numbers, "%d/%d", facts.lunarMonth, facts.lunarDay);
   }
   line += numbers;
   AddLine(text, line);
 }
 
-void AddKoyomiLines(std::string& text, const DayKoyomi& k, const TipWords& words) {
-  if (k.solarTerm >= 0) AddLine(text, std::string(words.term) + GetSolarTermName(k.solarTerm));
+void AddKoyomiLines(std::string& text, const DayKoyomi& k, const DayTipWords& words) {
+  if (k.solarTerm >= 0) AddLine(text, words.term + GetSolarTermName(k.solarTerm));
   if (k.zassetsu != 0) {
     char names[128] = "";
     FormatZassetsu(k.zassetsu, names, sizeof names);
-    AddLine(text, std::string(words.zassetsu) + names);
+    AddLine(text, words.zassetsu + names);
   }
   if (k.moonAgeTenths >= 0) {
     char age[32];
     std::snprintf(age, sizeof age, "%d.%d", k.moonAgeTenths / 10, k.moonAgeTenths % 10);
-    std::string line = std::string(words.moonAge) + age;
+    std::string line = words.moonAge + age;
     if (k.moonPhase >= 0) {
       line += ' ';
       line += GetMoonPhaseName(k.moonPhase);
     }
     AddLine(text, line);
   }
-  if (k.sexagenary >= 0) AddLine(text, std::string(words.sexagenary) + GetSexagenaryName(k.sexagenary));
+  if (k.sexagenary >= 0) AddLine(text, words.sexagenary + GetSexagenaryName(k.sexagenary));
 }
 
 // The list's entry lines of that one day (its heading left out), the first few, cut.
@@ -167,19 +127,16 @@ CellDate DateOfCell(const MonthGrid& grid, int year, int month, int column, int 
   return date;
 }
 
-std::string BuildDayTipText(const SharedViews& views, int year, int month, int day) {
+std::string BuildDayTipText(const SharedViews& views, const DayTipWords& words, int year,
+                            int month, int day) {
   if (CheckDate(year, month, day) != DATE_VALID) return "";
   const int localeFlag = views.mirt->localeFlag;
-  const TipWords& words = localeFlag == 0 ? kJapaneseWords : kWesternWords;
   std::string text = DateLine(year, month, day, localeFlag, words);
-  const std::string holiday = HolidayName(*views.dat, year, month, day);
-  if (!holiday.empty()) AddLine(text, holiday);
-  const char* rokuyou = GetRokuyouName(year, month, day);
-  if (rokuyou != nullptr && rokuyou[0] != '\0') AddLine(text, std::string(words.rokuyou) + rokuyou);
-  AddLunarLine(text, year, month, day, localeFlag, words);
-  DayKoyomi koyomi{};
-  GetDayKoyomi(year, month, day, &koyomi);
-  AddKoyomiLines(text, koyomi, words);
+  const DayFacts facts = FactsOfDay(*views.dat, year, month, day);
+  if (!facts.holidayName.empty()) AddLine(text, facts.holidayName);
+  if (!facts.rokuyou.empty()) AddLine(text, std::string(words.rokuyou) + facts.rokuyou);
+  AddLunarLine(text, facts, localeFlag, words);
+  AddKoyomiLines(text, facts.koyomi, words);
   AddEntryLines(text, views, year, month, day);
   return text;
 }

@@ -23,9 +23,17 @@ struct CellDate {
 // that month, or of the month before or after for the other months' cells.
 CellDate DateOfCell(const MonthGrid& grid, int year, int month, int column, int row);
 
+// The labels of the tooltip's lines in the language of the Mirt section's localeFlag, as
+// Shift-JIS: the calendar reads them from its string table.
+struct DayTipWords {
+  std::string weekdays[7];  // Sunday first
+  std::string rokuyou, lunar, leap, term, zassetsu, moonAge, sexagenary;
+};
+
 // The tooltip's lines joined by CR LF, no line end after the last; "" for a date outside
 // the calendar's range. Facts the engine leaves empty for the date give no line.
-std::string BuildDayTipText(const SharedViews& views, int year, int month, int day);
+std::string BuildDayTipText(const SharedViews& views, const DayTipWords& words, int year,
+                            int month, int day);
 
 }  // namespace mirt
 

@@ -162,6 +162,7 @@ void AddDayHeading(const SharedViews& views, ListContent& content, int year, int
   line += ' ';
   line += dateText;
   AddListLine(content, line);
+  content.sources.back() = {-1, year, month, day, 0};  // no entry: the day it heads
 }
 
 void BuildListContent(const SharedViews& views, ListContent& content, const BirthdayTune* tune) {

@@ -14,7 +14,8 @@ namespace mirt {
 inline constexpr std::size_t kMaxListLine = 2047;
 
 // Where an entry line comes from, for opening its editor: the editor's kind (1..6 a
-// schedule kind, 0 the birthday editor, -1 a line of no entry), the date the editor opens
+// schedule kind, 0 the birthday editor, -1 a line of no entry: a day's heading carries its
+// day), the date the editor opens
 // on (a moved monthly entry's stored day, not the day it falls on) and the entry's place
 // there (the line of the day's text, or the person of the day).
 struct ListEntrySource {
@@ -35,6 +36,9 @@ struct ListContent {
   // The line the window starts at: initialTopLine, or the end of the list without one.
   int TopLineOrEnd() const { return initialTopLine >= 0 ? initialTopLine : LineCount(); }
 };
+
+// A heading line starts with ':' and its class digit; every other line is an entry's.
+inline bool IsHeadingLine(std::string_view line) { return line.size() >= 2 && line[0] == ':'; }
 
 // Appends a copy of the text as the next line, cut to 2047 bytes at a character boundary.
 void AddListLine(ListContent& content, std::string_view text);

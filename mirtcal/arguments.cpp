@@ -2,6 +2,7 @@
 #include "mirtcal/arguments.h"
 
 #include "engine/base/civil.h"
+#include "engine/base/iso_date.h"
 
 namespace mirtcal {
 
@@ -42,24 +43,21 @@ bool ParseNumberArgument(std::string_view what, std::string_view text, int lo, i
 
 bool ParseDateArgument(std::string_view what, std::string_view text, Ymd& out,
                        std::string& problem) {
-  bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' &&
-                AllDigits(text.substr(0, 4)) && AllDigits(text.substr(5, 2)) &&
-                AllDigits(text.substr(8, 2));
-  if (!shaped) {
-    problem = std::string(what) + " " + Quoted(text) + " is not a date (YYYY-MM-DD)";
-    return false;
+  std::int64_t days = 0;
+  switch (mirt::ReadIsoDate(text, days)) {
+    case mirt::IsoDateFault::NotShaped:
+      problem = std::string(what) + " " + Quoted(text) + " is not a date (YYYY-MM-DD)";
+      return false;
+    case mirt::IsoDateFault::NotExisting:
+      problem = std::string(what) + " " + Quoted(text) + " does not exist";
+      return false;
+    case mirt::IsoDateFault::OutOfRange:
+      problem = std::string(what) + " " + Quoted(text) + " is outside 1582-10-15..9999-12-31";
+      return false;
+    case mirt::IsoDateFault::None: break;
   }
-  Ymd d{DigitsValue(text.substr(0, 4)), DigitsValue(text.substr(5, 2)),
-        DigitsValue(text.substr(8, 2))};
-  if (!mirt::IsExistingDate(d.year, d.month, d.day)) {
-    problem = std::string(what) + " " + Quoted(text) + " does not exist";
-    return false;
-  }
-  if (!mirt::IsInRange(mirt::DaysFromCivil(d.year, d.month, d.day))) {
-    problem = std::string(what) + " " + Quoted(text) + " is outside 1582-10-15..9999-12-31";
-    return false;
-  }
-  out = d;
+  const mirt::CivilDate c = mirt::CivilFromDays(days);
+  out = {c.year, c.month, c.day};
   return true;
 }
 

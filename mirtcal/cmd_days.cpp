@@ -7,9 +7,9 @@
 #include "engine/base/civil.h"
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
-#include "mirtcal/day_facts.h"
+#include "holidays/day_facts.h"
 #include "mirtcal/holiday_source.h"
-#include "mirtcal/utf8_text.h"
+#include "engine/base/utf8_text.h"
 
 namespace mirtcal {
 
@@ -42,7 +42,7 @@ const std::string& RokuyouUtf8(const std::string& sjis) {
     if (!key.empty() && key == sjis) return utf8;
   }
   auto& slot = cache[next++ % cache.size()];
-  slot = {sjis, Utf8FromSjis(sjis)};
+  slot = {sjis, mirt::Utf8FromSjis(sjis)};
   return slot.second;
 }
 
@@ -54,7 +54,7 @@ const std::string& NameUtf8(int index, const char* (*name)(int)) {
   static const std::string none;
   if (index < 0 || static_cast<std::size_t>(index) >= N) return none;
   if (!known[index]) {
-    names[index] = Utf8FromSjis(name(index));
+    names[index] = mirt::Utf8FromSjis(name(index));
     known[index] = true;
   }
   return names[index];
@@ -68,7 +68,7 @@ void AppendKoyomi(std::string& out, const DayKoyomi& k) {
   if (k.zassetsu != 0) {
     char names[96];
     FormatZassetsu(k.zassetsu, names, sizeof names);
-    out += Utf8FromSjis(names);
+    out += mirt::Utf8FromSjis(names);
   }
   out += '\t';
   if (k.moonPhase >= 0) out += NameUtf8<4>(k.moonPhase, GetMoonPhaseName);
@@ -86,7 +86,7 @@ void AppendKoyomi(std::string& out, const DayKoyomi& k) {
 
 // date, weekday, holiday kind, holiday name, rokuyou, leap flag, lunar month, lunar day,
 // then the koyomi's five columns
-void WriteDayLine(std::string& out, const mirt::CivilDate& d, const DayFacts& f) {
+void WriteDayLine(std::string& out, const mirt::CivilDate& d, const mirt::DayFacts& f) {
   char head[48];
   char* p = PutNumber(head, d.year, 4);
   *p++ = '-';
@@ -99,7 +99,7 @@ void WriteDayLine(std::string& out, const mirt::CivilDate& d, const DayFacts& f)
   p = PutNumber(p, f.holidayKind, 1);
   *p++ = '\t';
   out.append(head, p);
-  if (!f.holidayName.empty()) out += Utf8FromSjis(f.holidayName);
+  if (!f.holidayName.empty()) out += mirt::Utf8FromSjis(f.holidayName);
   out += '\t';
   if (f.hasLunar) {
     out += RokuyouUtf8(f.rokuyou);
@@ -140,7 +140,7 @@ int RunDaysCommand(const CommandArgs& args, CommandContext& context) {
   std::string chunk;
   for (std::int64_t z = first; z <= last; ++z) {
     mirt::CivilDate d = mirt::CivilFromDays(z);
-    WriteDayLine(chunk, d, FactsOfDay(*holidays, d.year, d.month, d.day));
+    WriteDayLine(chunk, d, mirt::FactsOfDay(*holidays, d.year, d.month, d.day));
     if (chunk.size() > 1 << 16) {
       context.out << chunk;
       chunk.clear();

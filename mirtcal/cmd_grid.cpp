@@ -9,7 +9,7 @@
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
 #include "mirtcal/holiday_source.h"
-#include "mirtcal/utf8_text.h"
+#include "engine/base/utf8_text.h"
 #include "schedule/data_directory.h"
 #include "schedule/day_marks.h"
 
@@ -40,6 +40,10 @@ int RunGridCommand(const CommandArgs& args, CommandContext& context) {
   mirt::DataDirectory data;
   if (!LoadDataDirectory(parsed.Value("--dir"), context.programDir, data, problem))
     return ReportBadArguments(context, "grid", problem);
+  if (!CheckDataFolders(data, true, false, problem)) {
+    context.err << "mirtcal grid: " << problem << '\n';
+    return kExitFailed;
+  }
 
   mirt::MonthGrid grid;
   mirt::RefreshDayMarks(data.views, grid);
@@ -51,7 +55,7 @@ int RunGridCommand(const CommandArgs& args, CommandContext& context) {
             std::to_string(grid.cellMark[cell]) + '\t' +
             (grid.rokuyouShown ? grid.cellRokuyou[cell] : "") + '\n';
   }
-  context.out << Utf8FromSjis(text);
+  context.out << mirt::Utf8FromSjis(text);
   context.out.flush();
   return context.out ? kExitOk : kExitFailed;
 }

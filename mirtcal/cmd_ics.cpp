@@ -1,6 +1,7 @@
 // mirtcal ics FROM TO [--dir DIR] [--no-holidays] [--rokuyou] [--lunar] [--koyomi]
 // [--days-off] [--schedules] [--birthdays] [-o FILE]: the calendar's days as an iCalendar
-// file for other calendar programs. Every event is an all-day, transparent event; holidays
+// file for other calendar programs: all-day, transparent events, and an entry that starts
+// with a time as a timed, busy event in Asia/Tokyo; holidays
 // unless left out, each other kind on request (--koyomi: 節気, 雑節 and moon phases). Yearly, monthly and weekly schedules and birthdays of
 // unknown year recur by RRULE from a fixed first day; a birthday with a year of birth is
 // one event a year with the age; a moved monthly entry is one event per month it falls in.
@@ -18,8 +19,8 @@
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
 #include "mirtcal/holiday_source.h"
-#include "mirtcal/ics_export.h"
-#include "mirtcal/ics_writer.h"
+#include "ical/export/ics_export.h"
+#include "ical/export/ics_writer.h"
 #include "mirtcal/platform.h"
 #include "schedule/data_directory.h"
 
@@ -58,13 +59,11 @@ int RunIcsCommand(const CommandArgs& args, CommandContext& context) {
   if (first > last) return ReportBadArguments(context, "ics", "FROM is after TO");
 
   const std::string dir = parsed.Value("--dir");
-  if (parsed.Has("--dir") && !IsDirectory(dir))
-    return ReportBadArguments(context, "ics", "the directory '" + dir + "' does not exist");
   mirt::DataDirectory data;
   if (!LoadDataDirectory(dir, context.programDir, data, problem))
     return ReportBadArguments(context, "ics", problem);
 
-  IcsRequest request;
+  mirt::ical::IcsRequest request;
   request.holidays = !parsed.Has("--no-holidays");
   request.rokuyou = parsed.Has("--rokuyou");
   request.lunar = parsed.Has("--lunar");
@@ -73,16 +72,23 @@ int RunIcsCommand(const CommandArgs& args, CommandContext& context) {
   request.schedules = parsed.Has("--schedules");
   request.birthdays = parsed.Has("--birthdays");
 
+  if (!CheckDataFolders(data, request.schedules, request.birthdays, problem)) {
+    context.err << "mirtcal ics: " << problem << '\n';
+    return kExitFailed;
+  }
   int replaced = 0;
   if (!parsed.Has("--output")) {
     std::string text;
-    replaced = BuildIcsExport(data.views, request, first, last, StampNow(), text);
+    replaced = mirt::ical::BuildIcsExport(data.views, request, first, last, mirt::ical::StampNow(), text);
     context.out << text;
     context.out.flush();
     if (!context.out) return kExitFailed;
   } else {
     const std::string target = parsed.Value("--output");
-    if (WriteIcsExportFile(target, data.views, request, first, last, &replaced) != 0) {
+    std::string native;
+    if (!NativePath(target, true, native))
+      return ReportBadArguments(context, "ics", "the output file " + UnusablePathProblem(target));
+    if (mirt::ical::WriteIcsExportFile(native, data.views, request, first, last, &replaced) != 0) {
       context.err << "mirtcal ics: cannot write '" << target << "'\n";
       return kExitFailed;
     }

@@ -2,44 +2,62 @@
 // events into the schedule files of DIR's schedule folder (default range: a year before
 // today to two years after). The whole file is read before anything is written; each file
 // is changed under the family's file lock and replaced whole.
-#include <algorithm>
 #include <array>
-#include <cstdio>
-#include <ctime>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/base/civil.h"
+#include "family/slot_text.h"
+#include "engine/base/file_read.h"
+#include "engine/base/paths.h"
+#include "engine/base/utf8_text.h"
 #include "ical/import_run.h"
+#include "ical/import_undo.h"
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
 #include "mirtcal/holiday_source.h"
 #include "mirtcal/platform.h"
-#include "schedule/block_save.h"
+#include "mirtcal/reason_words.h"
 #include "schedule/data_directory.h"
 
 namespace mirtcal {
 
 namespace {
 
-constexpr std::array<OptionRule, 3> kOptions = {{{"--dir", true}, {"--from", true}, {"--to", true}}};
+constexpr std::array<OptionRule, 5> kOptions = {{{"--dir", true},
+                                                 {"--from", true},
+                                                 {"--to", true},
+                                                 {"--undo", false},
+                                                 {"--dry-run", false}}};
 
-// Today on the system clock.
-std::int64_t TodayDay() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
-  return mirt::DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+// The family's lock of the schedule folder, around each change of a file in it.
+mirt::ical::UnderFileLock LockOfScheduleFolder(const mirt::PathSection& path) {
+  std::string folder(mirt::SlotText(path.scheduleDir));
+  return [folder](const std::function<void()>& change) {
+    return RunUnderFamilyFileLock(folder, change);
+  };
 }
 
-std::int64_t YearsFrom(std::int64_t day, int years) {
-  const mirt::CivilDate c = mirt::CivilFromDays(day);
-  const int y = c.year + years;
-  return mirt::DaysFromCivil(y, c.month, std::min(c.day, mirt::DaysInMonth(y, c.month)));
+// mirtcal import --undo: the last import of DIR's schedule folder undone.
+int Undo(const mirt::DataDirectory& data, CommandContext& context) {
+  const mirt::ical::UndoSummary undone =
+      mirt::ical::UndoLastImport(*data.views.path, FamilyFileStore(),
+                                  LockOfScheduleFolder(*data.views.path));
+  if (!undone.found) {
+    context.err << "mirtcal import: there is no import to undo\n";
+    return kExitFailed;
+  }
+  for (const mirt::ical::FileFailure& f : undone.failures)
+    context.err << "mirtcal import: cannot write '" << Utf8FromNativePath(f.path)
+                << "': " << mirt::Utf8FromSjis(f.reason) << '\n';
+  if (undone.restored > 0 || undone.trimmed > 0) TellFamilyFilesChanged();
+  context.out << "undone: " << undone.restored << " files as they were, " << undone.trimmed
+              << " changed since with the import's " << undone.linesOut << " lines taken out\n";
+  context.out.flush();
+  context.err.flush();
+  return undone.failures.empty() ? kExitOk : kExitFailed;
 }
 
 bool ReadWhole(const std::string& path, std::string& bytes, std::string& reason) {
@@ -47,18 +65,11 @@ bool ReadWhole(const std::string& path, std::string& bytes, std::string& reason)
     reason = "is a folder";
     return false;
   }
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) {
-    reason = "cannot be opened";
-    return false;
-  }
-  char buffer[1 << 16];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, got);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) reason = "cannot be read";
-  return !failed;
+  if (ReadArgumentFile(path, bytes)) return true;
+  std::string native;
+  reason = NativePath(path, false, native) && mirt::FileExists(native) ? "cannot be read"
+                                                                      : "cannot be opened";
+  return false;
 }
 
 }  // namespace
@@ -68,31 +79,36 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
   std::string problem;
   if (!SplitArguments(args, kOptions, parsed, problem))
     return ReportBadArguments(context, "import", problem);
-  if (parsed.positional.size() != 1)
-    return ReportBadArguments(context, "import", "expected one FILE.ics");
-  const std::int64_t today = TodayDay();
-  std::int64_t first = YearsFrom(today, -1), last = YearsFrom(today, 2);
+  const bool undo = parsed.Has("--undo");
+  if (undo && (parsed.Has("--dry-run") || parsed.Has("--from") || parsed.Has("--to")))
+    return ReportBadArguments(context, "import", "--undo takes --dir only");
+  if (parsed.positional.size() != (undo ? 0u : 1u))
+    return ReportBadArguments(context, "import", undo ? "--undo takes no FILE" : "expected one FILE.ics");
+  std::optional<std::int64_t> from, to;
   Ymd d{};
   if (parsed.Has("--from")) {
     if (!ParseDateArgument("--from", parsed.Value("--from"), d, problem))
       return ReportBadArguments(context, "import", problem);
-    first = mirt::DaysFromCivil(d.year, d.month, d.day);
+    from = mirt::DaysFromCivil(d.year, d.month, d.day);
   }
   if (parsed.Has("--to")) {
     if (!ParseDateArgument("--to", parsed.Value("--to"), d, problem))
       return ReportBadArguments(context, "import", problem);
-    last = mirt::DaysFromCivil(d.year, d.month, d.day);
+    to = mirt::DaysFromCivil(d.year, d.month, d.day);
   }
-  if (first > last) return ReportBadArguments(context, "import", "--from is after --to");
-  first = std::max(first, mirt::kFirstDay);
-  last = std::min(last, mirt::kLastDay);
+  const mirt::ical::ImportRange range = mirt::ical::ImportRangeOf(from, to);
+  if (range.first > range.last) return ReportBadArguments(context, "import", "--from is after --to");
 
   const std::string dir = parsed.Value("--dir");
-  if (parsed.Has("--dir") && !IsDirectory(dir))
-    return ReportBadArguments(context, "import", "the directory '" + dir + "' does not exist");
   mirt::DataDirectory data;
   if (!LoadDataDirectory(dir, context.programDir, data, problem))
     return ReportBadArguments(context, "import", problem);
+  if (!CheckDataFolders(data, true, false, problem)) {
+    context.err << "mirtcal import: " << problem << '\n';
+    return kExitFailed;
+  }
+
+  if (undo) return Undo(data, context);
 
   const std::string file(parsed.positional[0]);
   std::string bytes, reason;
@@ -100,18 +116,26 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
     context.err << "mirtcal import: '" << file << "' " << reason << '\n';
     return kExitBadArguments;
   }
+  // A dry run reads the files as an import does and keeps what it would write in memory.
+  const bool dry = parsed.Has("--dry-run");
+  mirt::ical::DryStore dryStore(FamilyFileStore());
+  mirt::FileStore& store = dry ? static_cast<mirt::FileStore&>(dryStore) : FamilyFileStore();
   const mirt::ical::ImportSummary summary = mirt::ical::ImportCalendar(
-      bytes, *data.views.path, first, last, mirt::FileBlockStore(), RunUnderFamilyFileLock);
+      bytes, *data.views.path, range, store, LockOfScheduleFolder(*data.views.path));
   if (!summary.parsed) {
-    context.err << "mirtcal import: '" << file << "' is not an iCalendar file: " << summary.problem
-                << '\n';
+    context.err << "mirtcal import: '" << file
+                << "' is not an iCalendar file: " << ReasonInEnglish(summary.problem) << '\n';
     return kExitBadArguments;
   }
-  for (const auto& [uid, why] : summary.refusals) context.err << "refused " << uid << ": " << why << '\n';
+  for (const mirt::ical::RefusedEvent& r : summary.refusals)
+    context.err << "refused " << EventName(r) << ": " << ReasonInEnglish(r.reason) << '\n';
+  for (const mirt::ical::RefusedEvent& r : summary.notes)
+    context.err << "kept " << EventName(r) << ": " << ReasonInEnglish(r.reason) << '\n';
   for (const mirt::ical::FileFailure& f : summary.failures)
-    context.err << "mirtcal import: cannot write '" << f.path << "': " << f.reason << '\n';
-  if (summary.imported > 0) TellFamilyFilesChanged();
+    context.err << "mirtcal import: cannot write '" << Utf8FromNativePath(f.path) << "': " << mirt::Utf8FromSjis(f.reason) << '\n';
+  if (!dry && (summary.imported > 0 || summary.updated > 0)) TellFamilyFilesChanged();
   context.out << SummaryLine(summary) << '\n';
+  if (dry) context.out << "dry run: nothing written\n";
   context.out.flush();
   context.err.flush();
   return summary.failures.empty() ? kExitOk : kExitFailed;

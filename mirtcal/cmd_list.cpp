@@ -11,7 +11,7 @@
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
 #include "mirtcal/holiday_source.h"
-#include "mirtcal/utf8_text.h"
+#include "engine/base/utf8_text.h"
 #include "schedule/data_directory.h"
 
 namespace mirtcal {
@@ -34,6 +34,10 @@ int RunListCommand(const CommandArgs& args, CommandContext& context) {
   mirt::DataDirectory data;
   if (!LoadDataDirectory(parsed.Value("--dir"), context.programDir, data, problem))
     return ReportBadArguments(context, "list", problem);
+  if (!CheckDataFolders(data, true, true, problem)) {
+    context.err << "mirtcal list: " << problem << '\n';
+    return kExitFailed;
+  }
   if (parsed.Has("--today")) {
     Ymd today{};
     if (!ParseDateArgument("--today", parsed.Value("--today"), today, problem))
@@ -50,7 +54,7 @@ int RunListCommand(const CommandArgs& args, CommandContext& context) {
 
   std::string text;
   for (const std::string& line : content.lines) (text += line) += '\n';
-  context.out << Utf8FromSjis(text) << "# initialTopLine " << content.TopLineOrEnd()
+  context.out << mirt::Utf8FromSjis(text) << "# initialTopLine " << content.TopLineOrEnd()
               << " selectedHeadingLine " << content.selectedHeadingLine << '\n';
   context.out.flush();
   return context.out ? kExitOk : kExitFailed;

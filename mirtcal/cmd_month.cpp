@@ -12,9 +12,9 @@
 #include "engine/mirtcore.h"
 #include "mirtcal/arguments.h"
 #include "mirtcal/commands.h"
-#include "mirtcal/day_facts.h"
+#include "holidays/day_facts.h"
 #include "mirtcal/holiday_source.h"
-#include "mirtcal/utf8_text.h"
+#include "engine/base/utf8_text.h"
 #include "schedule/data_directory.h"
 #include "schedule/day_marks.h"
 
@@ -37,7 +37,7 @@ Ymd TodayFromClock() {
 
 // Pads a Shift-JIS text on the left to `width` columns.
 std::string PadLeft(const std::string& text, int width) {
-  int w = DisplayWidth(text);
+  int w = mirt::DisplayWidth(text);
   return w >= width ? text : std::string(static_cast<std::size_t>(width - w), ' ') + text;
 }
 
@@ -61,7 +61,7 @@ std::string Caption(const MonthView& v) {
   DateRecord first{1, v.month, v.year, WeekdayOf(v.year, v.month, 1), 0, 0};
   char caption[32];
   BuildMonthCaption(&first, caption, sizeof caption, 0, 2, 0, 0, 0);  // calendar row 0
-  int pad = (kCellWidth * kColumns - DisplayWidth(caption)) / 2;
+  int pad = (kCellWidth * kColumns - mirt::DisplayWidth(caption)) / 2;
   return std::string(static_cast<std::size_t>(pad > 0 ? pad : 0), ' ') + caption;
 }
 
@@ -83,8 +83,8 @@ std::string Render(const MonthView& v) {
   int days = GetDaysInMonth(v.month, v.year);
   int lead = (WeekdayOf(v.year, v.month, 1) - (v.mondayFirst ? 1 : 0) + 7) % 7;
   bool lunar = HasRokuyou(v.year) != 0;
-  std::vector<DayFacts> facts(static_cast<std::size_t>(days) + 1);
-  for (int d = 1; d <= days; ++d) facts[d] = FactsOfDay(*v.holidays, v.year, v.month, d);
+  std::vector<mirt::DayFacts> facts(static_cast<std::size_t>(days) + 1);
+  for (int d = 1; d <= days; ++d) facts[d] = mirt::FactsOfDay(*v.holidays, v.year, v.month, d);
 
   for (int weekStart = 1 - lead; weekStart <= days; weekStart += kColumns) {
     std::string labels, termLine;
@@ -131,7 +131,7 @@ std::string Render(const MonthView& v) {
   }
   // What the data directory's marks mean.
   if (!v.marked.empty()) sjis += mirt::Sjis(u8"\n+ 予定・誕生日のある日\n");
-  return Utf8FromSjis(sjis);
+  return mirt::Utf8FromSjis(sjis);
 }
 
 }  // namespace
@@ -165,6 +165,10 @@ int RunMonthCommand(const CommandArgs& args, CommandContext& context) {
   if (parsed.Has("--dir")) {
     if (!LoadDataDirectory(parsed.Value("--dir"), context.programDir, data, problem))
       return ReportBadArguments(context, "month", problem);
+    if (!CheckDataFolders(data, true, false, problem)) {
+      context.err << "mirtcal month: " << problem << '\n';
+      return kExitFailed;
+    }
     const DateRecord first{1, view.month, view.year, 0, 0, 0};
     const DateRecord last{GetDaysInMonth(view.month, view.year), view.month, view.year, 0, 0, 0};
     if (SetSelectedDate(&last) == 0 && SetSelectedDate(&first) == 0)

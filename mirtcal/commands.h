@@ -36,6 +36,7 @@ int RunListCommand(const CommandArgs& args, CommandContext& context);
 int RunReminderCommand(const CommandArgs& args, CommandContext& context);
 int RunIcsCommand(const CommandArgs& args, CommandContext& context);
 int RunImportCommand(const CommandArgs& args, CommandContext& context);
+int RunSyncCommand(const CommandArgs& args, CommandContext& context);
 
 }  // namespace mirtcal
 

@@ -108,13 +108,21 @@ std::string ApplyIniEdits(const std::string& text, const std::vector<IniEdit>& e
   return out;
 }
 
-IniWriteResult WriteIniEdits(const std::string& path, const std::vector<IniEdit>& edits) {
+IniWriteResult WriteIniEdits(const std::string& path, const std::vector<IniEdit>& edits,
+                             unsigned long* error) {
   std::string old;
-  ReadWholeFile(path.c_str(), old);
+  unsigned long readError = 0;
+  // A file that is there but cannot be read is not rewritten from nothing: its other
+  // settings would be lost.
+  if (!ReadWholeFile(path, old, &readError) && !IsMissingFileError(readError)) {
+    if (error != nullptr) *error = readError;
+    return IniWriteResult::Failed;
+  }
   const std::string text = ApplyIniEdits(old, edits);
   if (text == old) return IniWriteResult::Unchanged;
-  return WriteFileReplacing(path.c_str(), text) == 0 ? IniWriteResult::Written
-                                                      : IniWriteResult::Failed;
+  const unsigned long failed = WriteFileReplacing(path.c_str(), text);
+  if (error != nullptr) *error = failed;
+  return failed == 0 ? IniWriteResult::Written : IniWriteResult::Failed;
 }
 
 }  // namespace mirt

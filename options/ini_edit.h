@@ -25,8 +25,10 @@ enum class IniWriteResult { Unchanged, Written, Failed };
 
 // Reads the file (missing: empty), applies the edits and, when that changes anything,
 // writes a new file beside it and moves it over the old one, so a failure leaves the old
-// file whole.
-IniWriteResult WriteIniEdits(const std::string& path, const std::vector<IniEdit>& edits);
+// file whole (a read-only file is refused, nothing written). On failure `error`, when
+// given, receives the system's code of the failed step.
+IniWriteResult WriteIniEdits(const std::string& path, const std::vector<IniEdit>& edits,
+                             unsigned long* error = nullptr);
 
 }  // namespace mirt
 

@@ -196,6 +196,15 @@ std::optional<OptionRefusal> OptionSet::Check(const OptionCheckContext& context)
         if (context.pathWritable && !context.pathWritable(text))
           return refuse(OptionProblem::UnwritablePath);
         break;
+      case OptionKind::NewFile: {
+        if (static_cast<int>(text.size()) > s.max) return refuse(OptionProblem::TooLong);
+        if (context.pathWritable && !context.pathWritable(text))
+          return refuse(OptionProblem::UnwritablePath);
+        const unsigned long error =
+            text.empty() || !context.fileFolderError ? 0 : context.fileFolderError(text);
+        if (error != 0) return OptionRefusal{i, OptionProblem::NoFileFolder, error};
+        break;
+      }
       case OptionKind::Folder:
         if (static_cast<int>(text.size()) > s.max) return refuse(OptionProblem::TooLong);
         if (context.pathWritable && !context.pathWritable(text))

@@ -20,6 +20,7 @@ enum class OptionProblem {
   OutOfRange,      // outside [min, max]
   TooLong,         // does not fit its buffer or slot
   NoSuchFolder,    // names no existing folder
+  NoFileFolder,    // a file to write whose folder cannot be used (the system's error given)
   UnwritablePath,  // a path the system's code page cannot write
   FaceNotInstalled,
   BadColorRow,     // not five colour values 0..0xFFFFFF
@@ -28,6 +29,7 @@ enum class OptionProblem {
 struct OptionRefusal {
   int option = -1;
   OptionProblem problem = OptionProblem::NotANumber;
+  unsigned long systemError = 0;  // NoFileFolder: the system's error code for the folder
 };
 
 // What the checks ask of the system.
@@ -36,6 +38,9 @@ struct OptionCheckContext {
   // Whether the file functions can use the path as it is written (unset: every path).
   std::function<bool(const std::string&)> pathWritable;
   std::function<bool(const std::string&)> faceInstalled;
+  // The system's error code when the folder a file would be written in cannot be used, 0
+  // when it can (unset: every folder can).
+  std::function<unsigned long(const std::string&)> fileFolderError;
 };
 
 class OptionSet {

@@ -31,7 +31,7 @@ Use CalendarUse(const SettingRow& row) {
     case SettingName::BirthdayTune: return {OptionKind::FilePath, 0};
     // Each calendar reads these at start and at a reload.
     case SettingName::Subscribe: return {OptionKind::Switch, EFFECT_CALENDAR_TEXTS};
-    case SettingName::SubscribeFile: return {OptionKind::FilePath, EFFECT_CALENDAR_TEXTS};
+    case SettingName::SubscribeFile: return {OptionKind::NewFile, EFFECT_CALENDAR_TEXTS};
     case SettingName::ReminderLead: return {OptionKind::Number, EFFECT_CALENDAR_TEXTS};
     case SettingName::ScheduleDir:
     case SettingName::BirthdayDir: return {OptionKind::Folder, folder};

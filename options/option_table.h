@@ -20,6 +20,8 @@ enum class OptionKind {
   Text,      // free text of at most max bytes
   Folder,    // an existing folder that fits its path slot
   FilePath,  // a file name that fits its path slot
+  NewFile,   // a file the family writes: a file name that fits its slot, in a folder that
+             // exists (a bare name lies in the program's folder); empty for none
   ColorRow,  // five COLORREF values, written as 8-digit decimals
   Face,      // an installed font face of at most max bytes
 };

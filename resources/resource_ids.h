@@ -27,6 +27,9 @@
 #define IDM_CLOSE_ALL 115
 #define IDM_IMPORT 116
 #define IDM_EXPORT 117
+#define IDM_PRINT 118
+/* Posted by help's watch when the program given the help page ends without opening it. */
+#define IDM_HELP_NOT_OPENED 119
 #define IDM_SCHEDULE 901
 #define IDM_BIRTHDAY 903
 #define IDM_DAY_OFF 904

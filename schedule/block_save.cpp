@@ -1,50 +1,11 @@
-// The save of an editor's blocks, and the portable file store.
+// The save of an editor's blocks.
 #include "schedule/block_save.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
-#include "engine/base/file_replace.h"
 #include "schedule/block_lines.h"
 
 namespace mirt {
-namespace {
 
-class CFileStore : public BlockFileStore {
- public:
-  bool Read(const std::string& path, std::string& bytes, std::string& reason) override {
-    bytes.clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-      if (errno == ENOENT) return true;
-      reason = std::strerror(errno);
-      return false;
-    }
-    char buffer[64 * 1024];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) reason = "read error";
-    return !failed;
-  }
-
-  bool Replace(const std::string& path, std::string_view bytes, std::string& reason) override {
-    const unsigned long error = WriteFileReplacing(path.c_str(), bytes);
-    if (error != 0) reason = std::strerror(static_cast<int>(error));
-    return error == 0;
-  }
-};
-
-}  // namespace
-
-BlockFileStore& FileBlockStore() {
-  static CFileStore store;
-  return store;
-}
-
-bool LoadSelectedBytes(BlockFileStore& store, const std::string& path,
+bool LoadSelectedBytes(FileStore& store, const std::string& path,
                        const std::function<BlockSelection(const BlockSpans&)>& select,
                        std::string& fileBytes, std::string& selected, std::string& reason) {
   if (!store.Read(path, fileBytes, reason)) return false;
@@ -53,7 +14,7 @@ bool LoadSelectedBytes(BlockFileStore& store, const std::string& path,
   return true;
 }
 
-BlockSaveOutcome SaveBlocks(BlockFileStore& store, const BlockSaveRequest& request) {
+BlockSaveOutcome SaveBlocks(FileStore& store, const BlockSaveRequest& request) {
   BlockSaveOutcome outcome;
   if (request.path.empty()) {  // the directory and name did not fit a file name
     outcome.result = SAVE_WRITE_FAILED;

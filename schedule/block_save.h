@@ -9,22 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/file_store.h"
 #include "schedule/block_spans.h"
 
 namespace mirt {
-
-// Reading and replacing whole files; each platform gives the system's reason on failure.
-class BlockFileStore {
- public:
-  virtual ~BlockFileStore() = default;
-  // The file's bytes; a missing file gives true and no bytes.
-  virtual bool Read(const std::string& path, std::string& bytes, std::string& reason) = 0;
-  // Writes a new file beside it and moves it over the old one.
-  virtual bool Replace(const std::string& path, std::string_view bytes, std::string& reason) = 0;
-};
-
-// The portable store over the C library.
-BlockFileStore& FileBlockStore();
 
 struct BlockSaveRequest {
   std::string path;
@@ -45,10 +33,10 @@ struct BlockSaveOutcome {
   std::string current;
 };
 
-BlockSaveOutcome SaveBlocks(BlockFileStore& store, const BlockSaveRequest& request);
+BlockSaveOutcome SaveBlocks(FileStore& store, const BlockSaveRequest& request);
 
 // The selected bytes of a file as it is now (for loading): false when it cannot be read.
-bool LoadSelectedBytes(BlockFileStore& store, const std::string& path,
+bool LoadSelectedBytes(FileStore& store, const std::string& path,
                        const std::function<BlockSelection(const BlockSpans&)>& select,
                        std::string& fileBytes, std::string& selected, std::string& reason);
 

@@ -66,7 +66,7 @@ std::uint32_t GridNonWorkingDays(const MonthGrid& grid, int daysInMonth) {
 void MarkDaysFromFile(MonthGrid& grid, const std::string& path, bool isBirthdayFile) {
   OpenFile file(path);
   if (file.get() == nullptr) return;
-  const int year = GetSelectedYear();
+  const int year = grid.year;
   LineReader lines(file.get());
   DayBlockReader blocks(lines);
   MarkCursor cursor(grid);
@@ -79,7 +79,7 @@ void MarkDaysFromFile(MonthGrid& grid, const std::string& path, bool isBirthdayF
 void MarkMovedMonthly(MonthGrid& grid, const std::string& path, MoveDirection direction) {
   OpenFile file(path);
   if (file.get() == nullptr) return;
-  const int days = GetDaysInSelectedMonth();
+  const int days = GetDaysInMonth(grid.month, grid.year);
   const std::uint32_t nonWorking = GridNonWorkingDays(grid, days);
   LineReader lines(file.get());
   DayBlockReader blocks(lines);
@@ -93,7 +93,7 @@ void MarkMovedMonthly(MonthGrid& grid, const std::string& path, MoveDirection di
 void MarkWeeklyDays(MonthGrid& grid, const std::string& path, bool mondayFirst) {
   OpenFile file(path);
   if (file.get() == nullptr) return;
-  const int lastDay = GetDaysInSelectedMonth();
+  const int lastDay = GetDaysInMonth(grid.month, grid.year);
   LineReader lines(file.get());
   DayBlockReader blocks(lines);
   while (blocks.NextBlock()) {
@@ -110,11 +110,15 @@ void MarkWeeklyDays(MonthGrid& grid, const std::string& path, bool mondayFirst) 
 
 void RefreshDayMarks(const SharedViews& views, MonthGrid& grid) {
   RebuildMonthGrid(views, grid);
+  MarkMonthDays(views, grid);
+}
+
+void MarkMonthDays(const SharedViews& views, MonthGrid& grid) {
   for (int& mark : grid.cellMark) mark = 0;
   const PathSection& path = *views.path;
   const EnvSection& env = *views.env;
-  const int year = GetSelectedYear();
-  const int month = GetSelectedMonth();
+  const int year = grid.year;
+  const int month = grid.month;
   auto name = [&](ScheduleFamily family) { return FamilyFileName(path, family, year, month); };
 
   MarkDaysFromFile(grid, name(FAMILY_ONE_OFF), false);

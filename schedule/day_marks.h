@@ -15,9 +15,11 @@ namespace mirt {
 // file (Env cyear), the three monthly files (cmon), the weekly file (cweek) and the
 // birthday file (cbir) of the selected month. Each file is read once.
 void RefreshDayMarks(const SharedViews& views, MonthGrid& grid);
+// The marks alone, for the month the grid was built for.
+void MarkMonthDays(const SharedViews& views, MonthGrid& grid);
 
 // A day-numbered file (one-off, yearly, monthly, birthdays), matched in one forward pass
-// over the cells. A birthday block counts from its year of birth on.
+// over the cells. A birthday block counts from its year of birth on (the grid's year).
 void MarkDaysFromFile(MonthGrid& grid, const std::string& path, bool isBirthdayFile);
 // A moved monthly file; the moves follow the grid's nonWorkingDay table.
 void MarkMovedMonthly(MonthGrid& grid, const std::string& path, MoveDirection direction);

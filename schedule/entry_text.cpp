@@ -11,21 +11,21 @@ namespace {
 constexpr char16_t kLine[] = u"\u884C\u76EE";  // 行目
 constexpr char16_t kName[] = u"\u540D\u524D";  // 名前
 constexpr char16_t kNotInCodePage1[] = u"\u306E\u300C";  // の「
-// 」はシフトJISにない文字のため,ファイルに書けません.
-constexpr char16_t kNotInCodePage2[] = u"\u300D\u306F\u30B7\u30D5\u30C8JIS\u306B\u306A\u3044\u6587\u5B57\u306E\u305F\u3081,\u30D5\u30A1\u30A4\u30EB\u306B\u66F8\u3051\u307E\u305B\u3093.";
-// に制御文字があるため,ファイルに書けません.
-constexpr char16_t kControl[] = u"\u306B\u5236\u5FA1\u6587\u5B57\u304C\u3042\u308B\u305F\u3081,\u30D5\u30A1\u30A4\u30EB\u306B\u66F8\u3051\u307E\u305B\u3093.";
-// が「:」で始まっているため,日付の行として読まれてしまいます.先頭に空白を付けて保存しますか?
-constexpr char16_t kColon[] = u"\u304C\u300C:\u300D\u3067\u59CB\u307E\u3063\u3066\u3044\u308B\u305F\u3081,\u65E5\u4ED8\u306E\u884C\u3068\u3057\u3066\u8AAD\u307E\u308C\u3066\u3057\u307E\u3044\u307E\u3059.\u5148\u982D\u306B\u7A7A\u767D\u3092\u4ED8\u3051\u3066\u4FDD\u5B58\u3057\u307E\u3059\u304B?";
+// 」はシフトJISにない文字のため、ファイルに書けません。
+constexpr char16_t kNotInCodePage2[] = u"\u300D\u306F\u30B7\u30D5\u30C8JIS\u306B\u306A\u3044\u6587\u5B57\u306E\u305F\u3081\u3001\u30D5\u30A1\u30A4\u30EB\u306B\u66F8\u3051\u307E\u305B\u3093\u3002";
+// に制御文字があるため、ファイルに書けません。
+constexpr char16_t kControl[] = u"\u306B\u5236\u5FA1\u6587\u5B57\u304C\u3042\u308B\u305F\u3081\u3001\u30D5\u30A1\u30A4\u30EB\u306B\u66F8\u3051\u307E\u305B\u3093\u3002";
+// が「:」で始まっているため、日付の行として読まれてしまいます。先頭に空白を付けて保存しますか?
+constexpr char16_t kColon[] = u"\u304C\u300C:\u300D\u3067\u59CB\u307E\u3063\u3066\u3044\u308B\u305F\u3081\u3001\u65E5\u4ED8\u306E\u884C\u3068\u3057\u3066\u8AAD\u307E\u308C\u3066\u3057\u307E\u3044\u307E\u3059\u3002\u5148\u982D\u306B\u7A7A\u767D\u3092\u4ED8\u3051\u3066\u4FDD\u5B58\u3057\u307E\u3059\u304B?";
 constexpr char16_t kTooLong1[] = u"\u304C\u9577\u3059\u304E\u307E\u3059(";  // が長すぎます(
-constexpr char16_t kTooLong2[] = u"\u30D0\u30A4\u30C8.";  // バイト.
-constexpr char16_t kTooLong3[] = u"\u30D0\u30A4\u30C8\u307E\u3067).";  // バイトまで).
-// 名前に改行は入れられません.
-constexpr char16_t kLineBreak[] = u"\u540D\u524D\u306B\u6539\u884C\u306F\u5165\u308C\u3089\u308C\u307E\u305B\u3093.";
-// 名前を入れてください.
-constexpr char16_t kEmptyName[] = u"\u540D\u524D\u3092\u5165\u308C\u3066\u304F\u3060\u3055\u3044.";
-// 生年は1から9999までの数で入れてください(空欄は不明).
-constexpr char16_t kBadYear[] = u"\u751F\u5E74\u306F1\u304B\u30899999\u307E\u3067\u306E\u6570\u3067\u5165\u308C\u3066\u304F\u3060\u3055\u3044(\u7A7A\u6B04\u306F\u4E0D\u660E).";
+constexpr char16_t kTooLong2[] = u"\u30D0\u30A4\u30C8\u3001";  // バイト、
+constexpr char16_t kTooLong3[] = u"\u30D0\u30A4\u30C8\u307E\u3067)\u3002";  // バイトまで)。
+// 名前に改行は入れられません。
+constexpr char16_t kLineBreak[] = u"\u540D\u524D\u306B\u6539\u884C\u306F\u5165\u308C\u3089\u308C\u307E\u305B\u3093\u3002";
+// 名前を入れてください。
+constexpr char16_t kEmptyName[] = u"\u540D\u524D\u3092\u5165\u308C\u3066\u304F\u3060\u3055\u3044\u3002";
+// 生年は1から9999までの数で入れてください(空欄は不明)。
+constexpr char16_t kBadYear[] = u"\u751F\u5E74\u306F1\u304B\u30899999\u307E\u3067\u306E\u6570\u3067\u5165\u308C\u3066\u304F\u3060\u3055\u3044(\u7A7A\u6B04\u306F\u4E0D\u660E)\u3002";
 
 std::u16string Ascii(const char* text) {
   std::u16string out;

@@ -1,111 +1,99 @@
-// Reading the time an entry starts with.
+// Reading an entry's leading time byte by byte over the Shift-JIS text.
 #include "schedule/entry_time.h"
 
 namespace mirt {
+
 namespace {
+
+// Full-width forms in Shift-JIS: the digits ０..９ are 82 4F..82 58.
+constexpr unsigned char kWideLead = 0x82, kWideZero = 0x4F;
+constexpr char kWideColon[] = "\x81\x46";   // ：
+constexpr char kWaveDash[] = "\x81\x60";    // 〜 (also ～)
+constexpr char kWideHyphen[] = "\x81\x7C";  // －
+constexpr char kWideSpace[] = "\x81\x40";   // 　
 
 class Cursor {
  public:
   explicit Cursor(std::string_view text) : text_(text) {}
-  std::size_t at() const { return at_; }
-  void Reset(std::size_t at) { at_ = at; }
 
-  // A digit in ASCII or full-width (Shift-JIS 82 4F..82 58).
-  bool Digit(int& value) {
-    if (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') {
-      value = text_[at_++] - '0';
-      return true;
+  // A digit, ASCII or full-width: its value, the cursor moved past it.
+  std::optional<int> Digit() {
+    if (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') return text_[at_++] - '0';
+    if (at_ + 1 < text_.size() && static_cast<unsigned char>(text_[at_]) == kWideLead) {
+      const int value = static_cast<unsigned char>(text_[at_ + 1]) - kWideZero;
+      if (value >= 0 && value <= 9) {
+        at_ += 2;
+        return value;
+      }
     }
-    if (Pair(0x82) && Byte(at_ + 1) >= 0x4F && Byte(at_ + 1) <= 0x58) {
-      value = Byte(at_ + 1) - 0x4F;
-      at_ += 2;
-      return true;
-    }
-    return false;
+    return std::nullopt;
   }
-  bool PeekDigit() {
-    const std::size_t keep = at_;
-    int v = 0;
-    const bool digit = Digit(v);
-    at_ = keep;
-    return digit;
+  bool Take(std::string_view what) {
+    if (text_.substr(at_, what.size()) != what) return false;
+    at_ += what.size();
+    return true;
   }
-  // ':' or the full-width '：' (81 46).
-  bool Colon() { return Take(':') || TakePair(0x81, 0x46); }
-  // '~', '-', '〜' (81 60, also the full-width tilde's bytes), '－' (81 7C).
-  bool RangeMark() { return Take('~') || Take('-') || TakePair(0x81, 0x60) || TakePair(0x81, 0x7C); }
-  // Blanks: ASCII spaces and tabs, the full-width space (81 40).
-  void Blanks() {
-    while (Take(' ') || Take('\t') || TakePair(0x81, 0x40)) {
+  bool Colon() { return Take(":") || Take(kWideColon); }
+  bool RangeMark() { return Take("~") || Take("-") || Take(kWaveDash) || Take(kWideHyphen); }
+  void SkipBlanks() {
+    while (Take(" ") || Take("\t") || Take(kWideSpace)) {
     }
   }
-  bool End() const { return at_ >= text_.size(); }
+  // Whether a digit or a colon comes next (without moving).
+  bool RunsOn() {
+    Cursor probe = *this;
+    return probe.Digit() || probe.Colon();
+  }
+  std::size_t At() const { return at_; }
+  void MoveTo(std::size_t at) { at_ = at; }
 
  private:
-  unsigned Byte(std::size_t i) const {
-    return i < text_.size() ? static_cast<unsigned char>(text_[i]) : 0u;
-  }
-  bool Pair(unsigned lead) const { return Byte(at_) == lead && at_ + 1 < text_.size(); }
-  bool Take(char c) {
-    if (at_ < text_.size() && text_[at_] == c) {
-      ++at_;
-      return true;
-    }
-    return false;
-  }
-  bool TakePair(unsigned lead, unsigned trail) {
-    if (Pair(lead) && Byte(at_ + 1) == trail) {
-      at_ += 2;
-      return true;
-    }
-    return false;
-  }
-
   std::string_view text_;
   std::size_t at_ = 0;
 };
 
-// "H:MM" or "HH:MM", not followed by another digit or colon; minutes after midnight, with
-// 24:00 allowed where `endOfDay` says so.
-std::optional<int> ReadClock(Cursor& c, bool endOfDay) {
-  int h1 = 0, h2 = 0, m1 = 0, m2 = 0;
-  if (!c.Digit(h1)) return std::nullopt;
-  int hour = h1;
-  if (c.Digit(h2)) hour = h1 * 10 + h2;
-  if (!c.Colon() || !c.Digit(m1) || !c.Digit(m2)) return std::nullopt;
-  if (c.PeekDigit()) return std::nullopt;
-  const std::size_t after = c.at();
-  if (c.Colon()) return std::nullopt;  // "10:00:00" and such read as no time
-  c.Reset(after);
-  const int minutes = hour * 60 + m1 * 10 + m2;
-  if (m1 > 5) return std::nullopt;
-  if (hour < 24 || (endOfDay && minutes == 24 * 60)) return minutes;
-  return std::nullopt;
+// "H:MM" or "HH:MM" up to `lastHour`:59 (24:00 as well when lastHour is 24), not running
+// on into more digits or a colon.
+std::optional<int> TimeAt(Cursor& c, int lastHour) {
+  const std::size_t from = c.At();
+  auto fail = [&] {
+    c.MoveTo(from);
+    return std::nullopt;
+  };
+  const std::optional<int> h1 = c.Digit();
+  if (!h1) return fail();
+  int hour = *h1;
+  if (const std::optional<int> h2 = c.Digit()) hour = hour * 10 + *h2;
+  if (!c.Colon()) return fail();
+  const std::optional<int> m1 = c.Digit();
+  const std::optional<int> m2 = m1 ? c.Digit() : std::nullopt;
+  if (!m2 || c.RunsOn()) return fail();
+  const int minute = *m1 * 10 + *m2;
+  const bool midnight = lastHour == 24 && hour == 24 && minute == 0;
+  if (minute > 59 || (hour > 23 && !midnight)) return fail();
+  return hour * 60 + minute;
 }
 
 }  // namespace
 
-std::optional<EntryTime> ReadEntryTime(std::string_view text) {
-  Cursor c(text);
-  const std::optional<int> start = ReadClock(c, false);
+std::optional<EntryTime> ReadEntryTime(std::string_view sjis) {
+  Cursor c(sjis);
+  const std::optional<int> start = TimeAt(c, 23);
   if (!start) return std::nullopt;
-  EntryTime t;
-  t.start = *start;
-  const std::size_t afterStart = c.at();
-  c.Blanks();
+  EntryTime time;
+  time.start = *start;
+  const std::size_t afterStart = c.At();
+  c.SkipBlanks();
   if (c.RangeMark()) {
-    c.Blanks();
-    if (const std::optional<int> end = ReadClock(c, true)) {
-      t.end = *end;
-    } else {
-      c.Reset(afterStart);
-    }
+    c.SkipBlanks();
+    time.end = TimeAt(c, 24);
+    if (!time.end) c.MoveTo(afterStart);  // a mark without an end time is the text's
   } else {
-    c.Reset(afterStart);
+    c.MoveTo(afterStart);
   }
-  c.Blanks();
-  t.textAt = c.at();
-  return t;
+  c.SkipBlanks();
+  time.textOffset = c.At();
+  return time;
 }
 
 }  // namespace mirt

@@ -1,6 +1,7 @@
 // The one rule for the time an entry's text starts with: "H:MM" or "HH:MM" in ASCII or
-// full-width digits, optionally a range to an end time ("〜", "~", "-", "－"), then the
-// text. The export, the import, the day's order and the reminders all read times by it.
+// full-width digits (the colon either way too), optionally a range to an end time after
+// 〜, ~, - or －, then the text. The export, the import, the order within a day and the
+// timed reminders all read an entry's time by this rule.
 #ifndef MIRT_SCHEDULE_ENTRY_TIME_H
 #define MIRT_SCHEDULE_ENTRY_TIME_H
 
@@ -11,14 +12,15 @@
 namespace mirt {
 
 struct EntryTime {
-  int start = 0;        // minutes after midnight, 0..1439
-  int end = -1;         // minutes after midnight, 0..1440; -1 without a range
-  std::size_t textAt = 0;  // where the text after the times (and the blanks after them) begins
-  bool operator==(const EntryTime&) const = default;
+  int start = 0;            // minutes after midnight, 0..1439
+  std::optional<int> end;   // the range's end, 0..1440 (24:00); may lie before the start
+  std::size_t textOffset = 0;  // where the text after the time (and its blanks) begins
 };
 
-// The time a Shift-JIS entry text starts with, if it starts with one.
-std::optional<EntryTime> ReadEntryTime(std::string_view text);
+// The time at the very start of a Shift-JIS entry text, or nothing when the text does not
+// start with one. A time must not run on into more digits or another colon ("10:000",
+// "12:34:56", "2026:01" are texts); the text may follow directly ("10:00会議").
+std::optional<EntryTime> ReadEntryTime(std::string_view sjis);
 
 }  // namespace mirt
 

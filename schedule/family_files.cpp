@@ -1,6 +1,7 @@
 // Reading each family's current file once.
 #include "schedule/family_files.h"
 
+#include "engine/base/file_read.h"
 #include "schedule/line_reader.h"
 
 namespace mirt {

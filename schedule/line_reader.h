@@ -41,9 +41,6 @@ class LineReader {
   bool ended_ = false;
 };
 
-// The whole file in `bytes`; false when it cannot be opened.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
-
 }  // namespace mirt
 
 #endif

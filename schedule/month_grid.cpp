@@ -1,4 +1,4 @@
-// Building the month grid of the selected month.
+// Building the month grid of a month.
 #include "schedule/month_grid.h"
 
 #include <string>
@@ -31,25 +31,35 @@ void SetDayText(char (&text)[3], int day) {
 }  // namespace
 
 void RebuildMonthGrid(const SharedViews& views, MonthGrid& grid) {
+  BuildMonthGrid(views, GetSelectedYear(), GetSelectedMonth(), grid);
+}
+
+void BuildMonthGrid(const SharedViews& views, int year, int month, MonthGrid& grid) {
   const bool mondayFirst = views.style->sps != 0;
   const int mondayColumn = mondayFirst ? 0 : 1;
   const int sundayColumn = mondayFirst ? 6 : 0;
   const int saturdayColumn = mondayFirst ? 5 : 6;
 
-  const int f = GetFirstWeekday();
+  const DateRecord sel{1, month, year, 0, 0, 0};
+  const int n = GetDaysInMonth(month, year);  // at most 31; 0 for no month
+  grid.year = year;
+  grid.month = month;
+  const int f = WeekdayOf(year, month, 1);
   const int c1 = mondayFirst ? (f == 0 ? 6 : f - 1) : f;
-  DateRecord prev{};
-  const int p = GetPrevMonthDate(&prev);
+  DateRecord prev{1, month, year, 0, 0, 0};
+  StepToPreviousMonth(&prev.year, &prev.month);
+  const int p = GetDaysInMonth(prev.month, prev.year);
   const bool fullLeadingRow = c1 == 0 && views.style->fwk == 0;
   const int r0 = fullLeadingRow ? 1 : 0;
   const int leadingCells = fullLeadingRow ? kGridColumns : c1;
 
-  grid.rokuyouShown = HasRokuyou(GetSelectedYear()) != 0 ? 1 : 0;
+  grid.rokuyouShown = HasRokuyou(year) != 0 ? 1 : 0;
   for (int i = 0; i < kGridCells; ++i) {
     grid.cellDay[i] = 0;
     grid.cellClass[i] = -1;
     grid.cellRokuyou[i][0] = '\0';
   }
+  if (n == 0) return;
 
   for (int k = 0; k < leadingCells; ++k) {
     const int column = leadingCells - 1 - k;
@@ -59,12 +69,9 @@ void RebuildMonthGrid(const SharedViews& views, MonthGrid& grid) {
   }
 
   const std::string dayOffStem(SlotText(views.path->dayOffStem));
-  LoadDayOffOverrides(dayOffStem.c_str(), GetSelectedYear(), grid.dayOffOverride);
-  DateRecord sel{};
-  GetSelectedDate(&sel);
-  const int n = GetDaysInSelectedMonth();  // at most 31
-  DateRecord next{};
-  GetNextMonthDate(&next);
+  LoadDayOffOverrides(dayOffStem.c_str(), year, grid.dayOffOverride);
+  DateRecord next{1, month, year, 0, 0, 0};
+  StepToNextMonth(&next.year, &next.month);
 
   int d = 1;
   for (int row = r0; row < kGridRows; ++row) {

@@ -32,6 +32,9 @@ constexpr int CellDayOfMonth(int cellDay) {
 }
 
 struct MonthGrid {
+  // The month the grid shows.
+  std::int32_t year = 0;
+  std::int32_t month = 0;
   // Day 1..31 of the selected month, or OtherMonthCellDay of the previous or next month's.
   std::int32_t cellDay[kGridCells] = {};
   char cellDayText[kGridCells][3] = {};
@@ -46,9 +49,11 @@ struct MonthGrid {
   DayOffTable dayOffOverride;  // the selected year's overrides
 };
 
-// Fills days, texts, rokuyou labels, classes, dayCell and nonWorkingDay for the engine's
-// selected month, with the Style switches sps (week from Monday) and fwk (day 1 on
-// Sunday in the top row), and reloads the day-off overrides of the selected year.
+// Fills days, texts, rokuyou labels, classes, dayCell and nonWorkingDay for a month, with
+// the Style switches sps (week from Monday) and fwk (day 1 on Sunday in the top row), and
+// reloads the day-off overrides of its year. A month outside 1..12 gives an empty grid.
+void BuildMonthGrid(const SharedViews& views, int year, int month, MonthGrid& grid);
+// The same for the engine's selected month.
 void RebuildMonthGrid(const SharedViews& views, MonthGrid& grid);
 
 }  // namespace mirt

@@ -24,12 +24,12 @@ int CellEffectiveClass(const GridView& v, int column, int row) {
   return EffectiveDayClass(v.grid.cellClass[CellIndex(column, row)], CellOverride(v, column, row));
 }
 
-SelectedCell FindSelectedCell(const GridView& v, int (*isSelectedDay)(int day)) {
+SelectedCell FindSelectedCell(const GridView& v, int selectedDay) {
   SelectedCell s;
   for (int c = 0; c < kGridColumns; ++c)
     for (int r = 0; r < kGridRows; ++r) {
       const int day = DayOf(v, c, r);
-      if (day != 0 && !IsOtherMonthCell(day) && isSelectedDay(day) != 0) {
+      if (day != 0 && !IsOtherMonthCell(day) && day == selectedDay) {
         s.found = true;
         s.column = c;
         s.row = r;

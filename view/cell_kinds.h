@@ -25,7 +25,7 @@ struct CellLook {
   bool operator==(const CellLook&) const = default;
 };
 
-// The displayed month's view of the grid: `month` is the engine's selected month (the
+// The displayed month's view of the grid: `month` is the month the grid shows (the
 // day-off overrides are read for it), `sps` the week-start switch.
 struct GridView {
   const MonthGrid& grid;
@@ -37,8 +37,8 @@ struct GridView {
 int CellEffectiveClass(const GridView& v, int column, int row);
 char CellOverride(const GridView& v, int column, int row);
 
-// The first cell, column by column, of a day of the month that isSelectedDay accepts.
-SelectedCell FindSelectedCell(const GridView& v, int (*isSelectedDay)(int day));
+// The cell of day `selectedDay` of the month (none for 0 or a day the month lacks).
+SelectedCell FindSelectedCell(const GridView& v, int selectedDay);
 bool IsOrdinaryCell(const GridView& v, int column, int row, const SelectedCell& selected);
 CellLook DescribeCell(const GridView& v, int column, int row, const SelectedCell& selected);
 

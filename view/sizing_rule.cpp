@@ -1,6 +1,8 @@
 // The sizing rule of the calendar window as arithmetic.
 #include "view/sizing_rule.h"
 
+#include <algorithm>
+
 #include "view/layout.h"
 
 namespace mirt {
@@ -20,6 +22,26 @@ SizeSnap SnapClientSize(int width, int height, int statusHeight, const StyleSect
   snap.width = targetWidth;
   snap.height = targetHeight;
   return snap;
+}
+
+namespace {
+
+// The bands above and below the six rows; 64 bits, as the settings may hold any int32.
+long long FixedBands(int statusHeight, const StyleSection& style) {
+  return static_cast<long long>(style.hbt) + style.headerHeight + statusHeight - 1;
+}
+
+}  // namespace
+
+ClientSize SmallestMonthClient(int statusHeight, const StyleSection& style) {
+  return {7LL * kMinCellWidth, FixedBands(statusHeight, style) + 6LL * kMinCellHeight};
+}
+
+ClientSize LargestMonthClient(int width, int height, int statusHeight, const StyleSection& style) {
+  const long long bands = FixedBands(statusHeight, style);
+  const long long cellWidth = std::max<long long>(kMinCellWidth, width / 7);
+  const long long cellHeight = std::max<long long>(kMinCellHeight, (height - bands) / 6);
+  return {7 * cellWidth, bands + 6 * cellHeight};
 }
 
 }  // namespace mirt

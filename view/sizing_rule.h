@@ -20,6 +20,20 @@ struct SizeSnap {
 // multiple of 7 and the height to the nearer row boundary (a rest of 4 or 5 rounds up).
 SizeSnap SnapClientSize(int width, int height, int statusHeight, const StyleSection& style);
 
+// The smallest day cell that still shows the month: its day number and rokuyou.
+inline constexpr int kMinCellWidth = 24;
+inline constexpr int kMinCellHeight = 20;
+
+struct ClientSize {
+  long long width = 0, height = 0;
+  bool operator==(const ClientSize&) const = default;
+};
+// The whole-cell client size with cells of the smallest size.
+ClientSize SmallestMonthClient(int statusHeight, const StyleSection& style);
+// The largest whole-cell client size within width x height, so that the sizing rule's
+// rounding up cannot take the window past them; never below the smallest.
+ClientSize LargestMonthClient(int width, int height, int statusHeight, const StyleSection& style);
+
 }  // namespace mirt
 
 #endif

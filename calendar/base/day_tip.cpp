@@ -1,23 +1,31 @@
-// The day tooltip: a tracking tool of the calendar window, placed beside the pointer and
-// given the text of list/day_tip for the cell's date. Main thread only.
+// The day tooltip: a tracking tool of the calendar window, placed clear of the cell and the
+// days after it and given the text of list/day_tip for the cell's date. The pointer passes
+// through it to the calendar, so it always describes the day under the pointer. Main
+// thread only.
 #include "calendar/base/day_tip.h"
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
+#include "calendar/base/resource_text.h"
+#include "calendar/base/pointer_through.h"
 #include "engine/mirtcore.h"
 #include "family/win32/wide_text.h"
 #include "list/day_tip.h"
+#include "resources/text_ids.h"
 #include "view/pointer_spot.h"
+#include "view/tip_place.h"
 
 namespace mirt {
 namespace {
 
-constexpr int kTipWidth = 360;              // pixels before a line wraps
-constexpr POINT kTipOffset = {16, 20};      // from the pointer, clear of the cursor
+constexpr int kTipWidth = 360;  // pixels before a line wraps
+constexpr int kTipGap = 4;      // between the tip and the cell or the window
 
 struct TipState {
   HWND tip = nullptr;
@@ -36,7 +44,7 @@ TipState& State() {
 TTTOOLINFOW Tool(HWND owner) {
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.uFlags = TTF_TRACK | TTF_ABSOLUTE | TTF_IDISHWND;
+  tool.uFlags = TTF_TRACK | TTF_ABSOLUTE | TTF_IDISHWND | TTF_TRANSPARENT;
   tool.hwnd = owner;
   tool.uId = reinterpret_cast<UINT_PTR>(owner);
   return tool;
@@ -50,6 +58,8 @@ bool CreateTip(HWND owner) {
                           CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, Globals().instance,
                           nullptr);
   if (s.tip == nullptr) return false;
+  // A tip the pointer reaches cannot keep the text of the day it left.
+  LetPointerThrough(s.tip);
   s.owner = owner;
   TTTOOLINFOW tool = Tool(owner);
   wchar_t empty[] = L"";
@@ -67,28 +77,67 @@ void Deactivate() {
   s.shown = false;
 }
 
+std::string SjisText(int id) { return SjisFromWide(LoadWideString(id)); }
+
+// The labels in the calendar's language, read from the string table once per language.
+const DayTipWords& TipWords() {
+  static int language = -1;
+  static DayTipWords words;
+  const int localeFlag = Globals().views.mirt->localeFlag;
+  if (language == localeFlag) return words;
+  language = localeFlag;
+  const std::wstring weekdays = LoadWideString(IDS_TIP_WEEKDAYS);
+  std::wstring_view rest = weekdays;
+  for (std::string& weekday : words.weekdays) {
+    const std::size_t blank = std::min(rest.find(L' '), rest.size());
+    weekday = SjisFromWide(rest.substr(0, blank));
+    rest.remove_prefix(std::min(blank + 1, rest.size()));
+  }
+  words.rokuyou = SjisText(IDS_TIP_ROKUYOU);
+  words.lunar = SjisText(IDS_TIP_LUNAR);
+  words.leap = SjisText(IDS_TIP_LEAP);
+  words.term = SjisText(IDS_TIP_TERM);
+  words.zassetsu = SjisText(IDS_TIP_ZASSETSU);
+  words.moonAge = SjisText(IDS_TIP_MOON_AGE);
+  words.sexagenary = SjisText(IDS_TIP_SEXAGENARY);
+  return words;
+}
+
 // The text of the cell's date in the month the grid shows now, "" for none.
 std::wstring CellText(int column, int row) {
   const CellDate date = DateOfCell(Calendar().grid, GetSelectedYear(), GetSelectedMonth(),
                                    column, row);
   if (date.day == 0) return L"";
-  return WideFromSjis(BuildDayTipText(Globals().views, date.year, date.month, date.day));
+  return WideFromSjis(BuildDayTipText(Globals().views, TipWords(), date.year, date.month, date.day));
 }
 
-// Below and right of the pointer; above or left of it where the tip would leave the
-// pointer's monitor. size: the bubble's width and height in its low and high words.
-POINT PlaceOnMonitor(POINT pointer, LRESULT size) {
-  const int width = LOWORD(size), height = HIWORD(size);
-  POINT at{pointer.x + kTipOffset.x, pointer.y + kTipOffset.y};
+Box ScreenBox(const RECT& r) {
+  return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right - r.left),
+          static_cast<int>(r.bottom - r.top)};
+}
+
+// The tip's corner for the state's cell: clear of it and of the days after it, on the work
+// area of the cell's monitor. size: the bubble's width and height in its low and high words.
+POINT PlaceBesideCell(LRESULT size) {
+  const TipState& s = State();
+  const AppGlobals& g = Globals();
+  const ViewMetrics m{g.clientWidth, g.clientHeight, g.cellWidth, g.cellHeight};
+  const Box box = DayCellBox(m, *g.views.style, s.column, s.row);
+  POINT corner{box.left, box.top};
+  ClientToScreen(s.owner, &corner);
+  const Box cell{static_cast<int>(corner.x), static_cast<int>(corner.y), box.width, box.height};
+  RECT window{};
+  GetWindowRect(s.owner, &window);
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
-  if (!GetMonitorInfoW(MonitorFromPoint(pointer, MONITOR_DEFAULTTONEAREST), &monitor)) return at;
-  const RECT& area = monitor.rcWork;
-  if (at.x + width > area.right) at.x = pointer.x - width;
-  if (at.y + height > area.bottom) at.y = pointer.y - height;
-  if (at.x < area.left) at.x = area.left;
-  if (at.y < area.top) at.y = area.top;
-  return at;
+  RECT work{};
+  if (GetMonitorInfoW(MonitorFromPoint(corner, MONITOR_DEFAULTTONEAREST), &monitor))
+    work = monitor.rcWork;
+  else
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const Place at = TipPlace(cell, ScreenBox(window), LOWORD(size), HIWORD(size), ScreenBox(work),
+                            kTipGap);
+  return {at.left, at.top};
 }
 
 // Puts the text of the state's cell into the tip; false (the tip hidden) when it has none.
@@ -105,14 +154,14 @@ bool UpdateCellText(TTTOOLINFOW& tool, std::wstring& text) {
   return true;
 }
 
-// Shows the text of the state's cell at the screen point, or hides the tip without one.
-void ShowCell(POINT screen) {
+// Shows the text of the state's cell beside it, or hides the tip without one.
+void ShowCell() {
   TipState& s = State();
   TTTOOLINFOW tool{};
   std::wstring text;
   if (!UpdateCellText(tool, text)) return;
-  const POINT at = PlaceOnMonitor(screen, SendMessageW(s.tip, TTM_GETBUBBLESIZE, 0,
-                                                       reinterpret_cast<LPARAM>(&tool)));
+  const POINT at =
+      PlaceBesideCell(SendMessageW(s.tip, TTM_GETBUBBLESIZE, 0, reinterpret_cast<LPARAM>(&tool)));
   SendMessageW(s.tip, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
   if (!s.shown) SendMessageW(s.tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
   s.shown = true;
@@ -148,9 +197,7 @@ void FollowPointerWithTip(HWND window, POINT p) {
     return;
   }
   if (!CreateTip(window)) return;
-  POINT screen = p;
-  ClientToScreen(window, &screen);
-  ShowCell(screen);
+  ShowCell();
 }
 
 void HideDayTip() { Deactivate(); }
@@ -169,9 +216,7 @@ void RenewDayTip() {
     Deactivate();
     return;
   }
-  TTTOOLINFOW tool{};
-  std::wstring text;
-  UpdateCellText(tool, text);
+  ShowCell();  // a new text has a new size: placed again
 }
 
 void DestroyDayTip() {

@@ -39,7 +39,7 @@ std::wstring VersionString(const wchar_t* name) {
   return value;
 }
 
-void OnInitDialog(HWND dialog) {
+BOOL OnInitDialog(HWND dialog) {
   const std::wstring name = VersionString(L"ProductName");
   if (!name.empty()) SetDlgItemTextW(dialog, IDC_ABOUT_NAME, name.c_str());
   // The template's label, a blank and the number.
@@ -47,31 +47,28 @@ void OnInitDialog(HWND dialog) {
   GetDlgItemTextW(dialog, IDC_ABOUT_VERSION, label, 40);
   const std::wstring text = std::wstring(label) + L" " + VersionString(L"ProductVersion");
   SetDlgItemTextW(dialog, IDC_ABOUT_VERSION, text.c_str());
+  return TRUE;
+}
+
+// OK, and Cancel which the Escape key sends, close the box alike.
+BOOL OnCommand(HWND dialog, int id) {
+  if (id != IDOK && id != IDCANCEL) return FALSE;
+  EndDialog(dialog, 1);
+  return TRUE;
 }
 
 INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
-    case WM_INITDIALOG:
-      OnInitDialog(dialog);
-      return TRUE;
-    case WM_COMMAND:
-      // OK, and Cancel which the Escape key sends, close the box alike.
-      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, 1);
-        return TRUE;
-      }
-      return FALSE;
-    default:
-      return FALSE;
+    case WM_INITDIALOG: return OnInitDialog(dialog);
+    case WM_COMMAND: return OnCommand(dialog, LOWORD(wParam));
+    default: return FALSE;
   }
 }
 
 }  // namespace
 
 INT_PTR RunAboutBox(HWND owner) {
-  return DialogBoxIndirectParamW(Globals().instance,
-                                 FamilyDialog(L"ABOUTDLG", Globals().views.mirt->localeFlag),
-                                 owner, AboutDlgProc, 0);
+  return RunFamilyDialog(owner, L"ABOUTDLG", Globals().views.mirt->localeFlag, AboutDlgProc);
 }
 
 }  // namespace mirt

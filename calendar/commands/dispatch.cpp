@@ -13,6 +13,7 @@
 #include "calendar/commands/jump_dialog.h"
 #include "calendar/commands/toggle_day_off.h"
 #include "calendar/commands/date_refresh.h"
+#include "calendar/print/print_command.h"
 #include "commands/editor_file.h"
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
@@ -32,7 +33,7 @@ void JumpToDate(HWND window) {
   RefreshWholeMonth(window, GetSelectedWeekday(), oldWeekday, ListFollow::kBeforeRepaint);
 }
 
-void OpenDayFileInEditor() {
+void OpenDayFileInEditor(HWND) {
   const PathSection& path = *Globals().views.path;
   DateRecord date;
   GetSelectedDate(&date);
@@ -43,7 +44,7 @@ void OpenDayFileInEditor() {
   OpenFileInEditor(editor.c_str(), file.c_str());
 }
 
-void StartCalendarCustomizer() {
+void StartCalendarCustomizer(HWND) {
   DateRecord date;
   GetSelectedDate(&date);
   PublishSelectedDate(*Globals().views.day, date);
@@ -57,50 +58,67 @@ void CloseAll(HWND window) {
   PostMessageW(window, WM_CLOSE, 0, 0);
 }
 
-// The commands both menus share.
-bool RunDayCommand(HWND window, int command) {
-  switch (command) {
-    case IDM_JUMP: JumpToDate(window); return true;
-    case IDM_SCHEDULE: OpenScheduleEditor(SCHEDULE_ONE_OFF); return true;
-    case IDM_BIRTHDAY: OpenBirthdayEditor(); return true;
-    case IDM_DAY_OFF: ToggleDayOff(window, Calendar().grid.dayOffOverride); return true;
-    case IDM_YEARLY: OpenScheduleEditor(SCHEDULE_YEARLY); return true;
-    case IDM_MONTHLY: OpenScheduleEditor(SCHEDULE_MONTHLY); return true;
-    case IDM_MONTHLY_LATER: OpenScheduleEditor(SCHEDULE_MONTHLY_LATER); return true;
-    case IDM_MONTHLY_EARLIER: OpenScheduleEditor(SCHEDULE_MONTHLY_EARLIER); return true;
-    case IDM_WEEKLY: OpenScheduleEditor(SCHEDULE_WEEKLY); return true;
-    default: return false;
-  }
-}
+// Which menus send a command: the system menu's own entries arrive only as WM_SYSCOMMAND;
+// the popups' items come from the popups and from the system menu's submenus.
+enum class Reach { SystemMenu, BothMenus };
+
+struct CommandRow {
+  int id;
+  Reach reach;
+  void (*run)(HWND window);
+};
+
+// Every command of the calendar's menus. A new command is one row here and, for a
+// system-menu entry, one row of the entry table in calendar/window/menus.cpp.
+constexpr CommandRow kCommands[] = {
+    {IDM_JUMP, Reach::BothMenus, JumpToDate},
+    {IDM_SCHEDULE, Reach::BothMenus, [](HWND) { OpenScheduleEditor(SCHEDULE_ONE_OFF); }},
+    {IDM_BIRTHDAY, Reach::BothMenus, [](HWND) { OpenBirthdayEditor(); }},
+    {IDM_DAY_OFF, Reach::BothMenus, [](HWND w) { ToggleDayOff(w, Calendar().grid.dayOffOverride); }},
+    {IDM_YEARLY, Reach::BothMenus, [](HWND) { OpenScheduleEditor(SCHEDULE_YEARLY); }},
+    {IDM_MONTHLY, Reach::BothMenus, [](HWND) { OpenScheduleEditor(SCHEDULE_MONTHLY); }},
+    {IDM_MONTHLY_LATER, Reach::BothMenus, [](HWND) { OpenScheduleEditor(SCHEDULE_MONTHLY_LATER); }},
+    {IDM_MONTHLY_EARLIER, Reach::BothMenus, [](HWND) { OpenScheduleEditor(SCHEDULE_MONTHLY_EARLIER); }},
+    {IDM_WEEKLY, Reach::BothMenus, [](HWND) { OpenScheduleEditor(SCHEDULE_WEEKLY); }},
+    // The submenu "ｶﾚﾝﾀﾞｰ起動" of the system menu sends its items as WM_COMMAND on some
+    // systems, as the data-edit submenu's items.
+    {IDM_PREV_MONTH_CALENDAR, Reach::BothMenus, [](HWND) { StartCalendarForMonth(-1); }},
+    {IDM_NEXT_MONTH_CALENDAR, Reach::BothMenus, [](HWND) { StartCalendarForMonth(1); }},
+    {IDM_EDIT_FILE, Reach::SystemMenu, OpenDayFileInEditor},
+    {IDM_OPTIONS, Reach::SystemMenu, StartCalendarCustomizer},
+    {IDM_IMPORT, Reach::SystemMenu, ChooseAndImportSchedules},
+    {IDM_EXPORT, Reach::SystemMenu, RunExportCommand},
+    {IDM_PRINT, Reach::SystemMenu, RunPrintCommand},
+    {IDM_HELP, Reach::SystemMenu, ShowHelpFinder},
+    // Posted by help's watch when the program given the help page ends without opening it.
+    {IDM_HELP_NOT_OPENED, Reach::BothMenus, TellHelpNotOpened},
+    {IDM_ABOUT, Reach::SystemMenu, [](HWND w) { RunAboutBox(w); }},
+    {IDM_CLOSE_ALL, Reach::SystemMenu, CloseAll},
+};
 
 }  // namespace
 
-bool DispatchPopupCommand(HWND window, int command) {
-  if (RunDayCommand(window, command)) return true;
-  // The system menu's submenu "ｶﾚﾝﾀﾞｰ起動" sends its items as WM_COMMAND on some systems
-  // (as the data-edit submenu's items, which RunDayCommand has already handled).
-  switch (command) {
-    case IDM_PREV_MONTH_CALENDAR: StartCalendarForMonth(-1); return true;
-    case IDM_NEXT_MONTH_CALENDAR: StartCalendarForMonth(1); return true;
-    default: return false;
+bool DispatchCommand(HWND window, UINT message, WPARAM wParam) {
+  const bool system = message == WM_SYSCOMMAND;
+  // The system's own commands (SC_CLOSE and the rest, 0xF000 and up) use their low four
+  // bits themselves; they are never the calendar's and go on to the default procedure.
+  if (system && (wParam & 0xFFF0) >= SC_SIZE) return false;
+  const int id = static_cast<int>(LOWORD(wParam));
+  for (const CommandRow& row : kCommands) {
+    if (row.id != id) continue;
+    if (!system && row.reach == Reach::SystemMenu) return false;
+    row.run(window);
+    return true;
   }
+  return false;
+}
+
+bool DispatchPopupCommand(HWND window, int command) {
+  return DispatchCommand(window, WM_COMMAND, static_cast<WPARAM>(command));
 }
 
 bool DispatchSystemCommand(HWND window, unsigned command) {
-  const int id = static_cast<int>(command & 0xFFFF);
-  if (RunDayCommand(window, id)) return true;
-  switch (id) {
-    case IDM_PREV_MONTH_CALENDAR: StartCalendarForMonth(-1); return true;
-    case IDM_NEXT_MONTH_CALENDAR: StartCalendarForMonth(1); return true;
-    case IDM_EDIT_FILE: OpenDayFileInEditor(); return true;
-    case IDM_OPTIONS: StartCalendarCustomizer(); return true;
-    case IDM_IMPORT: ChooseAndImportSchedules(window); return true;
-    case IDM_EXPORT: RunExportCommand(window); return true;
-    case IDM_HELP: ShowHelpFinder(window); return true;
-    case IDM_ABOUT: RunAboutBox(window); return true;
-    case IDM_CLOSE_ALL: CloseAll(window); return true;
-    default: return false;
-  }
+  return DispatchCommand(window, WM_SYSCOMMAND, command);
 }
 
 }  // namespace mirt

@@ -9,7 +9,11 @@
 
 namespace mirt {
 
-// True when the identifier was handled.
+// WM_COMMAND (a popup's item) or WM_SYSCOMMAND (the system menu and its submenus) with its
+// wParam; true when the command was the calendar's and was run, false to leave it to the
+// default procedure.
+bool DispatchCommand(HWND window, UINT message, WPARAM wParam);
+// The same for each message, by the command's identifier.
 bool DispatchPopupCommand(HWND window, int command);
 bool DispatchSystemCommand(HWND window, unsigned command);
 

@@ -9,12 +9,13 @@
 #include "calendar/base/resource_text.h"
 #include "family/slot_text.h"
 #include "engine/base/civil.h"
+#include "engine/base/iso_date.h"
+#include "family/win32/ansi_path.h"
 #include "family/win32/family_text.h"
 #include "family/win32/file_dialog.h"
 #include "family/win32/tell_user.h"
 #include "family/win32/wide_text.h"
-#include "mirtcal/arguments.h"
-#include "mirtcal/ics_export.h"
+#include "ical/export/ics_export.h"
 #include "resources/dialog_ids.h"
 #include "resources/resource_ids.h"
 #include "resources/text_ids.h"
@@ -24,8 +25,8 @@ namespace mirt {
 namespace {
 
 struct ExportChoice {
-  bool holidays = true, rokuyou = false, lunar = false, daysOff = false, schedules = true,
-       birthdays = true;
+  bool holidays = true, rokuyou = false, lunar = false, koyomi = false, daysOff = false,
+       schedules = true, birthdays = true;
   std::string from, to;  // YYYY-MM-DD
 };
 
@@ -40,6 +41,7 @@ struct Box {
 constexpr Box kBoxes[] = {{IDC_EXPORT_HOLIDAYS, &ExportChoice::holidays},
                           {IDC_EXPORT_ROKUYOU, &ExportChoice::rokuyou},
                           {IDC_EXPORT_LUNAR, &ExportChoice::lunar},
+                          {IDC_EXPORT_KOYOMI, &ExportChoice::koyomi},
                           {IDC_EXPORT_DAYS_OFF, &ExportChoice::daysOff},
                           {IDC_EXPORT_SCHEDULES, &ExportChoice::schedules},
                           {IDC_EXPORT_BIRTHDAYS, &ExportChoice::birthdays}};
@@ -62,64 +64,62 @@ void SetItemText(HWND dialog, int id, const std::string& ascii) {
   SetDlgItemTextW(dialog, id, std::wstring(ascii.begin(), ascii.end()).c_str());
 }
 
-INT_PTR CALLBACK ExportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* choice = reinterpret_cast<ExportChoice*>(GetWindowLongPtrW(dialog, DWLP_USER));
-  switch (message) {
-    case WM_INITDIALOG:
-      choice = reinterpret_cast<ExportChoice*>(lParam);
-      SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-      for (const Box& b : kBoxes) CheckDlgButton(dialog, b.id, choice->*b.flag ? BST_CHECKED : BST_UNCHECKED);
-      SetItemText(dialog, IDC_EXPORT_FROM, choice->from);
-      SetItemText(dialog, IDC_EXPORT_TO, choice->to);
-      return TRUE;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, IDCANCEL);
-        return TRUE;
-      }
-      if (LOWORD(wParam) == IDOK) {
-        ExportChoice read = *choice;
-        bool any = false;
-        for (const Box& b : kBoxes) any |= (read.*b.flag = IsDlgButtonChecked(dialog, b.id) == BST_CHECKED);
-        read.from = ItemText(dialog, IDC_EXPORT_FROM);
-        read.to = ItemText(dialog, IDC_EXPORT_TO);
-        mirtcal::Ymd from{}, to{};
-        std::string problem;
-        const bool dates = mirtcal::ParseDateArgument("FROM", read.from, from, problem) &&
-                           mirtcal::ParseDateArgument("TO", read.to, to, problem) &&
-                           read.from <= read.to;
-        if (!any || !dates) {
-          TellUser(dialog, BoxKind::Warning, any ? IDS_EXPORT_BAD_RANGE : IDS_EXPORT_NO_KIND,
-                   BoxOptions::Caption(LoadWideString(IDS_EXPORT_CAPTION)));
-          SetFocus(GetDlgItem(dialog, any ? IDC_EXPORT_FROM : IDC_EXPORT_HOLIDAYS));
-          return TRUE;
-        }
-        *choice = read;
-        EndDialog(dialog, IDOK);
-        return TRUE;
-      }
-      break;
-    default: break;
+ExportChoice* ChoiceOf(HWND dialog) {
+  return reinterpret_cast<ExportChoice*>(GetWindowLongPtrW(dialog, DWLP_USER));
+}
+
+// The dialog edits the choice handed to it, kept with the dialog.
+BOOL OnInitDialog(HWND dialog, LPARAM param) {
+  SetWindowLongPtrW(dialog, DWLP_USER, param);
+  const ExportChoice& choice = *ChoiceOf(dialog);
+  for (const Box& b : kBoxes) CheckDlgButton(dialog, b.id, choice.*b.flag ? BST_CHECKED : BST_UNCHECKED);
+  SetItemText(dialog, IDC_EXPORT_FROM, choice.from);
+  SetItemText(dialog, IDC_EXPORT_TO, choice.to);
+  return TRUE;
+}
+
+// OK takes the boxes and dates into the choice once at least one box is ticked and the
+// dates read as a range; otherwise it tells what is wrong and stays.
+void OnOk(HWND dialog) {
+  ExportChoice read = *ChoiceOf(dialog);
+  bool any = false;
+  for (const Box& b : kBoxes) any |= (read.*b.flag = IsDlgButtonChecked(dialog, b.id) == BST_CHECKED);
+  read.from = ItemText(dialog, IDC_EXPORT_FROM);
+  read.to = ItemText(dialog, IDC_EXPORT_TO);
+  std::int64_t from = 0, to = 0;
+  const bool dates = ReadIsoDate(read.from, from) == IsoDateFault::None &&
+                     ReadIsoDate(read.to, to) == IsoDateFault::None && from <= to;
+  if (!any || !dates) {
+    TellUser(dialog, BoxKind::Warning, any ? IDS_EXPORT_BAD_RANGE : IDS_EXPORT_NO_KIND,
+             BoxOptions::Caption(LoadWideString(IDS_EXPORT_CAPTION)));
+    SetFocus(GetDlgItem(dialog, any ? IDC_EXPORT_FROM : IDC_EXPORT_HOLIDAYS));
+    return;
   }
-  return FALSE;
+  *ChoiceOf(dialog) = read;
+  EndDialog(dialog, IDOK);
+}
+
+BOOL OnCommand(HWND dialog, int id) {
+  switch (id) {
+    case IDOK: OnOk(dialog); return TRUE;
+    case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
+    default: return FALSE;
+  }
+}
+
+INT_PTR CALLBACK ExportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: return OnInitDialog(dialog, lParam);
+    case WM_COMMAND: return OnCommand(dialog, LOWORD(wParam));
+    default: return FALSE;
+  }
 }
 
 bool ChooseTarget(HWND owner, std::wstring& file) {
   file = L"Mirt95.ics";
+  const std::wstring title = LoadWideString(IDS_EXPORT_CAPTION);
   return ChooseFileName(owner, FileDialogKind::Save, LoadWideString(IDS_IMPORT_FILTER), L"ics",
-                        file);
-}
-
-// The path in the ANSI code page the export opens it with; false when it has characters
-// that code page lacks.
-bool AnsiPath(const std::wstring& wide, std::string& ansi) {
-  BOOL lossy = FALSE;
-  const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, nullptr, 0,
-                                    nullptr, &lossy);
-  if (n <= 0 || lossy) return false;
-  ansi.assign(static_cast<std::size_t>(n - 1), '\0');
-  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, ansi.data(), n, nullptr, nullptr);
-  return true;
+                        file, title.c_str());
 }
 
 }  // namespace
@@ -132,32 +132,30 @@ void RunExportCommand(HWND owner) {
     lastChoice.to = DateText(today.year + 2 <= 9999 ? today.year + 2 : 9999, 12, 31);
   }
   ExportChoice choice = lastChoice;
-  if (DialogBoxIndirectParamW(g.instance, FamilyDialog(L"EXPORTDLG", g.views.mirt->localeFlag),
-                              owner, ExportDialogProc, reinterpret_cast<LPARAM>(&choice)) != IDOK)
+  if (RunFamilyDialog(owner, L"EXPORTDLG", g.views.mirt->localeFlag, ExportDialogProc,
+                      reinterpret_cast<LPARAM>(&choice)) != IDOK)
     return;
   lastChoice = choice;
   chosenBefore = true;
   std::wstring file;
   if (!ChooseTarget(owner, file)) return;
 
-  std::string target;
+  const AnsiPath target = AnsiPathForWriting(file);
   unsigned long failure = ERROR_INVALID_NAME;
   int replaced = 0;
-  if (AnsiPath(file, target)) {
-    mirtcal::IcsRequest request;
+  if (target.usable) {
+    ical::IcsRequest request;
     request.holidays = choice.holidays;
     request.rokuyou = choice.rokuyou;
     request.lunar = choice.lunar;
+    request.koyomi = choice.koyomi;
     request.daysOff = choice.daysOff;
     request.schedules = choice.schedules;
     request.birthdays = choice.birthdays;
-    mirtcal::Ymd from{}, to{};
-    std::string problem;
-    mirtcal::ParseDateArgument("FROM", choice.from, from, problem);
-    mirtcal::ParseDateArgument("TO", choice.to, to, problem);
-    failure = mirtcal::WriteIcsExportFile(target, g.views, request,
-                                          DaysFromCivil(from.year, from.month, from.day),
-                                          DaysFromCivil(to.year, to.month, to.day), &replaced);
+    std::int64_t from = 0, to = 0;
+    ReadIsoDate(choice.from, from);
+    ReadIsoDate(choice.to, to);
+    failure = ical::WriteIcsExportFile(target.ansi, g.views, request, from, to, &replaced);
   }
   // The export's boxes are named after it, as its dialog is.
   BoxOptions options = BoxOptions::Caption(LoadWideString(IDS_EXPORT_CAPTION));
@@ -167,7 +165,7 @@ void RunExportCommand(HWND owner) {
     return;
   }
   std::wstring text = LoadWideString(IDS_EXPORT_DONE) + L"\r\n" + file;
-  if (replaced > 0) text += L"\r\n" + FormatText(IDS_EXPORT_REPLACED, replaced);
+  if (replaced > 0) text += L"\r\n" + FormatTextIn(g.views.mirt->localeFlag, IDS_EXPORT_REPLACED, replaced);
   TellUser(owner, BoxKind::Information, text, options);
 }
 

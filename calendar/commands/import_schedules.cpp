@@ -1,17 +1,21 @@
 // The calendar's import command: the file read by its wide name, the import of the
-// iCalendar floor under the file mutex, the outcome in a box, the refresh broadcast.
+// iCalendar floor under the family's file lock, the outcome in a box, the refresh broadcast.
 #include "calendar/commands/import_schedules.h"
 
 #include <shellapi.h>
 
 #include <cstdio>
 #include <cwchar>
+#include <iterator>
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/resource_text.h"
-#include "engine/base/civil.h"
+#include "calendar/commands/import_reasons.h"
+#include "engine/base/win32/wide_file_read.h"
 #include "family/win32/broadcast_refresh.h"
+#include "family/win32/family_file_store.h"
 #include "family/win32/family_mutex.h"
+#include "family/win32/family_text.h"
 #include "family/win32/file_dialog.h"
 #include "family/win32/late_bound.h"
 #include "family/win32/tell_user.h"
@@ -19,7 +23,6 @@
 #include "ical/import_run.h"
 #include "resources/resource_ids.h"
 #include "resources/text_ids.h"
-#include "schedule/block_save.h"
 
 namespace mirt {
 
@@ -28,54 +31,26 @@ namespace {
 // The box shows this many refusals; the rest are counted.
 constexpr std::size_t kRefusalsShown = 5;
 
-bool ReadWholeFile(const std::wstring& file, std::string& bytes) {
-  HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return false;
-  char buffer[1 << 16];
-  DWORD got = 0;
-  bool ok = true;
-  while ((ok = ReadFile(h, buffer, sizeof buffer, &got, nullptr) != FALSE) && got > 0)
-    bytes.append(buffer, got);
-  CloseHandle(h);
-  return ok;
-}
-
-std::int64_t YearsFrom(std::int64_t day, int years) {
-  const CivilDate c = CivilFromDays(day);
-  const int y = c.year + years;
-  return DaysFromCivil(y, c.month, std::min(c.day, DaysInMonth(y, c.month)));
-}
-
-std::wstring Utf8ToWide(const std::string& utf8) {
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring out(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
-  return out;
-}
-
-std::wstring Formatted(int stringId, int a, int b, int c) {
-  wchar_t text[256];
-  std::swprintf(text, 256, LoadWideString(stringId).c_str(), a, b, c);
-  return text;
-}
-
 void ShowOutcome(HWND owner, const std::wstring& file, const ical::ImportSummary& s) {
+  const int locale = Globals().views.mirt->localeFlag;
   std::wstring text = file + L"\r\n\r\n";
   BoxKind icon = BoxKind::Information;
   if (!s.parsed) {
-    text += LoadWideString(IDS_IMPORT_UNREADABLE) + L"\r\n" + Utf8ToWide(s.problem);
+    text += LoadWideString(IDS_IMPORT_UNREADABLE) + L"\r\n" + ImportReasonText(s.problem);
     icon = BoxKind::Error;
   } else {
-    text += Formatted(IDS_IMPORT_SUMMARY, s.imported, s.alreadyThere, s.refused);
+    text += FormatTextIn(locale, IDS_IMPORT_SUMMARY, s.imported, s.alreadyThere, s.refused);
     for (std::size_t i = 0; i < s.refusals.size() && i < kRefusalsShown; ++i)
-      text += L"\r\n" + Utf8ToWide(s.refusals[i].first) + L": " + Utf8ToWide(s.refusals[i].second);
+      text += L"\r\n" + RefusedEventName(s.refusals[i]) + L": " + ImportReasonText(s.refusals[i].reason);
+    if (s.updated > 0) text += L"\r\n" + FormatTextIn(locale, IDS_IMPORT_UPDATED, s.updated);
+    for (const ical::RefusedEvent& note : s.notes)
+      text += L"\r\n" + RefusedEventName(note) + L": " + ImportReasonText(note.reason);
     if (s.refusals.size() > kRefusalsShown)
-      text += L"\r\n" + Formatted(IDS_IMPORT_MORE_REFUSED,
-                                  static_cast<int>(s.refusals.size() - kRefusalsShown), 0, 0);
+      text += L"\r\n" + FormatTextIn(locale, IDS_IMPORT_MORE_REFUSED,
+                                     static_cast<int>(s.refusals.size() - kRefusalsShown));
     for (const ical::FileFailure& f : s.failures)
       text += L"\r\n" + LoadWideString(IDS_IMPORT_NOT_WRITTEN) + L" " + WideFromSjis(f.path) +
-              L": " + Utf8ToWide(f.reason);
+              L": " + WideFromSjis(f.reason);
     if (s.refused > 0 || !s.failures.empty()) icon = BoxKind::Warning;
   }
   TellUser(owner, icon, text, BoxOptions::Caption(LoadWideString(IDS_IMPORT_CAPTION)));
@@ -87,21 +62,13 @@ void ImportSchedulesFrom(HWND owner, const std::wstring& file) {
   const AppGlobals& g = Globals();
   std::string bytes;
   ical::ImportSummary summary;
-  if (!ReadWholeFile(file, bytes)) {
-    summary.problem = "the file cannot be read";
+  if (!ReadWholeFile(file.c_str(), bytes)) {
+    summary.problem.code = ical::ReasonCode::FileUnreadable;
     ShowOutcome(owner, file, summary);
     return;
   }
-  const DateRecord& today = g.views.day->today;
-  const std::int64_t now = DaysFromCivil(today.year, today.month, today.day);
-  const auto underLock = [](const std::function<void()>& change) {
-    NamedMutexLock lock(kFamilyFileMutex, kFamilyFileWait);
-    if (!lock.Held()) return false;
-    change();
-    return true;
-  };
-  summary = ical::ImportCalendar(bytes, *g.views.path, std::max(YearsFrom(now, -1), kFirstDay),
-                                 std::min(YearsFrom(now, 2), kLastDay), FileBlockStore(), underLock);
+  summary = ical::ImportCalendar(bytes, *g.views.path, ical::ImportRangeOf(), FamilyFileStore(),
+                                 RunUnderFamilyFileLock, g.views.mirt->localeFlag);
   // Every calendar and the list rebuild from the files, whatever came of it.
   if (summary.parsed) EnumWindows(BroadcastRefreshProc, 0);
   ShowOutcome(owner, file, summary);
@@ -109,7 +76,9 @@ void ImportSchedulesFrom(HWND owner, const std::wstring& file) {
 
 void ChooseAndImportSchedules(HWND owner) {
   std::wstring file;
-  if (!ChooseFileName(owner, FileDialogKind::Open, LoadWideString(IDS_IMPORT_FILTER), L"ics", file))
+  const std::wstring title = LoadWideString(IDS_IMPORT_CAPTION);
+  if (!ChooseFileName(owner, FileDialogKind::Open, LoadWideString(IDS_IMPORT_FILTER), L"ics", file,
+                      title.c_str()))
     return;
   ImportSchedulesFrom(owner, file);
 }
@@ -120,13 +89,23 @@ void ImportDroppedFiles(HWND owner, HDROP drop) {
   if (!query || !finish) return;
   const UINT count = query(drop, 0xFFFFFFFF, nullptr, 0);
   std::vector<std::wstring> files;
+  std::wstring others;  // a line for each file that is not one
   for (UINT i = 0; i < count; ++i) {
     wchar_t name[MAX_PATH] = L"";
     if (query(drop, i, name, MAX_PATH) == 0) continue;
     const std::size_t n = std::wcslen(name);
-    if (n > 4 && _wcsicmp(name + n - 4, L".ics") == 0) files.emplace_back(name);
+    if (n > 4 && _wcsicmp(name + n - 4, L".ics") == 0) {
+      files.emplace_back(name);
+    } else {
+      wchar_t line[MAX_PATH + 128];
+      std::swprintf(line, std::size(line), LoadWideString(IDS_DROP_NOT_ICALENDAR).c_str(), name);
+      others += (others.empty() ? L"" : L"\r\n") + std::wstring(line);
+    }
   }
   finish(drop);  // before the boxes: the dropping program waits for it
+  if (!others.empty())
+    TellUser(owner, BoxKind::Warning, others,
+             BoxOptions::Caption(LoadWideString(IDS_IMPORT_CAPTION)));
   for (const std::wstring& f : files) ImportSchedulesFrom(owner, f);
 }
 

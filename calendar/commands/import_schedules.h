@@ -15,7 +15,8 @@ namespace mirt {
 void ChooseAndImportSchedules(HWND owner);
 // Imports the file and shows the outcome.
 void ImportSchedulesFrom(HWND owner, const std::wstring& file);
-// The .ics files of a drop (a WM_DROPFILES handle), each imported; the handle is released.
+// The .ics files of a drop (a WM_DROPFILES handle), each imported, after one box that names
+// the other files; the handle is released.
 void ImportDroppedFiles(HWND owner, HDROP drop);
 
 }  // namespace mirt

@@ -150,6 +150,12 @@ void OnSpin(HWND dialog, HWND spin, int position) {
   }
 }
 
+// The spins report their new position at the end of a press.
+BOOL OnVScroll(HWND dialog, int code, int position, HWND spin) {
+  if (code == SB_THUMBPOSITION) OnSpin(dialog, spin, position);
+  return TRUE;
+}
+
 void OnToday(HWND dialog) {
   const DaySection& day = *Globals().views.day;
   const JumpStart start = JumpStartFor(YearCode());
@@ -186,7 +192,7 @@ void OnOk(HWND dialog) {
   EndDialog(dialog, 1);
 }
 
-void OnCommand(HWND dialog, int id, int notification) {
+BOOL OnCommand(HWND dialog, int id, int notification) {
   switch (id) {
     case IDC_JUMP_CALENDAR: OnCalendarNotify(dialog); break;
     case IDC_JUMP_YEAR: OnYearFieldNotify(dialog); break;
@@ -196,31 +202,22 @@ void OnCommand(HWND dialog, int id, int notification) {
     case IDCANCEL: EndDialog(dialog, 0); break;
     default: break;
   }
+  return TRUE;
 }
 
 INT_PTR CALLBACK JumpDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG:
-      return OnInitDialog(dialog);
-    case WM_COMMAND:
-      OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
-      return TRUE;
-    case WM_VSCROLL:
-      if (LOWORD(wParam) == SB_THUMBPOSITION) {
-        OnSpin(dialog, reinterpret_cast<HWND>(lParam), HIWORD(wParam));
-      }
-      return TRUE;
-    default:
-      return FALSE;
+    case WM_INITDIALOG: return OnInitDialog(dialog);
+    case WM_COMMAND: return OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+    case WM_VSCROLL: return OnVScroll(dialog, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+    default: return FALSE;
   }
 }
 
 }  // namespace
 
 INT_PTR RunJumpDialog(HWND owner) {
-  return DialogBoxIndirectParamW(Globals().instance,
-                                 FamilyDialog(L"JUMPDLG", Globals().views.mirt->localeFlag),
-                                 owner, JumpDlgProc, 0);
+  return RunFamilyDialog(owner, L"JUMPDLG", Globals().views.mirt->localeFlag, JumpDlgProc);
 }
 
 }  // namespace mirt

@@ -11,7 +11,7 @@
 #include "family/setting_table.h"
 #include "family/slot_text.h"
 #include "family/win32/tell_user.h"
-#include "mirtcal/ics_export.h"
+#include "ical/export/ics_export.h"
 #include "resources/text_ids.h"
 
 namespace mirt {
@@ -23,11 +23,14 @@ struct SubscriptionState {
   std::string file;      // in the ANSI code page, as Mirt.ini holds it
   bool due = false;      // a WM_SUBSCRIPTION_DUE is on its way
   bool failureTold = false;
+  bool tooLong = false;  // the file's path does not fit a path: never written
   HANDLE writerMutex = nullptr;
   bool writerHeld = false;
 };
 
 SubscriptionState state;
+
+constexpr int kPathProbe = 1024;
 
 // Only one calendar writes: the one that holds this mutex. A calendar started later takes
 // it over when the first one ends (an abandoned mutex is taken as well).
@@ -45,20 +48,24 @@ bool IsTheWriter() {
 
 void ReadSettings() {
   const PathSection* path = Globals().views.path;
-  char text[MAX_PATH] = "";
+  // Read into more room than a path may take, as the [dir] paths are, so that a path too
+  // long is refused whole instead of cut into another file's name.
+  char text[kPathProbe] = "";
   const SettingRow& on = SettingRowOf(SettingFile::Calendar, {SettingName::Subscribe});
   GetPrivateProfileStringA(on.section.c_str(), on.key.c_str(), on.fallback.c_str(), text,
                            sizeof text, path->calendarIni);
   state.on = std::atoi(text) != 0;
   const SettingRow& name = SettingRowOf(SettingFile::Calendar, {SettingName::SubscribeFile});
-  GetPrivateProfileStringA(name.section.c_str(), name.key.c_str(), name.fallback.c_str(), text,
-                           sizeof text, path->calendarIni);
+  const DWORD length = GetPrivateProfileStringA(name.section.c_str(), name.key.c_str(),
+                                                name.fallback.c_str(), text, sizeof text,
+                                                path->calendarIni);
   std::string file = text;
   // A relative name is taken in the program folder, not in whatever folder is current.
   const bool absolute = file.size() >= 2 && (file[1] == ':' || (file[0] == '\\' && file[1] == '\\'));
   if (!file.empty() && !absolute) file = std::string(SlotText(path->programDir)) + "\\" + file;
   if (file != state.file) state.failureTold = false;
   state.file = file;
+  state.tooLong = length >= sizeof text - 1 || file.size() >= MAX_PATH;
 }
 
 // That day of that year as a day count; 29 February is the 28th in a common year.
@@ -74,12 +81,11 @@ std::wstring AnsiToWide(const std::string& text) {
   return wide;
 }
 
-void TellFailureOnce(HWND owner, unsigned long code) {
+void TellOnce(HWND owner, int textId, unsigned long code) {
   if (state.failureTold) return;
   // Set before the box: reloads that arrive while it shows write again but say nothing.
   state.failureTold = true;
-  TellUser(owner, BoxKind::Error,
-           LoadWideString(IDS_SUBSCRIBE_FAILED) + L"\r\n" + AnsiToWide(state.file),
+  TellUser(owner, BoxKind::Error, LoadWideString(textId) + L"\r\n" + AnsiToWide(state.file),
            BoxOptions::SystemError(code));
 }
 
@@ -94,17 +100,21 @@ void PlanSubscriptionWrite(HWND window) {
 void WriteSubscriptionFile(HWND owner) {
   state.due = false;
   if (!state.on || state.file.empty() || !IsTheWriter()) return;
+  if (state.tooLong) {
+    TellOnce(owner, IDS_SUBSCRIBE_TOO_LONG, 0);
+    return;
+  }
   const AppGlobals& g = Globals();
   const DateRecord& today = g.views.day->today;
   const std::int64_t firstYear = today.year - 1 < 1583 ? 1583 : today.year - 1;
   const std::int64_t lastYear = today.year + 2 > 9999 ? 9999 : today.year + 2;
-  mirtcal::IcsRequest request;
+  ical::IcsRequest request;
   request.daysOff = request.schedules = request.birthdays = true;
-  const unsigned long code = mirtcal::WriteIcsExportFile(
+  const unsigned long code = ical::WriteIcsExportFile(
       state.file, g.views, request, DayOf(firstYear, today.month, today.day),
       DayOf(lastYear, today.month, today.day), nullptr);
   if (code != 0) {
-    TellFailureOnce(owner, code);
+    TellOnce(owner, IDS_SUBSCRIBE_FAILED, code);
     return;
   }
   state.failureTold = false;

@@ -33,10 +33,14 @@ void ToggleDayOff(HWND owner, DayOffTable& table) {
     }
     written = ToggleDayOffInFile(stem, GetSelectedMonth(), GetSelectedDay(), table, &error);
   }
-  // Every calendar rebuilds from the file, also after a failure: no screen keeps a day the
-  // file does not hold.
-  EnumWindows(BroadcastRefreshProc, 0);
-  if (!written && error != 0)
+  // Every calendar rebuilds from the changed file. A failed write changed nothing: the
+  // screens show what the file holds already, and no reload may start the subscription's
+  // write (a full disk would give a second box over the first).
+  if (written) {
+    EnumWindows(BroadcastRefreshProc, 0);
+    return;
+  }
+  if (error != 0)
     TellUser(owner, BoxKind::Error,
              WideFromSjis(FileWriteFailureText(localeFlag, DayOffFileName(stem, year))),
              BoxOptions::SystemError(error));

@@ -1,19 +1,29 @@
-// The calendar's paint cycle over the month drawing, with the scene taken from AppGlobals,
-// the calendar's state and its window texts.
+// The calendar's paint cycle over the month drawing, with the scene made from AppGlobals,
+// the calendar's state, its window texts and its own fonts.
 #include "calendar/drawing/paint_calendar.h"
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/window_texts.h"
-#include "drawing/fonts.h"
+#include "drawing/font_section.h"
 #include "drawing/paint.h"
 
 namespace mirt {
 namespace {
 
+// The calendar window's fonts, made for its device context (main thread only).
+FontSet calendarFonts;
+
 CellSize CalendarCellSize() {
   const AppGlobals& g = Globals();
   return {g.cellWidth, g.cellHeight};
+}
+
+void MakeCalendarFonts(HWND window) {
+  calendarFonts = FontSet();  // the old fonts go before the new ones are made
+  HDC dc = GetDC(window);
+  calendarFonts = MakeFontSet(dc, *Globals().views.font, FONT_GROUP_CALENDAR, CalendarCellSize());
+  ReleaseDC(window, dc);
 }
 
 }  // namespace
@@ -21,16 +31,13 @@ CellSize CalendarCellSize() {
 void PaintCalendar(HWND window, int statusHeight) {
   const AppGlobals& g = Globals();
   const WindowTexts& texts = Texts();
-  MonthScene scene;
-  scene.style = g.views.style;
-  scene.color = g.views.color;
-  scene.grid = &Calendar().grid;
-  scene.metrics = {g.clientWidth, g.clientHeight, g.cellWidth, g.cellHeight};
-  scene.caption = texts.caption;
-  scene.captionLength = texts.captionLength;
-  scene.captionSize = static_cast<int>(sizeof texts.caption);
-  scene.weekdayLabels = texts.weekdayLabels;
-  scene.statusHeight = statusHeight;
+  DateRecord selected{};
+  GetSelectedDate(&selected);
+  const MonthLabels labels{texts.caption, texts.captionLength, static_cast<int>(sizeof texts.caption),
+                           texts.weekdayLabels};
+  const MonthScene scene =
+      MakeMonthScene(g.views, Calendar().grid, calendarFonts, selected,
+                     {g.clientWidth, g.clientHeight, g.cellWidth, g.cellHeight}, labels, statusHeight);
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(window, &ps);
   DrawMonth(dc, scene);
@@ -38,12 +45,19 @@ void PaintCalendar(HWND window, int statusHeight) {
 }
 
 void SetUpCalendarFonts(HWND window, bool load) {
-  SetUpFonts(window, FONT_GROUP_CALENDAR, load, Globals().views, CalendarCellSize());
+  if (Globals().views.font == nullptr) return;
+  SetUpFontSection(window, FONT_GROUP_CALENDAR, load, Globals().views);
+  MakeCalendarFonts(window);
 }
 
 void RemakeCalendarFonts(HWND window) {
-  DeleteFonts(FONT_GROUP_CALENDAR);
-  CreateFonts(window, FONT_GROUP_CALENDAR, Globals().views.font, CalendarCellSize());
+  if (Globals().views.font == nullptr) return;
+  CompleteFontSection(window, *Globals().views.font, FONT_GROUP_CALENDAR);
+  MakeCalendarFonts(window);
 }
+
+void DeleteCalendarFonts() { calendarFonts = FontSet(); }
+
+const FontSet& CalendarFonts() { return calendarFonts; }
 
 }  // namespace mirt

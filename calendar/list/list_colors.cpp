@@ -3,7 +3,6 @@
 
 #include "calendar/base/app_globals.h"
 #include "calendar/list/list_settings.h"
-#include "drawing/colors.h"
 #include "engine/base/profile.h"
 #include "view/color_scheme.h"
 
@@ -22,9 +21,10 @@ void LoadListColors() {
 
 COLORREF ListSeparatorColor() { return static_cast<COLORREF>(ListColors().colors[0][0][0]); }
 
-void FillListItemRect(HDC dc, int x, int y, int w, int h, int item, int column) {
-  HBRUSH brush = ItemBackBrush(COLOR_GROUP_LIST, item, column);
-  if (brush == nullptr) return;  // outside a paint, or no such item
+void FillListItemRect(HDC dc, PaintColors& colors, int x, int y, int w, int h, int item,
+                      int column) {
+  HBRUSH brush = colors.BackBrush(item, column);
+  if (brush == nullptr) return;  // no Color section
   HGDIOBJ previous = SelectObject(dc, brush);
   Rectangle(dc, x, y, x + w + 1, y + h + 1);
   SelectObject(dc, previous);

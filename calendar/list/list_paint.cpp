@@ -8,17 +8,11 @@
 #include "calendar/base/app_globals.h"
 #include "calendar/list/list_colors.h"
 #include "calendar/list/list_state.h"
-#include "drawing/colors.h"
-#include "drawing/fonts.h"
 #include "family/win32/wide_text.h"
 
 namespace mirt {
 
 namespace {
-
-constexpr int kListColorGroup = 1;
-
-bool IsHeading(const std::string& line) { return line.size() >= 2 && line[0] == ':'; }
 
 int HeadingClass(const std::string& line) {
   const int digit = line[1] - '0';
@@ -36,25 +30,30 @@ void DrawSeparator(HDC dc, const ListWindowState& s, int y) {
   LineTo(dc, s.listClientWidth, y);
 }
 
-void DrawHeading(HDC dc, const ListWindowState& s, const std::string& line, int y, int column,
-                 bool highlight) {
+void DrawHeading(HDC dc, const ListWindowState& s, PaintColors& colors, const std::string& line,
+                 int y, int column, bool highlight) {
   const int item = highlight ? LIST_ITEM_HEADING_SELECTED : LIST_ITEM_HEADING;
-  SelectItemFont(dc, kListColorGroup, 0);
+  s.fonts.Select(dc, 0);
   DrawSeparator(dc, s, y - 1);
   SelectObject(dc, s.nullPen);
-  FillListItemRect(dc, 0, y, s.listClientWidth + 1, s.headingHeight, item, column);
-  SetItemTextColor(dc, item, column, kListColorGroup);
+  FillListItemRect(dc, colors, 0, y, s.listClientWidth + 1, s.headingHeight, item, column);
+  colors.SetTextColorOf(dc, item, column);
   if (line.size() > 3) DrawText(dc, 0, y, line.data() + 3, line.size() - 3);
 }
 
-void DrawEntry(HDC dc, const ListWindowState& s, const std::string& line, int y, int column,
-               bool highlight) {
+void DrawEntry(HDC dc, const ListWindowState& s, PaintColors& colors, const std::string& line,
+               int y, int column, bool highlight, bool chosen) {
   const int item = highlight ? LIST_ITEM_ENTRY_SELECTED : LIST_ITEM_ENTRY;
-  SelectItemFont(dc, kListColorGroup, 1);
+  s.fonts.Select(dc, 1);
   SelectObject(dc, s.nullPen);
-  FillListItemRect(dc, 0, y - 1, s.listClientWidth + 1, s.entryHeight + 1, item, column);
-  SetItemTextColor(dc, item, column, kListColorGroup);
+  FillListItemRect(dc, colors, 0, y - 1, s.listClientWidth + 1, s.entryHeight + 1, item, column);
+  colors.SetTextColorOf(dc, item, column);
   DrawText(dc, kEntryIndent, y, line.data(), line.size());
+  if (chosen) {
+    // The keyboard's place, as a list box marks it.
+    RECT band{0, y - 1, s.listClientWidth, y + s.entryHeight};
+    DrawFocusRect(dc, &band);
+  }
 }
 
 }  // namespace
@@ -64,7 +63,7 @@ void PaintListWindow(HWND window) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(window, &ps);
   const int oldMode = SetBkMode(dc, TRANSPARENT);
-  CreateColorObjects(kListColorGroup, Globals().views.color);
+  PaintColors colors(COLOR_GROUP_LIST, Globals().views.color);
   HGDIOBJ oldPen = SelectObject(dc, s.separatorPen);
   HGDIOBJ oldFont = GetCurrentObject(dc, OBJ_FONT);
 
@@ -74,30 +73,29 @@ void PaintListWindow(HWND window) {
   const int count = s.LineCount();
   for (int i = 0; i < count && y <= s.listClientHeight + 1; ++i) {
     const std::string& line = s.content.lines[static_cast<std::size_t>(i)];
-    const bool heading = IsHeading(line);
+    const bool heading = IsHeadingLine(line);
     if (heading) {
       column = HeadingClass(line);
       highlight = i == s.content.selectedHeadingLine;
     }
     if (i < s.topLine) continue;
     if (heading) {
-      DrawHeading(dc, s, line, y, column, highlight);
+      DrawHeading(dc, s, colors, line, y, column, highlight);
       y += s.headingHeight;
     } else {
-      DrawEntry(dc, s, line, y, column, highlight);
+      DrawEntry(dc, s, colors, line, y, column, highlight, i == s.chosenLine);
       y += s.entryHeight;
     }
   }
   if (y <= s.listClientHeight + 1) {
     DrawSeparator(dc, s, y - 1);
     SelectObject(dc, s.nullPen);
-    FillListItemRect(dc, 0, y, s.listClientWidth + 1, s.listClientHeight - y + 1,
+    FillListItemRect(dc, colors, 0, y, s.listClientWidth + 1, s.listClientHeight - y + 1,
                      LIST_ITEM_BACKGROUND, 0);
   }
 
   SelectObject(dc, oldFont);
   SelectObject(dc, oldPen);
-  DeleteColorObjects(kListColorGroup);
   SetBkMode(dc, oldMode);
   EndPaint(window, &ps);
 }

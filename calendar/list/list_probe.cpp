@@ -22,6 +22,7 @@ LRESULT AnswerListProbe(LPARAM lParam) {
   probe->topLine = s.topLine;
   probe->initialTopLine = s.initialTopLine;
   probe->selectedHeadingLine = s.content.selectedHeadingLine;
+  probe->chosenLine = s.chosenLine;
   probe->visibleLines = s.visibleLines;
   probe->headingHeight = s.headingHeight;
   probe->entryHeight = s.entryHeight;

@@ -19,6 +19,7 @@ struct ListProbe {
   int topLine = 0;
   int initialTopLine = 0;
   int selectedHeadingLine = 0;
+  int chosenLine = -1;
   int visibleLines = 0;
   int headingHeight = 0;
   int entryHeight = 0;

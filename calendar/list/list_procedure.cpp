@@ -3,6 +3,7 @@
 #include "calendar/list/list_procedure.h"
 
 #include <windows.h>
+#include <windowsx.h>
 
 #include <string>
 
@@ -12,13 +13,14 @@
 #include "calendar/list/list_colors.h"
 #include "calendar/list/list_entry_open.h"
 #include "calendar/list/list_lifetime.h"
+#include "calendar/list/list_line_tip.h"
 #include "calendar/list/list_paint.h"
 #include "calendar/list/list_probe.h"
 #include "calendar/list/list_scrolling.h"
 #include "calendar/list/list_settings.h"
 #include "calendar/list/list_state.h"
 #include "calendar/list/tune_player.h"
-#include "drawing/fonts.h"
+#include "drawing/font_section.h"
 #include "engine/mirtcore.h"
 #include "family/win32/customiser_link.h"
 #include "family/win32/family_messages.h"
@@ -33,7 +35,15 @@ namespace mirt {
 
 namespace {
 
-constexpr int kListFontGroup = FONT_GROUP_LIST;
+// The list's fonts made for its window from the completed Font section.
+void MakeListFonts(HWND window) {
+  ListWindowState& s = ListState();
+  const AppGlobals& g = Globals();
+  s.fonts = FontSet();
+  HDC dc = GetDC(window);
+  s.fonts = MakeFontSet(dc, *g.views.font, FONT_GROUP_LIST, {g.cellWidth, g.cellHeight});
+  ReleaseDC(window, dc);
+}
 
 // The list is built from copies of the Day and Ovl sections, so a date the calendar
 // publishes during a rebuild cannot mix two dates in one list.
@@ -60,6 +70,8 @@ void Rebuild(HWND window) {
   s.headingHeight = UsableLineHeight(g.views.font->listLineHeight[0]);
   s.entryHeight = UsableLineHeight(g.views.font->listLineHeight[1]);
   s.topLine = 0;
+  s.chosenLine = -1;  // the lines are new
+  HideWholeLine();
   const DaySection day = *g.views.day;
   SetListTitle(window, day.selected);
   BuildLines(s, day);
@@ -81,7 +93,8 @@ void OnCreate(HWND window) {
   AppGlobals& g = Globals();
   s.content = {};
   LoadListColors();
-  SetUpFonts(window, kListFontGroup, true, g.views, {g.cellWidth, g.cellHeight});
+  SetUpFontSection(window, FONT_GROUP_LIST, true, g.views);
+  MakeListFonts(window);
   s.scrollBar = CreateWindowExW(0, L"scrollbar", L"Scroll",
                                 WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, 0, 0, 0, 0,
                                 window, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -101,8 +114,8 @@ void OnRefresh(HWND window) {
   }
   ListWindowState& s = ListState();
   const AppGlobals& g = Globals();
-  DeleteFonts(kListFontGroup);
-  CreateFonts(window, kListFontGroup, g.views.font, {g.cellWidth, g.cellHeight});
+  CompleteFontSection(window, *g.views.font, FONT_GROUP_LIST);
+  MakeListFonts(window);
   DeleteObject(s.separatorPen);
   s.separatorPen = nullptr;
   Rebuild(window);
@@ -161,16 +174,47 @@ void OnClose(HWND window) {
   DestroyWindow(window);
 }
 
+// The pointer over a cut entry shows it whole; the leave is asked for once per entry.
+void OnMouseMove(HWND window, int y) {
+  ListWindowState& s = ListState();
+  if (!s.leaveTracked) {
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+    s.leaveTracked = TrackMouseEvent(&track) != FALSE;
+  }
+  ShowWholeLine(window, s, ListLineAt(s, y));
+}
+
+void OnMouseLeave() {
+  ListState().leaveTracked = false;
+  HideWholeLine();
+}
+
 void OnDestroy() {
   ListWindowState& s = ListState();
+  DestroyWholeLineTip();
   s.content = {};
   DeleteObject(s.separatorPen);
   DeleteObject(s.nullPen);
   s.separatorPen = s.nullPen = nullptr;
   s.scrollBar = nullptr;
-  DeleteFonts(kListFontGroup);
+  s.fonts = FontSet();
   ListWindowClosed();
   PostQuitMessage(0);
+}
+
+// Shift+F10 asks the calendar for the day popup; true when it did.
+bool OnContextKeyDown(UINT key) {
+  if (key != VK_F10 || GetKeyState(VK_SHIFT) >= 0) return false;
+  PostMessageW(Globals().mainWindow, WM_DAY_POPUP_REQUEST, 0, 0);
+  return true;
+}
+
+// The keyboard's request, (-1, -1), asks the calendar for the day popup; true when it did.
+// A right click goes on to the default procedure (the caption's system menu).
+bool OnContextMenu(POINT at) {
+  if (at.x != -1 || at.y != -1) return false;
+  PostMessageW(Globals().mainWindow, WM_DAY_POPUP_REQUEST, 0, 0);
+  return true;
 }
 
 HWND WindowOf(LPARAM lParam) { return reinterpret_cast<HWND>(lParam); }
@@ -185,9 +229,18 @@ LRESULT CALLBACK ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_PAINT: PaintListWindow(window); return 0;
     case WM_VSCROLL: OnListVScroll(window, LOWORD(wParam), HIWORD(wParam), WindowOf(lParam)); return 0;
     case WM_KEYDOWN:
+      if (OnContextKeyDown(static_cast<UINT>(wParam))) return 0;
       if (OnListKeyDown(window, static_cast<UINT>(wParam))) return 0;
       break;
-    case WM_LBUTTONDBLCLK: OpenEntryAt(ListState(), static_cast<short>(HIWORD(lParam))); return 0;
+    case WM_SYSKEYDOWN:
+      if (OnContextKeyDown(static_cast<UINT>(wParam))) return 0;
+      break;
+    case WM_CONTEXTMENU:
+      if (OnContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) return 0;
+      break;
+    case WM_MOUSEMOVE: OnMouseMove(window, static_cast<short>(HIWORD(lParam))); return 0;
+    case WM_MOUSELEAVE: OnMouseLeave(); return 0;
+    case WM_LBUTTONDBLCLK: OpenEntryAt(window, ListState(), static_cast<short>(HIWORD(lParam))); return 0;
     case WM_ACTIVATE: OnActivate(window, LOWORD(wParam), WindowOf(lParam)); break;
     case WM_SYSCOMMAND:
       if (OnSysCommand(static_cast<UINT>(wParam))) return 0;

@@ -7,6 +7,11 @@
 
 namespace mirt {
 
+// Posted by the list window to the calendar window when its keyboard asks for the day
+// popup (Shift+F10, or the menu key's context-menu request): the calendar comes to the
+// front and shows the popup at the selected day, as for its own keys.
+constexpr UINT WM_DAY_POPUP_REQUEST = WM_APP + 0x330;
+
 LRESULT CALLBACK ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace mirt

@@ -1,7 +1,10 @@
 // Scrolling the list window.
 #include "calendar/list/list_scrolling.h"
 
+#include "calendar/list/list_entry_open.h"
+#include "calendar/list/list_line_tip.h"
 #include "calendar/list/list_state.h"
+#include "list/list_choice.h"
 #include "list/list_scroll.h"
 
 namespace mirt {
@@ -30,6 +33,7 @@ void OnListVScroll(HWND window, int code, int thumbPosition, HWND from) {
       ScrollList({s.LineCount(), s.topLine, s.initialTopLine, s.visibleLines}, code,
                  code == LIST_THUMB_POSITION ? ThumbPosition(s, thumbPosition, from) : 0);
   if (!r.changed) return;
+  HideWholeLine();  // the lines move under it
   s.topLine = r.topLine;
   SetScrollPos(s.scrollBar, SB_CTL, s.topLine, TRUE);
   InvalidateRect(window, nullptr, TRUE);
@@ -37,17 +41,28 @@ void OnListVScroll(HWND window, int code, int thumbPosition, HWND from) {
 }
 
 bool OnListKeyDown(HWND window, UINT key) {
-  int code;
+  ListWindowState& s = ListState();
+  ListMove move;
   switch (key) {
-    case VK_PRIOR: code = SB_PAGEUP; break;
-    case VK_NEXT: code = SB_PAGEDOWN; break;
-    case VK_END: code = SB_BOTTOM; break;
-    case VK_HOME: code = SB_TOP; break;
-    case VK_UP: code = SB_LINEUP; break;
-    case VK_DOWN: code = SB_LINEDOWN; break;
+    case VK_PRIOR: move = ListMove::kPageUp; break;
+    case VK_NEXT: move = ListMove::kPageDown; break;
+    case VK_END: move = ListMove::kEnd; break;
+    case VK_HOME: move = ListMove::kHome; break;
+    case VK_UP: move = ListMove::kUp; break;
+    case VK_DOWN: move = ListMove::kDown; break;
+    case VK_RETURN: OpenEntryLine(s, s.chosenLine); return true;
     default: return false;
   }
-  SendMessageW(window, WM_VSCROLL, static_cast<WPARAM>(code), 0);
+  const ListChoice choice = MoveListChoice(
+      s.content, s.chosenLine, {s.topLine, s.listClientHeight, s.headingHeight, s.entryHeight}, move);
+  if (choice.chosen == s.chosenLine && choice.topLine == s.topLine) return true;
+  if (choice.topLine != s.topLine) HideWholeLine();  // the lines move under it
+  s.chosenLine = choice.chosen;
+  s.topLine = choice.topLine;
+  SetScrollPos(s.scrollBar, SB_CTL, s.topLine, TRUE);
+  UpdateListScrollBar();
+  InvalidateRect(window, nullptr, TRUE);
+  ShowWholeLine(window, s, s.chosenLine);
   return true;
 }
 

@@ -8,7 +8,9 @@
 namespace mirt {
 
 void OnListVScroll(HWND window, int code, int thumbPosition, HWND from);
-// Page Up/Down, End, Home, Up and Down as scroll codes; false for any other key.
+// Up and Down choose the previous or next entry, Page Up and Page Down a page away, Home
+// and End the first and last, the list scrolling to show it; Enter opens the chosen
+// entry's editor. False for any other key.
 bool OnListKeyDown(HWND window, UINT key);
 // Range 0..lineCount and the position topLine.
 void SetListScrollRange();

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "drawing/font_set.h"
 #include "list/list_content.h"
 
 namespace mirt {
@@ -14,6 +15,7 @@ struct ListWindowState {
   ListContent content;
   int topLine = 0;
   int initialTopLine = 0;  // the first heading on or after the selected date, or lineCount
+  int chosenLine = -1;     // the entry chosen by the keys or a double click, -1 none
   int visibleLines = 0;
   int listClientWidth = 0;
   int listClientHeight = 0;
@@ -22,8 +24,10 @@ struct ListWindowState {
   HWND scrollBar = nullptr;
   HPEN separatorPen = nullptr;
   HPEN nullPen = nullptr;
+  FontSet fonts;  // the list's two fonts, made for its window
   HANDLE customizerProcess = nullptr;
   bool geometryLoaded = false;
+  bool leaveTracked = false;  // the pointer's leave is asked for
 
   int LineCount() const { return content.LineCount(); }
 };

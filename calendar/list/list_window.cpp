@@ -30,6 +30,9 @@ constexpr DWORD kEndingThreadWait = 5000;
 // How long a list thread that finds the list mutex owned waits for the owner's window.
 constexpr DWORD kClaimWait = 5000;
 constexpr DWORD kClaimPoll = 10;
+// A window of a few lines: a day's heading and some of its entries.
+constexpr int kSmallestListWidth = 160;
+constexpr int kSmallestListHeight = 120;
 
 void RegisterListClass(HINSTANCE instance) {
   RegisterFamilyClass(instance, kListClassW, ListWindowProc, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS,
@@ -53,6 +56,15 @@ bool ClaimListWindow(HANDLE claim) {
     Sleep(kClaimPoll);
   }
   return false;
+}
+
+// The stored place made usable: at least the smallest size below, at most the work area,
+// and moved onto it when mostly off it or with its caption above it (FitStoredPlace).
+RECT UsableListPlace(int left, int top, int width, int height) {
+  const RECT stored{left, top, left + width, top + height};
+  const ScreenRect work = WorkAreaFor(stored);
+  return RectOf(FitStoredPlace(ScreenRectOf(stored), work, kSmallestListWidth, kSmallestListHeight,
+                               work.Width(), work.Height()));
 }
 
 }  // namespace
@@ -84,9 +96,10 @@ HWND CreateListWindow() {
     LoadWindowGeometry(WINDOW_LIST, ListIniPath().c_str(), 1);
     s.geometryLoaded = true;
   }
-  const int x = GetWindowLeft(WINDOW_LIST), y = GetWindowTop(WINDOW_LIST);
-  const int width = GetWindowWidth(WINDOW_LIST);
-  const int height = GetWindowHeight(WINDOW_LIST);
+  const RECT place = UsableListPlace(GetWindowLeft(WINDOW_LIST), GetWindowTop(WINDOW_LIST),
+                                     GetWindowWidth(WINDOW_LIST), GetWindowHeight(WINDOW_LIST));
+  const int x = place.left, y = place.top;
+  const int width = place.right - place.left, height = place.bottom - place.top;
   HWND window = CreateWindowExW(0, kListClassW, L"Quib",
                                 WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN, x, y,
                                 width, height, nullptr, nullptr, instance, nullptr);

@@ -55,8 +55,8 @@ std::wstring LineText(const DueReminder& d) {
   const Reminder& r = d.reminder;
   const CivilDate c = CivilFromDays(r.day);
   const std::optional<EntryTime> time = ReadEntryTime(r.text);
-  const std::string rest = time ? r.text.substr(time->textAt) : r.text;
-  const std::string clock = time ? r.text.substr(0, time->textAt) : std::string();
+  const std::string rest = time ? r.text.substr(time->textOffset) : r.text;
+  const std::string clock = time ? r.text.substr(0, time->textOffset) : std::string();
   std::wstring shownTime = WideFromSjis(clock);
   while (!shownTime.empty() && (shownTime.back() == L' ' || shownTime.back() == L'\x3000'))
     shownTime.pop_back();

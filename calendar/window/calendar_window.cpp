@@ -15,13 +15,14 @@
 #include "calendar/base/scheme_load.h"
 #include "calendar/base/window_texts.h"
 #include "calendar/commands/dispatch.h"
+#include "calendar/commands/family_leftovers.h"
 #include "calendar/commands/help.h"
+#include "calendar/commands/missing_folders.h"
 #include "calendar/drawing/paint_calendar.h"
 #include "calendar/list/list_window.h"
 #include "calendar/window/menus.h"
+#include "calendar/window/sizing.h"
 #include "calendar/window/status_bar.h"
-#include "drawing/fonts.h"
-#include "drawing/paint_objects.h"
 #include "engine/mirtcore.h"
 #include "family/day_section.h"
 #include "family/start_date.h"
@@ -123,10 +124,10 @@ bool CreateOrOpenSections(AppGlobals& g, const char* programFile) {
   if (!ClaimFirstInstance(g)) return OpenAfterFirstInstance(g);
   std::vector<std::string> refused;
   if (!CreateSharedSections(g, programFile, &refused)) {
-    ShowPathRefusal(nullptr, true, refused);
+    ShowPathRefusal(nullptr, true, refused, ResourceLocaleFlag());
     return false;
   }
-  if (!refused.empty()) ShowPathRefusal(nullptr, false, refused);
+  if (!refused.empty()) ShowPathRefusal(nullptr, false, refused, ResourceLocaleFlag());
   return true;
 }
 
@@ -157,9 +158,11 @@ void TakeFamilyState(HWND window) {
   LoadSjisString(IDS_LOCALE, locale, sizeof locale);
   g.views.mirt->localeFlag = locale[0] == '0' ? 0 : 1;
   SetTodayFromClock(*g.views.day);
+  RemoveFamilyLeftovers(*g.views.path);
   LoadCalendarColorScheme();
   SetUpCalendarFonts(window, true);
   if (!LoadHolidays(g.views.path->holidayFile, *g.views.dat)) ShowWarning(window, IDS_NO_HOLIDAY_FILE);
+  TellMissingDataFolders(window);
 }
 
 // The command line's start date, or today, and its month's marks.
@@ -260,7 +263,7 @@ HWND CreateCalendarWindow(int showCommand, AppGlobals& g) {
   WINDOWPLACEMENT placement{};
   placement.length = sizeof placement;
   placement.showCmd = static_cast<UINT>(showCommand);
-  placement.rcNormalPosition = {x, y, x + width, y + height};
+  placement.rcNormalPosition = UsableStoredPlace(g.mainWindow, {x, y, x + width, y + height});
   SetWindowPlacement(g.mainWindow, &placement);
   UpdateWindow(g.mainWindow);
   return g.mainWindow;
@@ -301,7 +304,7 @@ bool CloseCalendar(HWND window) {
   if (last) {
     if (g.views.env->sav) SaveNormalPosition(window, g.views.path->calendarIni);
     EnumWindows(CloseFamilyProc, reinterpret_cast<LPARAM>(g.mainWindow));
-    DeleteFonts(FONT_GROUP_CALENDAR);
+    DeleteCalendarFonts();
     QuitHelp(window);
     if (g.views.env->cdt) StopDateWatch(window);
     if (g.mutex) WaitForSingleObject(g.mutex, INFINITE);
@@ -310,7 +313,6 @@ bool CloseCalendar(HWND window) {
     StopDateWatch(window);
     PostMessageA(other, WM_CALENDAR_TIMER_START, kTimerHandover, 0);
   }
-  DeletePaintObjects();
   if (g.statusBar) DestroyWindow(g.statusBar);
   g.statusBar = nullptr;
   DestroyWindow(window);

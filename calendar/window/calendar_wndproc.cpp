@@ -15,6 +15,7 @@
 #include "calendar/commands/navigation.h"
 #include "calendar/commands/subscription_file.h"
 #include "calendar/drawing/paint_calendar.h"
+#include "calendar/list/list_procedure.h"
 #include "calendar/reminders/reminders.h"
 #include "calendar/window/calendar_window.h"
 #include "calendar/window/input.h"
@@ -30,7 +31,6 @@
 #include "holidays/holiday_table.h"
 #include "resources/resource_ids.h"
 #include "schedule/day_marks.h"
-#include "view/layout.h"
 
 namespace mirt {
 
@@ -109,17 +109,6 @@ void OnSettingsChanged(HWND window) {
   UpdateStatusAndTitle(window);
 }
 
-// The selected day's cell in screen coordinates: where the keyboard's context menu opens.
-POINT SelectedCellOnScreen(HWND window) {
-  const AppGlobals& g = Globals();
-  const GridCell cell = Calendar().grid.dayCell[GetSelectedDay()];
-  ViewMetrics m{g.clientWidth, g.clientHeight, g.cellWidth, g.cellHeight};
-  Box box = DayCellBox(m, *g.views.style, cell.column, cell.row);
-  POINT p{box.left + box.width / 2, box.top + box.height / 2};
-  ClientToScreen(window, &p);
-  return p;
-}
-
 // p in screen coordinates, signed: a monitor left of or above the primary one has negative
 // coordinates; (-1, -1) when the keyboard asked.
 void OnContextMenu(HWND window, POINT p) {
@@ -139,24 +128,34 @@ void OnContextMenu(HWND window, POINT p) {
   } else if (state.menuKeyPending) {
     state.menuKeyPending = false;
     if (p.x == -1 && p.y == -1) {
-      p = SelectedCellOnScreen(window);
-    } else {
-      ClientToScreen(window, &p);
+      ShowDayPopupAtSelectedDay(window);
+      return;
     }
+    ClientToScreen(window, &p);
     ShowPopupMenu(window, Globals().calendarMenu, p.x, p.y);
   }
 }
 
 void OnKeyDown(HWND window, UINT key) { HandleKeyDown(window, key); }
 
+// True when handled (Shift+F10); other system keys go on to the default procedure.
+bool OnSysKeyDown(HWND window, UINT key) { return HandleContextMenuKey(window, key); }
+
+// The list window's keyboard asked for the day popup: the calendar comes to the front, so
+// the menu's keys reach it.
+void OnDayPopupRequest(HWND window) {
+  SetForegroundWindow(window);
+  ShowDayPopupAtSelectedDay(window);
+}
+
 void OnKeyUp(HWND window, UINT key) {
   if (HandleKeyUp(window, key)) Calendar().menuKeyPending = true;
 }
 
-// True when the command was the calendar's.
-bool OnCommand(HWND window, int id) { return DispatchPopupCommand(window, id); }
-
-bool OnSysCommand(HWND window, UINT command) { return DispatchSystemCommand(window, command); }
+// WM_COMMAND and WM_SYSCOMMAND alike; true when the command was the calendar's.
+bool OnCommand(HWND window, UINT message, WPARAM wParam) {
+  return DispatchCommand(window, message, wParam);
+}
 
 void OnDateTimer(HWND window);
 
@@ -272,11 +271,13 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_CONTEXTMENU: OnContextMenu(window, PointOf(lParam)); break;
     case WM_KEYDOWN: OnKeyDown(window, static_cast<UINT>(wParam)); return 0;
     case WM_KEYUP: OnKeyUp(window, static_cast<UINT>(wParam)); return 0;
-    case WM_COMMAND:
-      if (OnCommand(window, LOWORD(wParam))) return 0;
+    case WM_SYSKEYDOWN:
+      if (OnSysKeyDown(window, static_cast<UINT>(wParam))) return 0;
       break;
+    case WM_DAY_POPUP_REQUEST: OnDayPopupRequest(window); return 0;
+    case WM_COMMAND:
     case WM_SYSCOMMAND:
-      if (OnSysCommand(window, static_cast<UINT>(wParam))) return 0;
+      if (OnCommand(window, message, wParam)) return 0;
       break;
     case WM_TIMER: OnTimer(window, static_cast<UINT_PTR>(wParam)); break;
     case WM_POWERBROADCAST: OnPowerBroadcast(window, wParam); break;

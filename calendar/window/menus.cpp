@@ -1,6 +1,8 @@
-// The system-menu entries of the calendar and the day and status-bar popups, built from
-// the template "PopMenu" and the Menu section's switches.
+// The system-menu entries of the calendar, from one table walked in order, and the day and
+// status-bar popups, built from the template "PopMenu" and the Menu section's switches.
 #include "calendar/window/menus.h"
+
+#include <cstddef>
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
@@ -16,26 +18,111 @@ namespace mirt {
 
 namespace {
 
+enum class EntryKind {
+  Command,         // a text of the string table and its command
+  EditorCommand,   // the Path section's editor caption and IDM_EDIT_FILE
+  TemplatePopup,   // a popup of the template under a text of the string table
+  Separator,
+  SystemClose,     // where the system's own Close stands; nothing is inserted
+};
+
+struct SystemEntry {
+  EntryKind kind;
+  UINT command = 0;
+  int textId = 0;
+  int templatePopup = 0;  // TemplatePopup: the popup's position in "PopMenu"
+};
+
+// The calendar's entries in the order they stand, from the system's Close on. A new entry
+// is one row here (its mnemonic one no other entry of the menu uses, the system's
+// included) and one row of the command table in calendar/commands/dispatch.cpp.
+constexpr SystemEntry kSystemEntries[] = {
+    {EntryKind::TemplatePopup, 0, IDS_MONTH_SUBMENU, 2},
+    {EntryKind::Command, IDM_JUMP, IDS_JUMP},
+    {EntryKind::TemplatePopup, 0, IDS_DATA_EDIT, 0},
+    {EntryKind::EditorCommand, IDM_EDIT_FILE},
+    {EntryKind::Command, IDM_OPTIONS, IDS_OPTIONS},
+    {EntryKind::Command, IDM_IMPORT, IDS_IMPORT},
+    {EntryKind::Command, IDM_EXPORT, IDS_EXPORT},
+    {EntryKind::Command, IDM_PRINT, IDS_PRINT},
+    {EntryKind::Separator},
+    {EntryKind::Command, IDM_HELP, IDS_HELP},
+    {EntryKind::Command, IDM_ABOUT, IDS_ABOUT},
+    {EntryKind::Separator},
+    {EntryKind::SystemClose},
+    {EntryKind::Command, IDM_CLOSE_ALL, IDS_CLOSE_ALL},
+};
+
+constexpr int kMonthPopup = 2;
+constexpr int kDayPopup = 0;
+constexpr int kStatusPopup = 1;
+
 HMENU systemMenu = nullptr;
 HMENU menuTemplate = nullptr;
-
-constexpr int kMonthSubmenuPosition = 6;
-constexpr int kDataEditPosition = 8;
+// The position of the first row: where the system's Close stood before the calendar's
+// entries went in (6 in the standard menu of seven entries).
+int firstPosition = 0;
 
 HMENU LoadTemplate() {
   return LoadFamilyMenu(L"PopMenu", Globals().views.mirt->localeFlag);
 }
 
-void InsertText(HMENU menu, int position, UINT flags, UINT_PTR id, const std::wstring& text) {
-  InsertMenuW(menu, static_cast<UINT>(position), MF_BYPOSITION | flags, id, text.c_str());
+int CloseItemPosition(HMENU menu) {
+  const int count = GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    if (GetMenuItemID(menu, i) == SC_CLOSE) return i;
+  }
+  return count < 0 ? 0 : count;
 }
 
-void InsertString(HMENU menu, int position, UINT_PTR command, int stringId) {
-  InsertText(menu, position, MF_STRING, command, LoadWideString(stringId));
+// The row's position in the system menu; every row before it stands there.
+UINT PositionOfPopup(int templatePopup) {
+  for (std::size_t i = 0; i < std::size(kSystemEntries); ++i) {
+    const SystemEntry& e = kSystemEntries[i];
+    if (e.kind == EntryKind::TemplatePopup && e.templatePopup == templatePopup) {
+      return static_cast<UINT>(firstPosition + static_cast<int>(i));
+    }
+  }
+  return 0;
 }
 
-void InsertSeparator(HMENU menu, int position) {
-  InsertMenuW(menu, static_cast<UINT>(position), MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+void InsertEntry(UINT position, const SystemEntry& e) {
+  const UINT at = MF_BYPOSITION;
+  switch (e.kind) {
+    case EntryKind::Command:
+      InsertMenuW(systemMenu, position, at | MF_STRING, e.command, LoadWideString(e.textId).c_str());
+      break;
+    case EntryKind::EditorCommand:
+      InsertMenuW(systemMenu, position, at | MF_STRING, e.command,
+                  WideFromSjis(Globals().views.path->editorCaption).c_str());
+      break;
+    case EntryKind::TemplatePopup:
+      // An empty popup holds the place until the template's popup is attached.
+      InsertMenuW(systemMenu, position, at | MF_POPUP,
+                  reinterpret_cast<UINT_PTR>(CreatePopupMenu()), LoadWideString(e.textId).c_str());
+      break;
+    case EntryKind::Separator: InsertMenuW(systemMenu, position, at | MF_SEPARATOR, 0, nullptr); break;
+    case EntryKind::SystemClose: break;
+  }
+}
+
+// Puts `popup` under the entry at `position` and returns the popup that was there. Unlike
+// ModifyMenu, SetMenuItemInfo leaves the old popup alive: the caller decides its end.
+HMENU SwapPopup(UINT position, HMENU popup) {
+  HMENU old = GetSubMenu(systemMenu, static_cast<int>(position));
+  MENUITEMINFOW item{};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_SUBMENU;
+  item.hSubMenu = popup;
+  SetMenuItemInfoW(systemMenu, position, TRUE, &item);
+  return old;
+}
+
+// The template's popup in place of the empty one holding its entry.
+void AttachTemplatePopup(int templatePopup) {
+  if (systemMenu == nullptr || menuTemplate == nullptr) return;
+  HMENU placeholder = SwapPopup(PositionOfPopup(templatePopup), GetSubMenu(menuTemplate, templatePopup));
+  if (placeholder != nullptr) DestroyMenu(placeholder);
 }
 
 // Removes what the sch switches turn off: element i the item 901 + i, element 1 the
@@ -53,62 +140,38 @@ void ApplyMenuSwitches(HMENU popup, int submenuPosition) {
 void BuildSystemMenu(HWND window) {
   systemMenu = GetSystemMenu(window, FALSE);
   menuTemplate = LoadTemplate();
-  InsertText(systemMenu, kMonthSubmenuPosition, MF_POPUP,
-             reinterpret_cast<UINT_PTR>(GetSubMenu(menuTemplate, 2)),
-             LoadWideString(IDS_MONTH_SUBMENU));
-  InsertString(systemMenu, 7, IDM_JUMP, IDS_JUMP);
-  InsertText(systemMenu, 8, MF_STRING, IDM_EDIT_FILE,
-             WideFromSjis(Globals().views.path->editorCaption));
-  InsertString(systemMenu, 9, IDM_OPTIONS, IDS_OPTIONS);
-  InsertString(systemMenu, 10, IDM_IMPORT, IDS_IMPORT);
-  InsertString(systemMenu, 11, IDM_EXPORT, IDS_EXPORT);
-  InsertSeparator(systemMenu, 12);
-  InsertString(systemMenu, 13, IDM_HELP, IDS_HELP);
-  InsertString(systemMenu, 14, IDM_ABOUT, IDS_ABOUT);
-  InsertSeparator(systemMenu, 15);
-  InsertString(systemMenu, 17, IDM_CLOSE_ALL, IDS_CLOSE_ALL);
+  firstPosition = CloseItemPosition(systemMenu);
+  for (std::size_t i = 0; i < std::size(kSystemEntries); ++i) {
+    InsertEntry(static_cast<UINT>(firstPosition + static_cast<int>(i)), kSystemEntries[i]);
+  }
+  AttachTemplatePopup(kMonthPopup);
 }
 
 HMENU LoadCalendarMenu() {
-  HMENU popup = GetSubMenu(menuTemplate, 0);
+  HMENU popup = GetSubMenu(menuTemplate, kDayPopup);
   ApplyMenuSwitches(popup, 1);
-  InsertText(systemMenu, kDataEditPosition, MF_POPUP, reinterpret_cast<UINT_PTR>(popup),
-             LoadWideString(IDS_DATA_EDIT));
+  AttachTemplatePopup(kDayPopup);
   return popup;
 }
 
 HMENU LoadStatusMenu() {
-  HMENU popup = GetSubMenu(menuTemplate, 1);
+  HMENU popup = GetSubMenu(menuTemplate, kStatusPopup);
   ApplyMenuSwitches(popup, 2);
   return popup;
 }
 
 void RebuildSystemMenu() {
-  // These are the placeholders DestroyMenuTemplate left in place of the template's popups.
-  DeleteMenu(systemMenu, kDataEditPosition, MF_BYPOSITION);
-  DeleteMenu(systemMenu, kMonthSubmenuPosition, MF_BYPOSITION);
   menuTemplate = LoadTemplate();
-  InsertText(systemMenu, kMonthSubmenuPosition, MF_POPUP,
-             reinterpret_cast<UINT_PTR>(GetSubMenu(menuTemplate, 2)),
-             LoadWideString(IDS_MONTH_SUBMENU));
+  AttachTemplatePopup(kMonthPopup);
 }
 
 void DestroyMenuTemplate() {
   if (menuTemplate == nullptr) return;
-  // The popups inserted into the system menu are the template's own: take them out first,
-  // so the system menu never points at destroyed menus.
+  // The popups under the system menu's entries are the template's own: empty ones take
+  // their place first, so the system menu never points at destroyed menus.
   if (systemMenu != nullptr) {
-    for (int position = GetMenuItemCount(systemMenu) - 1; position >= 0; --position) {
-      HMENU sub = GetSubMenu(systemMenu, position);
-      for (int i = 0; sub != nullptr && i < 3; ++i) {
-        if (sub == GetSubMenu(menuTemplate, i)) {
-          // Keep the position so RebuildSystemMenu removes the same entries: swap in a
-          // placeholder popup that is removed there.
-          ModifyMenuW(systemMenu, static_cast<UINT>(position), MF_BYPOSITION | MF_POPUP,
-                      reinterpret_cast<UINT_PTR>(CreatePopupMenu()), L"");
-          break;
-        }
-      }
+    for (const SystemEntry& e : kSystemEntries) {
+      if (e.kind == EntryKind::TemplatePopup) SwapPopup(PositionOfPopup(e.templatePopup), CreatePopupMenu());
     }
   }
   DestroyMenu(menuTemplate);
@@ -120,7 +183,7 @@ void DestroyMenuTemplate() {
 void EnableSystemEntries(bool enable) {
   UINT state = enable ? MF_ENABLED : (MF_GRAYED | MF_DISABLED);
   EnableMenuItem(systemMenu, IDM_JUMP, MF_BYCOMMAND | state);
-  EnableMenuItem(systemMenu, kDataEditPosition, MF_BYPOSITION | state);
+  EnableMenuItem(systemMenu, PositionOfPopup(kDayPopup), MF_BYPOSITION | state);
 }
 
 void ShowPopupMenu(HWND window, HMENU menu, int x, int y) {

@@ -11,6 +11,10 @@ namespace mirt {
 bool ApplySizingRule(HWND window, UINT sizeType, int width, int height, int statusHeight);
 BOOL ResizeToClient(HWND window, bool sizable);
 void StoreWindowSize(HWND window);
+// The stored outer rectangle made usable on the work area of its monitor: the month's
+// smallest whole-cell size at least, the work area's largest at most, moved onto the work
+// area when mostly off it or with its caption above it (FitStoredPlace).
+RECT UsableStoredPlace(HWND window, const RECT& stored);
 
 }  // namespace mirt
 

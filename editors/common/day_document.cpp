@@ -1,7 +1,7 @@
 // Moving and loading an editor's day.
 #include "editors/common/day_document.h"
 
-#include "editors/common/editor_file_store.h"
+#include "family/win32/family_file_store.h"
 
 namespace mirt::editors {
 
@@ -14,7 +14,7 @@ void DayDocument::MoveTo(const DateRecord& date) {
 
 bool DayDocument::Load(std::string& reason) {
   std::string bytes;
-  const bool read = EditorFileStore().Read(path_, bytes, reason);
+  const bool read = FamilyFileStore().Read(path_, bytes, reason);
   LoadFrom(read ? bytes : std::string());
   return read;
 }

@@ -46,10 +46,36 @@ bool EditorActions::OnFrameCommand(int id) {
   }
 }
 
+namespace {
+
+// Under Wine with a window manager, an editor destroyed at once after its question box
+// takes the keyboard with it: the window manager is still giving the focus back from the
+// box to the editor, the editor is gone when it does, and no window has the keys although
+// the calendar's title shows it active. Destroyed a moment later (hiding it first does not
+// help), the editor lets the window manager hand the focus on to the calendar as it does
+// when no question came.
+constexpr UINT_PTR kLeaveTimer = 1;
+constexpr UINT kLeaveWait = 250;  // milliseconds
+
+}  // namespace
+
 void EditorActions::OnClose() {
+  if (leaving_) return;
   bool leave = false;
+  const bool asks = Unsaved();
   Guarded([&] { leave = ConfirmLeave(); });
-  if (leave) DestroyWindow(window);
+  if (!leave) return;
+  if (!asks || SetTimer(window, kLeaveTimer, kLeaveWait, nullptr) == 0) {
+    DestroyWindow(window);
+    return;
+  }
+  leaving_ = true;
+}
+
+void EditorActions::OnTimer(UINT_PTR id) {
+  if (id != kLeaveTimer || !leaving_) return;
+  KillTimer(window, kLeaveTimer);
+  DestroyWindow(window);
 }
 
 void EditorActions::OnDestroy() {
@@ -92,6 +118,7 @@ LRESULT EditorActions::Handle(HWND target, UINT message, WPARAM wParam, LPARAM l
     case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
     case WM_NOTIFY: OnNotify(reinterpret_cast<const NMHDR*>(lParam)); return 0;
     case WM_CLOSE: OnClose(); return 0;
+    case WM_TIMER: OnTimer(static_cast<UINT_PTR>(wParam)); return 0;
     case WM_DESTROY: OnDestroy(); return 0;
     default: break;
   }

@@ -47,6 +47,8 @@ class EditorActions {
   bool OnFrameCommand(int id);
   // Asks first when something is unsaved; destroys the window when it may go.
   void OnClose();
+  // The end of the wait after the question (OnClose).
+  void OnTimer(UINT_PTR id);
   // Stores the window's place and ends the message loop with exit code 0.
   void OnDestroy();
   // Runs a step of the user's that may ask questions, never two at once.
@@ -69,6 +71,7 @@ class EditorActions {
 
   QuestionGuard guard_;
   HWND lastFocus_ = nullptr;
+  bool leaving_ = false;  // hidden, to be destroyed when the timer ends the wait
 };
 
 }  // namespace mirt::editors

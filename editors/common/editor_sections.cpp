@@ -8,6 +8,7 @@
 #include "family/path_refusal.h"
 #include "family/settings.h"
 #include "family/win32/ansi_path.h"
+#include "family/win32/family_text.h"
 #include "family/win32/folder_refusal.h"
 #include "family/win32/shared_sections.h"
 #include "holidays/holiday_table.h"
@@ -30,7 +31,7 @@ bool EditorSections::Open(std::string& problem) {
   // folder it cannot write at all is told here, and nothing is read or written.
   const AnsiPath module = ModulePathInAnsi();
   if (!module.usable) {
-    ShowUnwritableFolder(nullptr, 0, FolderOf(module.wide), true);
+    ShowUnwritableFolder(nullptr, OwnLocaleFlag(), FolderOf(module.wide), true);
     problem.clear();
     return false;
   }
@@ -40,12 +41,12 @@ bool EditorSections::Open(std::string& problem) {
   std::vector<std::string> refused;
   if (module.ansi.size() >= MAX_PATH ||
       !FillSettingsSections(SystemProfileStore(), module.ansi.c_str(), metrics, views_, &refused)) {
-    problem = BuildPathRefusalText(true, {});
+    problem = BuildPathRefusalText(true, {}, OwnLocaleFlag());
     return false;
   }
   SetTodayFromClock(*views_.day);
   LoadHolidays(views_.path->holidayFile, *views_.dat);
-  views_.mirt->localeFlag = 0;
+  views_.mirt->localeFlag = OwnLocaleFlag();  // no calendar runs: the program's own face
   return true;
 }
 

@@ -2,6 +2,7 @@
 #include "editors/common/editor_ui.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/base/profile.h"
 #include "engine/mirtcore.h"
@@ -12,6 +13,7 @@
 #include "family/win32/family_messages.h"
 #include "family/win32/text_font.h"
 #include "holidays/holiday_law.h"
+#include "view/cascade.h"
 
 namespace mirt::editors {
 
@@ -65,35 +67,48 @@ bool HasStoredPosition(const char* ini) {
   return text[0] != '\0';
 }
 
-ScreenRect ScreenRectOf(const RECT& r) {
-  return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right),
-          static_cast<int>(r.bottom)};
+// The top left corners of the family's editor windows open now, of both kinds: a new
+// one cascades from them.
+std::vector<Place> OpenEditorCorners() {
+  std::vector<Place> corners;
+  for (const char* cls : {kScheduleEditorClass, kBirthdayEditorClass})
+    for (HWND w = FindWindowExA(nullptr, nullptr, cls, nullptr); w != nullptr;
+         w = FindWindowExA(nullptr, w, cls, nullptr)) {
+      RECT r{};
+      if (IsWindowVisible(w) && GetWindowRect(w, &r))
+        corners.push_back({static_cast<int>(r.left), static_cast<int>(r.top)});
+    }
+  return corners;
 }
 
-// The family's editor windows open now: a new one cascades from them.
-int OpenEditors() {
-  int count = 0;
-  for (const char* cls : {"Pelk", "Dovn"})
-    for (HWND w = FindWindowExA(nullptr, nullptr, cls, nullptr); w != nullptr;
-         w = FindWindowExA(nullptr, w, cls, nullptr))
-      if (IsWindowVisible(w)) ++count;
-  return count;
+// The place moved down and right off every open editor whose corner it would cover.
+RECT CascadedOffEditors(const RECT& place, const std::vector<Place>& corners, int step) {
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int width = place.right - place.left, height = place.bottom - place.top;
+  const Place corner = CascadePlace(
+      {static_cast<int>(place.left), static_cast<int>(place.top), width, height}, corners, step,
+      {static_cast<int>(work.left), static_cast<int>(work.top),
+       static_cast<int>(work.right - work.left), static_cast<int>(work.bottom - work.top)});
+  return RECT{corner.left, corner.top, corner.left + width, corner.top + height};
 }
 
 }  // namespace
 
 RECT EditorPlacement(int index, const char* ini) {
   const RECT stored = StoredPlacement(index, ini);
+  const std::vector<Place> editors = OpenEditorCorners();
+  const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
   HWND calendar = FindWindowA(kCalendarClass, nullptr);
-  if (HasStoredPosition(ini) || calendar == nullptr || IsIconic(calendar)) return stored;
+  if (HasStoredPosition(ini) || calendar == nullptr || IsIconic(calendar))
+    return CascadedOffEditors(stored, editors, step);
   RECT calendarRect{}, work{};
   GetWindowRect(calendar, &calendarRect);
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
-  const ScreenRect place =
-      PlaceBeside(ScreenRectOf(calendarRect), stored.right - stored.left,
-                  stored.bottom - stored.top, ScreenRectOf(work), OpenEditors(), step);
-  return RECT{place.left, place.top, place.right, place.bottom};
+  const ScreenRect place = PlaceBeside(ScreenRectOf(calendarRect), stored.right - stored.left,
+                                       stored.bottom - stored.top, ScreenRectOf(work),
+                                       static_cast<int>(editors.size()), step);
+  return CascadedOffEditors(RECT{place.left, place.top, place.right, place.bottom}, editors, step);
 }
 
 void StorePlacement(HWND window, const char* ini) {

@@ -1,7 +1,7 @@
 // The save under the file's lock, with its questions and messages.
 #include "editors/common/save_flow.h"
 
-#include "editors/common/editor_file_store.h"
+#include "family/win32/family_file_store.h"
 #include "editors/common/editor_ui.h"
 #include "family/failure_texts.h"
 #include "family/win32/family_mutex.h"
@@ -33,7 +33,7 @@ SaveFlow RunSave(HWND owner, int localeFlag, BlockSaveRequest request) {
         flow.result = FLOW_FAILED;
         return flow;
       }
-      outcome = SaveBlocks(EditorFileStore(), request);
+      outcome = SaveBlocks(FamilyFileStore(), request);
     }
     switch (outcome.result) {
       case SAVE_DONE:

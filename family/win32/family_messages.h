@@ -29,6 +29,9 @@ inline constexpr wchar_t kCalendarClassW[] = L"Mirt";
 inline constexpr wchar_t kListClassW[] = L"Quib";
 inline constexpr wchar_t kScheduleEditorClassW[] = L"Pelk";
 inline constexpr wchar_t kBirthdayEditorClassW[] = L"Dovn";
+// The calendar's print preview.
+inline constexpr char kPrintPreviewClass[] = "MirtPrintPreview";
+inline constexpr wchar_t kPrintPreviewClassW[] = L"MirtPrintPreview";
 // The reminding calendar's notice of entries about to begin.
 inline constexpr char kReminderClass[] = "MirtRemind";
 inline constexpr wchar_t kReminderClassW[] = L"MirtRemind";

@@ -15,4 +15,11 @@ NamedMutexLock::~NamedMutexLock() {
   if (mutex_ != nullptr) CloseHandle(mutex_);
 }
 
+bool RunUnderFamilyFileLock(const std::function<void()>& change) {
+  NamedMutexLock lock(kFamilyFileMutex, kFamilyFileWait);
+  if (!lock.Held()) return false;
+  change();
+  return true;
+}
+
 }  // namespace mirt

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 namespace mirt {
 
 // Held while a program reads a data file of the family (a DOff file, a schedule or
@@ -34,6 +36,11 @@ class NamedMutexLock {
   HANDLE mutex_ = nullptr;
   bool held_ = false;
 };
+
+// Runs `change` (a read, change and replace of a family file) while the family's file
+// mutex is held, waiting kFamilyFileWait for it as every program of the family does; false,
+// without running it, when another program keeps it longer.
+bool RunUnderFamilyFileLock(const std::function<void()>& change);
 
 }  // namespace mirt
 

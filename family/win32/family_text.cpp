@@ -10,6 +10,8 @@
 #include <cwchar>
 #include <optional>
 
+#include "resources/resource_ids.h"
+
 namespace mirt {
 namespace {
 
@@ -60,8 +62,20 @@ const DLGTEMPLATE* FamilyDialog(const wchar_t* name, int localeFlag) {
       LockedResource(MAKEINTRESOURCEW(5), name, localeFlag));  // RT_DIALOG
 }
 
+INT_PTR RunFamilyDialog(HWND owner, const wchar_t* name, int localeFlag, DLGPROC procedure,
+                        LPARAM param) {
+  const DLGTEMPLATE* dialog = FamilyDialog(name, localeFlag);
+  if (dialog == nullptr) return -1;
+  return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog, owner, procedure, param);
+}
+
 void SetTextLocale(int localeFlag) { g_textLocale = localeFlag; }
 int TextLocale() { return g_textLocale; }
+
+int OwnLocaleFlag() {
+  const std::optional<std::wstring> face = FromTable(IDS_LOCALE, kJapanese);
+  return face.has_value() && face->substr(0, 1) == L"0" ? 0 : 1;
+}
 
 std::wstring LoadText(int id, int localeFlag) {
   if (localeFlag != 0)
@@ -77,16 +91,32 @@ std::vector<std::wstring> LoadTexts(const std::vector<int>& ids) {
   return texts;
 }
 
-std::wstring FormatText(int id, ...) {
-  const std::wstring format = LoadText(id);
+namespace {
+
+std::wstring Filled(const std::wstring& format, va_list fields) {
   wchar_t text[1024];
-  va_list fields;
-  va_start(fields, id);
   // The length the whole text needs, which may pass the buffer: the text is cut there.
   const int length = vswprintf(text, std::size(text), format.c_str(), fields);
-  va_end(fields);
   if (length < 0) return format;
   return std::wstring(text, std::min(static_cast<std::size_t>(length), std::size(text) - 1));
+}
+
+}  // namespace
+
+std::wstring FormatText(int id, ...) {
+  va_list fields;
+  va_start(fields, id);
+  std::wstring text = Filled(LoadText(id), fields);
+  va_end(fields);
+  return text;
+}
+
+std::wstring FormatTextIn(int localeFlag, int id, ...) {
+  va_list fields;
+  va_start(fields, id);
+  std::wstring text = Filled(LoadText(id, localeFlag), fields);
+  va_end(fields);
+  return text;
 }
 
 }  // namespace mirt

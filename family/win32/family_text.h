@@ -16,6 +16,11 @@ namespace mirt {
 void SetTextLocale(int localeFlag);
 int TextLocale();
 
+// The face the program itself was built with, as the calendar reads it: its text 934, "0"
+// Japanese (0), anything else English (1). The flag of a program that no running calendar
+// tells one.
+int OwnLocaleFlag();
+
 // Text `id` of the program's string table in the language of `localeFlag`; a text the
 // English table lacks is the Japanese one, an unknown id is empty.
 std::wstring LoadText(int id, int localeFlag);
@@ -28,9 +33,16 @@ std::vector<std::wstring> LoadTexts(const std::vector<int>& ids);
 // Japanese ones when there is no English twin); null when the program has none.
 HMENU LoadFamilyMenu(const wchar_t* name, int localeFlag);
 const DLGTEMPLATE* FamilyDialog(const wchar_t* name, int localeFlag);
+// Runs the program's dialog of that name modally, in the language of `localeFlag`, with
+// `procedure` and `param` (its WM_INITDIALOG lParam); the dialog's result, -1 when the
+// program has no such dialog.
+INT_PTR RunFamilyDialog(HWND owner, const wchar_t* name, int localeFlag, DLGPROC procedure,
+                        LPARAM param = 0);
 
 // Text `id` with its printf-style fields (%ls, %d ...) filled in; at most 1023 characters.
 std::wstring FormatText(int id, ...);
+// The same in the language of `localeFlag`.
+std::wstring FormatTextIn(int localeFlag, int id, ...);
 
 }  // namespace mirt
 

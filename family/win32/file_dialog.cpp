@@ -10,9 +10,10 @@
 namespace mirt {
 
 bool ChooseFileName(HWND owner, FileDialogKind kind, const std::wstring& filter,
-                    const wchar_t* defaultExtension, std::wstring& file) {
+                    const wchar_t* defaultExtension, std::wstring& file, const wchar_t* title) {
   using Dialog = BOOL(WINAPI*)(LPOPENFILENAMEW);
   const bool open = kind == FileDialogKind::Open;
+  const bool save = kind == FileDialogKind::Save;
   const auto dialog =
       LateBound<Dialog>(L"comdlg32.dll", open ? "GetOpenFileNameW" : "GetSaveFileNameW");
   if (dialog == nullptr) return false;
@@ -29,8 +30,9 @@ bool ChooseFileName(HWND owner, FileDialogKind kind, const std::wstring& filter,
   info.lpstrFile = buffer;
   info.nMaxFile = MAX_PATH;
   info.lpstrDefExt = defaultExtension;
+  info.lpstrTitle = title;
   info.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
-               (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
+               (open ? OFN_FILEMUSTEXIST : 0) | (save ? OFN_OVERWRITEPROMPT : 0);
   if (!dialog(&info)) return false;
   file = buffer;
   return true;

@@ -17,4 +17,21 @@ void SaveNormalPosition(HWND window, const char* ini) {
   SaveWindowPosition(placement.rcNormalPosition.left, placement.rcNormalPosition.top, ini);
 }
 
+ScreenRect ScreenRectOf(const RECT& r) {
+  return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right),
+          static_cast<int>(r.bottom)};
+}
+
+RECT RectOf(const ScreenRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+ScreenRect WorkAreaFor(const RECT& r) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &monitor))
+    return ScreenRectOf(monitor.rcWork);
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  return ScreenRectOf(work);
+}
+
 }  // namespace mirt

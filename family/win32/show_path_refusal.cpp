@@ -7,9 +7,10 @@
 
 namespace mirt {
 
-void ShowPathRefusal(HWND owner, bool programTooLong, const std::vector<std::string>& keys) {
+void ShowPathRefusal(HWND owner, bool programTooLong, const std::vector<std::string>& keys,
+                     int localeFlag) {
   if (!programTooLong && keys.empty()) return;
-  TellUser(owner, BoxKind::Error, WideFromSjis(BuildPathRefusalText(programTooLong, keys)));
+  TellUser(owner, BoxKind::Error, WideFromSjis(BuildPathRefusalText(programTooLong, keys, localeFlag)));
 }
 
 }  // namespace mirt

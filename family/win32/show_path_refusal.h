@@ -10,7 +10,8 @@
 
 namespace mirt {
 
-void ShowPathRefusal(HWND owner, bool programTooLong, const std::vector<std::string>& keys);
+void ShowPathRefusal(HWND owner, bool programTooLong, const std::vector<std::string>& keys,
+                     int localeFlag = 0);
 
 }  // namespace mirt
 

@@ -1,6 +1,7 @@
 // The family's one message box.
 #include "family/win32/tell_user.h"
 
+#include "family/box_lines.h"
 #include "family/win32/family_text.h"
 
 namespace mirt {
@@ -34,22 +35,9 @@ std::wstring DefaultCaption(HWND owner) {
 
 }  // namespace
 
-std::wstring SystemErrorText(unsigned long code) {
-  wchar_t* buffer = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  std::wstring text = length != 0 && buffer != nullptr ? std::wstring(buffer, length) : L"";
-  if (buffer != nullptr) LocalFree(buffer);
-  while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' '))
-    text.pop_back();
-  if (text.empty()) text = L"(" + std::to_wstring(code) + L")";
-  return text;
-}
-
 int TellUser(HWND owner, BoxKind kind, const BoxMessage& text, const BoxOptions& options) {
   const KindLook look = LookOf(kind);
-  std::wstring message = text.id != 0 ? LoadText(text.id) : text.text;
+  std::wstring message = BreakLongRuns(text.id != 0 ? LoadText(text.id) : text.text);
   if (options.systemError != 0) {
     const std::wstring reason = SystemErrorText(options.systemError);
     const std::wstring number = L"(" + std::to_wstring(options.systemError) + L")";

@@ -13,6 +13,8 @@
 
 #include <string>
 
+#include "engine/base/win32/system_error_text.h"  // SystemErrorText, for the callers
+
 namespace mirt {
 
 enum class BoxKind {
@@ -57,10 +59,6 @@ struct BoxOptions {
 // Shows the box owned by `owner` (may be null) and returns the button pressed (IDOK,
 // IDYES ...).
 int TellUser(HWND owner, BoxKind kind, const BoxMessage& text, const BoxOptions& options = {});
-
-// The system's own words for an error code (in the user's language), without a line end;
-// "(code)" when the system has none.
-std::wstring SystemErrorText(unsigned long code);
 
 }  // namespace mirt
 

@@ -1,4 +1,4 @@
-// Conversions between code page 932 and UTF-16 through the engine's one table, so that the
+// Conversions between code page 932 (and UTF-8) and UTF-16 through the engine's one table, so that the
 // screen shows what mirtcal prints and what the editors store, on a system of any code page.
 #include "family/win32/wide_text.h"
 
@@ -38,6 +38,26 @@ std::string SjisFromWide(std::wstring_view wide) {
     i += count;
   }
   return sjis;
+}
+
+std::wstring WideFromUtf8(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  const int length = static_cast<int>(utf8.size());
+  const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
+  if (size <= 0) return {};
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), size);
+  return wide;
+}
+
+std::string Utf8FromWide(std::wstring_view wide) {
+  if (wide.empty()) return {};
+  const int length = static_cast<int>(wide.size());
+  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+  if (size <= 0) return {};
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), size, nullptr, nullptr);
+  return utf8;
 }
 
 }  // namespace mirt

@@ -22,6 +22,7 @@
 #include "tests/support/absurd_settings.h"
 #include "tests/support/client_pixels.h"
 #include "tests/support/keyboard_input.h"
+#include "tests/support/system_message.h"
 
 namespace mirt::test {
 namespace {
@@ -46,7 +47,7 @@ class CustomiserSystem : public ::testing::Test {
       if (c.process.Started()) c.process.Kill(), c.process.Close();
     for (CalendarRun& c : calendars)
       if (c.process.Started()) c.process.Kill(), c.process.Close();
-    SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", nullptr);
+    StopTestClock();
   }
   CalendarRun& Calendar(const ProgramFolder& folder) {
     calendars.push_back(StartCalendar(folder));
@@ -235,8 +236,7 @@ TEST_F(CustomiserSystem, ThePreviewShowsTheMonthsCaption) {
 TEST_F(CustomiserSystem, EachPagesChangeReachesTheFileTheSectionsAndTheRunningCalendar) {
   ProgramFolder folder = CustomiserFolder("cust-apply");
   folder.Write("Mirt.ini", kMirtIni);
-  folder.Write("clock.txt", "2026-08-14");
-  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  folder.UseTestClock("2026-08-14");
   CreateDirectoryA(folder.File("plans").c_str(), nullptr);
   calendars.reserve(1);
   customisers.reserve(1);
@@ -311,7 +311,7 @@ TEST_F(CustomiserSystem, EachPagesChangeReachesTheFileTheSectionsAndTheRunningCa
     for (int x = 0; x < captionAfter.width; ++x) changed += captionAfter.At(x, y) != captionBefore.At(x, y);
   EXPECT_GT(changed, 50) << "the caption was not drawn in the new font";
   const std::wstring selected = TextOf(status);
-  folder.Write("clock.txt", "2026-08-15");
+  folder.SetClock("2026-08-15");
   Sleep(2500);
   EXPECT_EQ(TextOf(status), selected) << "the date watch still runs";
   EXPECT_EQ(cal.Close(), 0u);
@@ -320,8 +320,7 @@ TEST_F(CustomiserSystem, EachPagesChangeReachesTheFileTheSectionsAndTheRunningCa
 TEST_F(CustomiserSystem, ANewCalCodeShowsTheTermAndTheSexagenaryDayInTheStatusText) {
   ProgramFolder folder = CustomiserFolder("cust-koyomi");
   folder.Write("Mirt.ini", kMirtIni);
-  folder.Write("clock.txt", "2024-02-04");  // 立春, a 戊戌 day
-  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  folder.UseTestClock("2024-02-04");  // 立春, a 戊戌 day
   calendars.reserve(1);
   customisers.reserve(1);
   CalendarRun& cal = Calendar(folder);
@@ -396,8 +395,7 @@ TEST_F(CustomiserSystem, TheTipSwitchReachesMirtIniAndTheRunningCalendar) {
   PointerToCornerAtEnd pointerBack;
   ProgramFolder folder = CustomiserFolder("cust-tip");
   folder.Write("Mirt.ini", kMirtIni);
-  folder.Write("clock.txt", "2026-03-10");
-  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  folder.UseTestClock("2026-03-10");
   calendars.reserve(1);
   customisers.reserve(1);
   CalendarRun& cal = Calendar(folder);
@@ -707,6 +705,60 @@ TEST_F(CustomiserSystem, TheSubscriptionSwitchAndFileReachMirtIniAndTheRunningCa
   EXPECT_EQ(SendDlgItemMessageW(dirs, IDC_DIR_ICS, BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(TextOf(GetDlgItem(dirs, IDC_DIR_ICS_FILE)), wideFeed);
   EXPECT_TRUE(again.Finish(PSBTN_CANCEL));
+  EXPECT_EQ(cal.Close(), 0u);
+}
+
+TEST_F(CustomiserSystem, TheSubscriptionFileIsChosenWithBrowseAndAMissingFolderIsRefused) {
+  ProgramFolder folder = CustomiserFolder("cust-ics-folder");
+  folder.Write("Mirt.ini", kMirtIni);
+  calendars.reserve(1);
+  customisers.reserve(1);
+  CalendarRun& cal = Calendar(folder);
+  ASSERT_NE(cal.window, nullptr);
+  std::string base;
+  ASSERT_TRUE(WaitUntil([&] { return (base = folder.Read("Mirt.ini")).find("sav=0\r\n") != std::string::npos; }));
+  CustomiserRun& c = Customiser(folder, 0);
+  ASSERT_NE(c.sheet, nullptr);
+  HWND dirs = c.Page(PAGE_FOLDERS);
+  Click(dirs, IDC_DIR_ICS);
+  // A folder that does not exist is refused at Apply, with the system's reason, and
+  // nothing is written (a name that is not a whole path lies in the program's folder).
+  for (const std::wstring typed : {L"C:\\no\\such\\folder\\feed.ics", L"C:\\no such folder\\feed.ics",
+                                   L"no folder here\\feed.ics"}) {
+    SetText(dirs, IDC_DIR_ICS_FILE, typed);
+    c.Press(PSBTN_APPLYNOW);
+    HWND box = WaitForBoxBeside(c.sheet);
+    ASSERT_NE(box, nullptr) << Utf8(typed);
+    const std::wstring said = TextOf(GetDlgItem(box, 0xFFFF));
+    EXPECT_NE(said.find(L"ファイルを置くフォルダがありません。"), std::wstring::npos) << Utf8(said);
+    const std::wstring reason = mirt::test::SystemMessage(ERROR_PATH_NOT_FOUND);
+    const std::wstring other = mirt::test::SystemMessage(ERROR_FILE_NOT_FOUND);
+    EXPECT_TRUE(said.find(reason) != std::wstring::npos || said.find(other) != std::wstring::npos)
+        << Utf8(said);
+    SendMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")), WithoutSize(base));
+  }
+  // 参照... beside the field: the save dialog of the system, which puts the chosen name in it.
+  HWND browse = GetDlgItem(dirs, IDC_DIR_ICS_BROWSE);
+  ASSERT_NE(browse, nullptr);
+  EXPECT_EQ(TextOf(browse), L"参照...");
+  PostMessageW(browse, BM_CLICK, 0, 0);
+  HWND chooser = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    chooser = WaitForBoxBeside(c.sheet, 200);
+    return chooser != nullptr &&
+           (GetDlgItem(chooser, 0x47C) != nullptr || GetDlgItem(chooser, 0x480) != nullptr);
+  }));
+  const std::string feed = folder.File("chosen feed.ics");
+  const std::wstring wideFeed(feed.begin(), feed.end());
+  HWND name = GetDlgItem(chooser, 0x47C) != nullptr ? GetDlgItem(chooser, 0x47C) : GetDlgItem(chooser, 0x480);
+  SetWindowTextW(name, wideFeed.c_str());
+  PostMessageW(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(GetDlgItem(dirs, IDC_DIR_ICS_FILE)) == wideFeed; }))
+      << Utf8(TextOf(GetDlgItem(dirs, IDC_DIR_ICS_FILE)));
+  EXPECT_TRUE(c.Finish(PSBTN_OK));
+  EXPECT_NE(folder.Read("Mirt.ini").find("icsfile=" + feed + "\r\n"), std::string::npos);
   EXPECT_EQ(cal.Close(), 0u);
 }
 

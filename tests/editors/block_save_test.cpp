@@ -46,7 +46,7 @@ class BlockSaveTest : public ::testing::Test {
   }
   std::string Loaded(int number) {
     std::string bytes, selected, reason;
-    EXPECT_TRUE(LoadSelectedBytes(FileBlockStore(), path_,
+    EXPECT_TRUE(LoadSelectedBytes(PlainFileStore(), path_,
                                   [number](const BlockSpans& s) { return SelectScheduleBlock(s, number); },
                                   bytes, selected, reason));
     return selected;
@@ -61,7 +61,7 @@ TEST_F(BlockSaveTest, SavesIntoAFileChangedElsewhereKeepingTheOtherChange) {
   const std::string loaded = Loaded(9);
   EXPECT_EQ(loaded, ":9\r\nB\r\n");
   Write("top\r\n:1\r\nNEW\r\n:3\r\nA\r\n:9\r\nB\r\n");  // another program added day 1
-  BlockSaveOutcome out = SaveBlocks(FileBlockStore(), Request(9, {"B", "C"}, loaded));
+  BlockSaveOutcome out = SaveBlocks(PlainFileStore(), Request(9, {"B", "C"}, loaded));
   EXPECT_EQ(out.result, SAVE_DONE);
   EXPECT_EQ(Read(), "top\r\n:1\r\nNEW\r\n:3\r\nA\r\n:9\r\nB\r\nC\r\n");
   EXPECT_EQ(out.current, ":9\r\nB\r\nC\r\n");
@@ -73,34 +73,34 @@ TEST_F(BlockSaveTest, TheSameBlockChangedMeanwhileIsAConflictUntilOverwritten) {
   const std::string loaded = Loaded(9);
   Write(":9\r\nOTHER\r\n:12\r\nD\r\n");
   BlockSaveRequest request = Request(9, {"MINE"}, loaded);
-  BlockSaveOutcome out = SaveBlocks(FileBlockStore(), request);
+  BlockSaveOutcome out = SaveBlocks(PlainFileStore(), request);
   EXPECT_EQ(out.result, SAVE_CONFLICT);
   EXPECT_EQ(out.current, ":9\r\nOTHER\r\n:12\r\nD\r\n");
   EXPECT_EQ(Read(), ":9\r\nOTHER\r\n:12\r\nD\r\n");
   request.overwrite = true;
-  EXPECT_EQ(SaveBlocks(FileBlockStore(), request).result, SAVE_DONE);
+  EXPECT_EQ(SaveBlocks(PlainFileStore(), request).result, SAVE_DONE);
   EXPECT_EQ(Read(), ":9\r\nMINE\r\n:12\r\nD\r\n");
   // A block that appeared where there was none is a conflict too.
   Write(":5\r\nX\r\n");
-  EXPECT_EQ(SaveBlocks(FileBlockStore(), Request(5, {"Y"}, "")).result, SAVE_CONFLICT);
+  EXPECT_EQ(SaveBlocks(PlainFileStore(), Request(5, {"Y"}, "")).result, SAVE_CONFLICT);
 }
 
 TEST_F(BlockSaveTest, NoFileIsMadeForNothingAndAMissingFolderIsReported) {
-  EXPECT_EQ(SaveBlocks(FileBlockStore(), Request(4, {}, "")).result, SAVE_DONE);
+  EXPECT_EQ(SaveBlocks(PlainFileStore(), Request(4, {}, "")).result, SAVE_DONE);
   EXPECT_FALSE(std::filesystem::exists(path_));
-  EXPECT_EQ(SaveBlocks(FileBlockStore(), Request(4, {"X"}, "")).result, SAVE_DONE);
+  EXPECT_EQ(SaveBlocks(PlainFileStore(), Request(4, {"X"}, "")).result, SAVE_DONE);
   EXPECT_EQ(Read(), ":4\r\nX\r\n");
   // Removing the last entry leaves an empty file behind, not a stray day line.
-  EXPECT_EQ(SaveBlocks(FileBlockStore(), Request(4, {}, ":4\r\nX\r\n")).result, SAVE_DONE);
+  EXPECT_EQ(SaveBlocks(PlainFileStore(), Request(4, {}, ":4\r\nX\r\n")).result, SAVE_DONE);
   EXPECT_EQ(Read(), "");
 
   BlockSaveRequest unnamed = Request(4, {"X"}, "");
   unnamed.path.clear();  // a directory too long for any file name
-  EXPECT_EQ(SaveBlocks(FileBlockStore(), unnamed).result, SAVE_WRITE_FAILED);
+  EXPECT_EQ(SaveBlocks(PlainFileStore(), unnamed).result, SAVE_WRITE_FAILED);
 
   BlockSaveRequest lost = Request(4, {"X"}, "");
   lost.path = (dir_ / "missing" / "sch20268.cal").string();
-  BlockSaveOutcome out = SaveBlocks(FileBlockStore(), lost);
+  BlockSaveOutcome out = SaveBlocks(PlainFileStore(), lost);
   EXPECT_EQ(out.result, SAVE_WRITE_FAILED);
   EXPECT_FALSE(out.reason.empty());
 }

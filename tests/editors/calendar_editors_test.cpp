@@ -141,6 +141,31 @@ TEST_F(EditorsWithCalendar, EditorsWithoutAPlaceOfTheirOwnOpenBesideTheCalendar)
   EXPECT_EQ(c.right - c.left, 320);
 }
 
+TEST_F(EditorsWithCalendar, EditorsOfBothKindsOnOneStoredPlaceCascadeOffEachOther) {
+  const std::string place = "[pos]\r\nleft=100\r\ntop=80\r\nwidth=320\r\nheight=340\r\n";
+  calendar_->folder().Write("Pelk.ini", place);
+  calendar_->folder().Write("Dovn.ini", place);
+  InProcessCalendar::Select(2026, 3, 10);
+  HWND pelk = Command(IDM_SCHEDULE, mirt::kScheduleEditorClassW, EditorTitle(1, 2026, 3, 10));
+  HWND dovn = Command(IDM_BIRTHDAY, mirt::kBirthdayEditorClassW, EditorTitle(0, 2026, 3, 10));
+  InProcessCalendar::Select(2026, 3, 11);
+  HWND second = Command(IDM_SCHEDULE, mirt::kScheduleEditorClassW, EditorTitle(1, 2026, 3, 11));
+  ASSERT_TRUE(pelk != nullptr && dovn != nullptr && second != nullptr);
+  const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const LONG left = std::max<LONG>(100, work.left), top = std::max<LONG>(80, work.top);
+  int n = 0;
+  for (HWND editor : {pelk, dovn, second}) {
+    RECT r{};
+    GetWindowRect(editor, &r);
+    EXPECT_EQ(r.left, left + n * step) << n;
+    EXPECT_EQ(r.top, top + n * step) << n;
+    EXPECT_EQ(r.right - r.left, 320) << n;
+    ++n;
+  }
+}
+
 TEST_F(EditorsWithCalendar, ADayWithALongLineSavesAndTheListShowsItsEntriesAndTheNewOne) {
   InProcessCalendar::Select(2026, 8, 17);
   const std::string longLine(5000, 'w');
@@ -218,6 +243,49 @@ TEST_F(EditorsWithCalendar, ADoubleClickInTheListOpensTheEntrysEditorOnIt) {
   PostMessageW(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 2));
   PumpUntil([] { return false; }, 500);
   EXPECT_EQ(Windows(L"Pelk", EditorTitle(1, 2026, 8, 17)).size(), 0u);
+  EnableListProbe(false);
+}
+
+TEST_F(EditorsWithCalendar, EnterInTheListOpensTheChosenEntrysEditor) {
+  calendar_->folder().Write("schedulf.cal", ":15\r\nrent\r\nsecond\r\n");
+  calendar_->folder().Write("birthda8.cal", ":17\r\nTaro\r\n:17\r\nHanako\r\n");
+  InProcessCalendar::Select(2026, 8, 17);
+  EnableListProbe(true);
+  ShowListWindow(1);
+  HWND list = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (list = FindWindowW(L"Quib", nullptr)) != nullptr; }));
+  ListProbe probe;
+  ASSERT_TRUE(PumpUntil([&] {
+    probe = ListProbe{};
+    SendMessageW(list, WM_LIST_PROBE, 0, reinterpret_cast<LPARAM>(&probe));
+    return probe.lines.size() == 5;  // the heading, two entries, two persons
+  }));
+  // As a user types: Down twice chooses "second", End the last person, Up the first.
+  const struct {
+    std::vector<WORD> keys;
+    const wchar_t* cls;
+    std::wstring title;
+  } cases[] = {
+      {{VK_DOWN, VK_DOWN}, L"Pelk", EditorTitle(5, 2026, 8, 15)},
+      {{VK_END, VK_UP}, L"Dovn", EditorTitle(0, 2026, 8, 17)},
+  };
+  for (const auto& c : cases) {
+    for (WORD key : c.keys) PressKeys(list, {}, key);
+    PressKeys(list, {}, VK_RETURN);
+    HWND editor = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+      editor = FindWindowW(c.cls, c.title.c_str());
+      return editor != nullptr && IsWindowVisible(editor);
+    }, 20000));
+    if (std::wstring(c.cls) == L"Pelk") {
+      HWND entries = GetDlgItem(editor, 100);
+      DWORD start = 0;
+      SendMessageW(entries, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+      EXPECT_EQ(SendMessageW(entries, EM_LINEFROMCHAR, start, 0), 1);  // on "second"
+    } else {
+      EXPECT_TRUE(PumpUntil([&] { return TextOf(GetDlgItem(editor, 101)) == L"Taro"; }));
+    }
+  }
   EnableListProbe(false);
 }
 

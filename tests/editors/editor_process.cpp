@@ -17,7 +17,7 @@ EditorFolder::EditorFolder(const std::string& name, const std::string& today,
   UseTestClock(today);
 }
 
-EditorFolder::~EditorFolder() { SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", nullptr); }
+EditorFolder::~EditorFolder() { StopTestClock(); }
 
 EditorRun StartEditor(const ProgramFolder& folder, const std::string& exe,
                       const std::string& arguments) {

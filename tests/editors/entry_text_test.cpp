@@ -120,11 +120,15 @@ TEST(EntryLines, MessagesNameTheLineAndTheReason) {
   EXPECT_EQ(EntryRefusalMessage(EncodeEntryLines(u"a\r\nb\u20AC", false, lines), 1),
             u"Line 2: the character \"\u20AC\" (U+20AC) is not in Shift-JIS and cannot be "
             u"stored in the file.");
-  // 2行目の「€」(U+20AC)はシフトJISにない文字のため,ファイルに書けません.
+  // 2行目の「€」(U+20AC)はシフトJISにない文字のため、ファイルに書けません。
   EXPECT_EQ(EntryRefusalMessage(EncodeEntryLines(u"a\r\nb\u20AC", false, lines), 0),
             u"2\u884C\u76EE\u306E\u300C\u20AC\u300D(U+20AC)\u306F\u30B7\u30D5\u30C8JIS\u306B"
-            u"\u306A\u3044\u6587\u5B57\u306E\u305F\u3081,\u30D5\u30A1\u30A4\u30EB\u306B\u66F8"
-            u"\u3051\u307E\u305B\u3093.");
+            u"\u306A\u3044\u6587\u5B57\u306E\u305F\u3081\u3001\u30D5\u30A1\u30A4\u30EB\u306B"
+            u"\u66F8\u3051\u307E\u305B\u3093\u3002");
+  // 1行目が長すぎます(3000バイト、2045バイトまで)。
+  EXPECT_EQ(EntryRefusalMessage(EncodeEntryLines(std::u16string(3000, u'x'), false, lines), 0),
+            u"1\u884C\u76EE\u304C\u9577\u3059\u304E\u307E\u3059(3000\u30D0\u30A4\u30C8\u3001"
+            u"2045\u30D0\u30A4\u30C8\u307E\u3067)\u3002");
   EXPECT_EQ(EntryRefusalMessage(EncodeEntryLines(std::u16string(3000, u'x'), false, lines), 1),
             u"Line 1 is too long (3000 bytes; at most 2045).");
   EXPECT_EQ(EntryRefusalMessage(EncodeEntryLines(u"x\n:y", false, lines), 1),

@@ -233,7 +233,7 @@ TEST_F(ScheduleEditor, AnotherProgramsChangeToTheSameDayIsAskedAbout) {
   folder.Write("sch20268.cal", theirs);
   Box box = KeysThenBox(run, {VK_CONTROL}, 'S');
   ASSERT_NE(box.window, nullptr);
-  // この日の内容は,読み込んだ後でほかのプログラムが変更しています.
+  // この日の内容は、読み込んだ後でほかのプログラムが変更しています。
   EXPECT_EQ(box.text.rfind(L"\x3053\x306E\x65E5\x306E\x5185\x5BB9\x306F", 0), 0u) << box.text;
   Answer(box, IDCANCEL);
   EXPECT_EQ(folder.Read("sch20268.cal"), theirs);
@@ -460,6 +460,21 @@ TEST_F(ScheduleEditor, StepsMoveTitleBlockAndHeaderAndAskAboutUnsavedText) {
   ASSERT_TRUE(WaitUntil([&] { return TextOf(run.window) == EditorTitle(1, 2026, 8, 17); }));
   EXPECT_EQ(folder.Read("sch20268.cal"), ":16\r\nsixteen\r\n:17\r\nseventeen\r\n");
   EXPECT_EQ(CloseEditor(run), 0u);
+}
+
+TEST_F(ScheduleEditor, TheFirstEscAfterADayStepClosesTheEditor) {
+  EditorFolder folder("step-escape", "2026-08-17");
+  for (WORD step : {VK_LEFT, VK_RIGHT}) {
+    SCOPED_TRACE(step);
+    EditorRun& run = Start(folder, "1");
+    ASSERT_NE(run.window, nullptr);
+    const std::wstring moved = EditorTitle(1, 2026, 8, step == VK_LEFT ? 16 : 18);
+    PressKeys(run.window, {VK_MENU}, step);
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(run.window) == moved; }));
+    // The Alt release of the step opens no menu that the Esc would only close.
+    PressKeys(run.window, {}, VK_ESCAPE);
+    EXPECT_EQ(run.process.WaitExit(5000), 0u);
+  }
 }
 
 TEST_F(ScheduleEditor, TheWeeklyEditorStepsByAWeekAndKeepsItsWeekdayBlock) {

@@ -44,5 +44,36 @@ TEST(WindowBeside, RightOrLeftOfTheCalendarCascadingOnTheWorkArea) {
   EXPECT_EQ(big.Height(), 1000);
 }
 
+TEST(WindowBeside, StoredPlacesAreMadeUsable) {
+  const ScreenRect work{0, 30, 1280, 1000};  // below a task bar at the top
+  struct Case {
+    const char* what;
+    ScreenRect stored;
+    ScreenRect place;
+  } cases[] = {
+      {"on the screen: as stored", {100, 100, 400, 430}, {100, 100, 400, 430}},
+      {"half of it off the right edge stays", {1130, 100, 1430, 430}, {1130, 100, 1430, 430}},
+      {"a strip in the corner: moved in at its size", {1267, 987, 1567, 1317}, {980, 670, 1280, 1000}},
+      {"far above and left", {-5000, -5000, -4700, -4670}, {0, 30, 300, 360}},
+      {"the caption above the work area", {100, 10, 400, 340}, {100, 30, 400, 360}},
+      {"too low: raised where it stands", {100, 100, 400, 217}, {100, 100, 400, 300}},
+      {"too narrow and low", {100, 100, 120, 120}, {100, 100, 250, 300}},
+      {"larger than the maximum: lowered, kept on the area", {50, 40, 1350, 1081}, {50, 40, 1250, 1000}},
+      {"far larger", {0, 0, 2000, 2000}, {0, 30, 1200, 990}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScreenRect place = FitStoredPlace(c.stored, work, 150, 200, 1200, 960);
+    EXPECT_EQ(place.left, c.place.left);
+    EXPECT_EQ(place.top, c.place.top);
+    EXPECT_EQ(place.right, c.place.right);
+    EXPECT_EQ(place.bottom, c.place.bottom);
+  }
+  // A minimum larger than the work area gives way to it.
+  const ScreenRect tiny = FitStoredPlace({0, 0, 10, 10}, {0, 0, 100, 80}, 150, 200, 5000, 5000);
+  EXPECT_EQ(tiny.Width(), 100);
+  EXPECT_EQ(tiny.Height(), 80);
+}
+
 }  // namespace
 }  // namespace mirt

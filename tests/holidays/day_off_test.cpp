@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "holidays/day_off.h"
 #include "holidays/holiday_law.h"
 #include "tests/holidays/holiday_test_support.h"
@@ -154,21 +158,30 @@ TEST(DayOff, DaysOutsideTheTableAreRefused) {
 
 TEST(DayOff, FailedRewriteLeavesThePreviousFile) {
   TempDir dir;
-  const std::string stem = dir.File("DOff");
+  // The new file cannot be created: its name, the year's file name with the writer's tag,
+  // is longer than a name may be, the year's own is not (on the host 255 bytes for a name
+  // in a folder, on Windows 259 for the whole path).
+#ifdef _WIN32
+  const std::string stemName(255 - dir.File("").size() - 8, 'D');
+#else
+  const std::string stemName(242, 'D');
+#endif
+  const std::string stem = dir.File(stemName);
   std::string rows(12 * 31, '0');
   rows[5] = '1';
   const std::string previous = FileOf(rows);
-  dir.Write("DOff2024.cal", previous);
+  dir.Write(stemName + "2024.cal", previous);
+  // A folder with the name an earlier version's new file had stays as it is.
+  std::filesystem::create_directory(dir.File(stemName + "2024.cal.new"));
   DayOffTable t;
   mirt::LoadDayOffOverrides(stem.c_str(), 2024, t);
+  ASSERT_EQ(t.At(1, 6), '1');
 
-  // The new file cannot be created: a folder has its name.
-  std::filesystem::create_directory(dir.File("DOff2024.cal.new"));
   unsigned long error = 0;
   EXPECT_FALSE(mirt::ToggleDayOffInFile(stem.c_str(), 1, 1, t, &error));
   EXPECT_NE(error, 0u) << "the system's reason comes back";
-  EXPECT_EQ(ReadBytes(dir.File("DOff2024.cal")), previous);
-  EXPECT_TRUE(std::filesystem::is_directory(dir.File("DOff2024.cal.new")));
+  EXPECT_EQ(ReadBytes(dir.File(stemName + "2024.cal")), previous);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File(stemName + "2024.cal.new")));
   EXPECT_EQ(t.At(1, 1), '0') << "the table holds what the file says";
   EXPECT_EQ(t.At(1, 6), '1');
 }
@@ -185,5 +198,90 @@ TEST(DayOff, FailedReplacementLeavesTheTargetAndNoNewFile) {
   EXPECT_EQ(ReadBytes(dir.File("DOff2025.cal/keep")), "kept");
   EXPECT_FALSE(std::filesystem::exists(dir.File("DOff2025.cal.new")));
 }
+
+TEST(DayOff, EveryLineEndIsReadAndAToggleKeepsTheOtherMonths) {
+  std::string rows(12 * 31, '0');
+  for (int m = 0; m < 12; ++m) rows[m * 31 + m] = '1';  // day m+1 of every month m+1
+  const struct {
+    const char* name;
+    std::string end;
+  } cases[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string stem = dir.File("DOff");
+    std::string bytes;
+    for (int m = 0; m < 12; ++m) bytes += rows.substr(m * 31, 31) + c.end;
+    dir.Write("DOff2026.cal", bytes);
+    DayOffTable t;
+    mirt::LoadDayOffOverrides(stem.c_str(), 2026, t);
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(Row(t, m), rows.substr((m - 1) * 31, 31)) << c.name << " " << m;
+    ExpectRowShape(t);
+
+    ASSERT_TRUE(mirt::ToggleDayOffInFile(stem.c_str(), 7, 20, t)) << c.name;
+    std::string toggled = rows;
+    toggled[6 * 31 + 19] = '1';
+    EXPECT_EQ(ReadBytes(dir.File("DOff2026.cal")), FileOf(toggled)) << c.name;
+  }
+}
+
+TEST(DayOff, MixedLineEndsAreTwelveMonthsAndAnEmptyLineIsOne) {
+  TempDir dir;
+  const std::string stem = dir.File("DOff");
+  // January CR LF, February LF, March CR, an empty April (CR LF), May LF CR: May, June empty.
+  dir.Write("DOff2026.cal", "1\r\n01\n001\r\r\n00001\n\r000001");
+  DayOffTable t;
+  mirt::LoadDayOffOverrides(stem.c_str(), 2026, t);
+  const char* expected[] = {"1", "01", "001", "", "00001", "", "000001"};
+  for (int m = 1; m <= 7; ++m) {
+    std::string row = expected[m - 1];
+    row.resize(31, '0');
+    EXPECT_EQ(Row(t, m), row) << m;
+  }
+  for (int m = 8; m <= 12; ++m) EXPECT_EQ(Row(t, m), kZeroRow) << m;
+}
+
+TEST(DayOff, AReadOnlyFileIsRefusedAndStaysAsItWas) {
+  TempDir dir;
+  const std::string stem = dir.File("DOff");
+  std::string rows(12 * 31, '0');
+  rows[40] = '1';
+  const std::string file = dir.Write("DOff2026.cal", FileOf(rows));
+  namespace fs = std::filesystem;
+  fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  DayOffTable t;
+  mirt::LoadDayOffOverrides(stem.c_str(), 2026, t);
+  unsigned long error = 0;
+  EXPECT_FALSE(mirt::ToggleDayOffInFile(stem.c_str(), 3, 3, t, &error));
+  EXPECT_NE(error, 0u);
+  EXPECT_EQ(ReadBytes(file), FileOf(rows));
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::owner_write, fs::perms::none)
+      << "still read-only";
+  EXPECT_EQ(t.At(3, 3), '0');
+  EXPECT_EQ(t.At(2, 10), '1');
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+}
+
+#ifdef _WIN32
+TEST(DayOff, AFileThatCannotBeReadIsNotRewrittenFromNothing) {
+  TempDir dir;
+  const std::string stem = dir.File("DOff");
+  std::string rows(12 * 31, '0');
+  rows[100] = '1';
+  const std::string file = dir.Write("DOff2026.cal", FileOf(rows));
+  DayOffTable t;
+  mirt::LoadDayOffOverrides(stem.c_str(), 2026, t);
+  // Another program holds the file for itself: it cannot be read for the toggle.
+  HANDLE held = CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  unsigned long error = 0;
+  EXPECT_FALSE(mirt::ToggleDayOffInFile(stem.c_str(), 1, 1, t, &error));
+  CloseHandle(held);
+  EXPECT_EQ(error, static_cast<unsigned long>(ERROR_SHARING_VIOLATION));
+  EXPECT_EQ(ReadBytes(file), FileOf(rows));
+  EXPECT_EQ(t.At(4, 8), '1') << "the table as it was";
+  EXPECT_EQ(t.At(1, 1), '0');
+}
+#endif
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(IcalContentLines, UnfoldsSplitsAndUnquotes) {
 
 TEST(IcalComponents, PairsBeginAndEnd) {
   std::vector<Component> calendars;
-  std::string problem;
+  Reason problem;
   ASSERT_TRUE(ReadCalendars("BEGIN:VCALENDAR\nBEGIN:VEVENT\nUID:a\nbad\nEND:VEVENT\nEND:VCALENDAR\n"
                             "between\nBEGIN:VCALENDAR\nEND:VCALENDAR\n",
                             calendars, problem));
@@ -48,10 +48,27 @@ TEST(IcalComponents, PairsBeginAndEnd) {
   ASSERT_EQ(calendars[0].children.size(), 1u);
   EXPECT_EQ(calendars[0].children[0].brokenLine, 4);
   EXPECT_EQ(calendars[0].children[0].Find("UID")->value, "a");
-  for (const char* bad : {"", "BEGIN:VCALENDAR\n", "BEGIN:VCALENDAR\nEND:VEVENT\n",
-                          "BEGIN:VEVENT\nEND:VEVENT\n"}) {
-    EXPECT_FALSE(ReadCalendars(bad, calendars, problem)) << bad;
-    EXPECT_FALSE(problem.empty());
+  struct Bad {
+    const char* text;
+    ReasonCode code;
+    int line;
+    const char* property;
+    const char* value;
+  };
+  const Bad bads[] = {
+      {"", ReasonCode::NoCalendar, 0, "", ""},
+      {"BEGIN:VCALENDAR\n", ReasonCode::NotClosed, 0, "VCALENDAR", ""},
+      {"BEGIN:VCALENDAR\nEND:VEVENT\n", ReasonCode::EndDoesNotClose, 2, "VCALENDAR", "VEVENT"},
+      {"BEGIN:VCALENDAR\nEND:VCALENDAR\nEND:x\n", ReasonCode::EndClosesNothing, 3, "", "x"},
+      {"BEGIN:VEVENT\nEND:VEVENT\n", ReasonCode::OutsideCalendar, 1, "VEVENT", ""},
+  };
+  for (const Bad& b : bads) {
+    problem = {};
+    EXPECT_FALSE(ReadCalendars(b.text, calendars, problem)) << b.text;
+    EXPECT_EQ(problem.code, b.code) << b.text;
+    EXPECT_EQ(problem.line, b.line) << b.text;
+    EXPECT_EQ(problem.property, b.property) << b.text;
+    EXPECT_EQ(problem.value, b.value) << b.text;
   }
 }
 
@@ -94,14 +111,15 @@ TEST(IcalRecurrence, GivesTheDaysOfTheRule) {
   };
   for (const RuleCase& c : cases) {
     RecurrenceRule rule;
-    std::string problem;
-    ASSERT_TRUE(ParseRecurrenceRule(c.rule, rule, problem)) << c.rule << ": " << problem;
+    Reason problem;
+    ASSERT_TRUE(ParseRecurrenceRule(c.rule, rule, problem))
+        << c.rule << ": " << static_cast<int>(problem.code);
     std::vector<std::int64_t> days;
     ASSERT_TRUE(ExpandRule(rule, c.start, INT64_MAX / 4, c.last, days)) << c.rule;
     EXPECT_EQ(days, c.days) << c.rule;
   }
   RecurrenceRule rule;
-  std::string problem;
+  Reason problem;
   ASSERT_TRUE(ParseRecurrenceRule("FREQ=DAILY", rule, problem));
   std::vector<std::int64_t> days;
   ASSERT_TRUE(ExpandRule(rule, Day(2026, 1, 1), Day(2026, 1, 3), far, days));  // UNTIL's day
@@ -109,14 +127,31 @@ TEST(IcalRecurrence, GivesTheDaysOfTheRule) {
 }
 
 TEST(IcalRecurrence, RefusesWhatItDoesNotKnow) {
-  for (const char* text : {"FREQ=HOURLY", "FREQ=DAILY;BYHOUR=3", "FREQ=WEEKLY;BYDAY=XX",
-                           "FREQ=DAILY;COUNT=0", "FREQ=DAILY;COUNT=2;UNTIL=20260101",
-                           "INTERVAL=2", "FREQ=MONTHLY;BYMONTHDAY=32", "FREQ=MONTHLY;BYDAY=0MO",
-                           "FREQ=DAILY;UNTIL=2026"}) {
+  struct Bad {
+    const char* text;
+    ReasonCode code;
+    const char* property;
+    const char* value;
+  };
+  const Bad bads[] = {
+      {"FREQ=HOURLY", ReasonCode::RuleFrequencyUnsupported, "", "HOURLY"},
+      {"FREQ=DAILY;BYHOUR=3", ReasonCode::RulePartUnsupported, "BYHOUR", ""},
+      {"FREQ=WEEKLY;BYDAY=XX", ReasonCode::RulePartUnreadable, "BYDAY", "XX"},
+      {"FREQ=DAILY;COUNT=0", ReasonCode::RulePartUnreadable, "COUNT", "0"},
+      {"FREQ=DAILY;COUNT=2;UNTIL=20260101", ReasonCode::RuleCountAndUntil, "", ""},
+      {"INTERVAL=2", ReasonCode::RuleWithoutFrequency, "", ""},
+      {"FREQ=MONTHLY;BYMONTHDAY=32", ReasonCode::RulePartUnreadable, "BYMONTHDAY", "32"},
+      {"FREQ=MONTHLY;BYDAY=0MO", ReasonCode::RulePartUnreadable, "BYDAY", "0MO"},
+      {"FREQ=DAILY;UNTIL=2026", ReasonCode::RulePartUnreadable, "UNTIL", "2026"},
+      {"FREQ=DAILY;COUNT", ReasonCode::RulePartWithoutValue, "", "COUNT"},
+  };
+  for (const Bad& b : bads) {
     RecurrenceRule rule;
-    std::string problem;
-    EXPECT_FALSE(ParseRecurrenceRule(text, rule, problem)) << text;
-    EXPECT_FALSE(problem.empty()) << text;
+    Reason problem;
+    EXPECT_FALSE(ParseRecurrenceRule(b.text, rule, problem)) << b.text;
+    EXPECT_EQ(problem.code, b.code) << b.text;
+    EXPECT_EQ(problem.property, b.property) << b.text;
+    EXPECT_EQ(problem.value, b.value) << b.text;
   }
 }
 
@@ -170,17 +205,18 @@ TEST(IcalTimeZones, ADefinedZoneAgreesWithTheCarriedOne) {
       "BEGIN:STANDARD\r\nDTSTART:20071104T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\n"
       "TZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\nEND:VCALENDAR\r\n";
   std::vector<Component> calendars;
-  std::string problem;
+  Reason problem;
   ASSERT_TRUE(ReadCalendars(text, calendars, problem));
   TimeZone defined, carried;
   ASSERT_TRUE(TimeZone::FromComponent(calendars[0].children[0], Day(2030, 1, 1), defined, problem))
-      << problem;
+      << static_cast<int>(problem.code);
   ASSERT_TRUE(TimeZone::Known("America/New_York", Day(2030, 1, 1), carried));
   for (std::int64_t t = Utc(2008, 1, 1, 0, 0); t < Utc(2029, 12, 31, 0, 0); t += 3 * 3600 + 17)
     ASSERT_EQ(defined.OffsetAtUtc(t), carried.OffsetAtUtc(t)) << t;
   Component empty;
   empty.name = "VTIMEZONE";
   EXPECT_FALSE(TimeZone::FromComponent(empty, Day(2030, 1, 1), defined, problem));
+  EXPECT_EQ(problem.code, ReasonCode::ZoneWithoutParts);
 }
 
 TEST(IcalEntryText, TheLineRules) {
@@ -194,6 +230,15 @@ TEST(IcalEntryText, TheLineRules) {
   o.location.clear();
   o.summary = ":x \U0001F600\x01";
   EXPECT_EQ(EntryTextOf(o), std::string(" :x ") + Sjis(u8"〓〓").c_str());
+  // no summary: the calendar's words for it, before the location
+  o.summary.clear();
+  EXPECT_EQ(EntryTextOf(o), Sjis(u8"(無題)").c_str());
+  EXPECT_EQ(EntryTextOf(o, UntitledText(1)), "(untitled)");
+  o.location = "本社";
+  o.timed = true;
+  EXPECT_EQ(EntryTextOf(o, UntitledText(0)), std::string("09:05 ") + Sjis(u8"(無題)(本社)").c_str());
+  o.location.clear();
+  o.timed = false;
   // cut at the line limit on a character's edge, with 〓 at the cut
   o.summary = "a";
   for (int i = 0; i < 2000; ++i) o.summary += "あ";
@@ -205,7 +250,7 @@ TEST(IcalEntryText, TheLineRules) {
 }
 
 // A store in memory that can refuse to replace one file.
-class MemoryStore : public BlockFileStore {
+class MemoryStore : public FileStore {
  public:
   bool Read(const std::string& path, std::string& bytes, std::string&) override {
     auto it = files.find(path);
@@ -219,6 +264,10 @@ class MemoryStore : public BlockFileStore {
     }
     files[path] = std::string(bytes);
     ++writes;
+    return true;
+  }
+  bool Remove(const std::string& path, std::string&) override {
+    files.erase(path);
     return true;
   }
   std::map<std::string, std::string> files;

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/sjis_literal.h"
 #include "engine/mirtcore.h"
 #include "list/day_tip.h"
-#include "mirtcal/utf8_text.h"
+#include "engine/base/utf8_text.h"
 #include "schedule/file_names.h"
 #include "schedule/month_grid.h"
 #include "tests/schedule/schedule_fixture.h"
@@ -19,7 +20,28 @@ using fixture::Calendar;
 using fixture::DataDir;
 
 // The Shift-JIS text as UTF-8, so that a failure prints readable lines.
-std::string Utf8Of(const std::string& sjis) { return mirtcal::Utf8FromSjis(sjis); }
+std::string Utf8Of(const std::string& sjis) { return mirt::Utf8FromSjis(sjis); }
+
+// The labels as the calendar's string tables give them.
+DayTipWords Words(int localeFlag) {
+  if (localeFlag != 0) {
+    return {{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+            "Rokuyou: ", "Lunar: ", "leap ", "Solar term: ", "Zassetsu: ", "Moon age: ",
+            "Sexagenary: "};
+  }
+  DayTipWords words;
+  const char* const weekdays[] = {kSjis<u8"日">, kSjis<u8"月">, kSjis<u8"火">, kSjis<u8"水">,
+                                  kSjis<u8"木">, kSjis<u8"金">, kSjis<u8"土">};
+  for (int i = 0; i < 7; ++i) words.weekdays[i] = weekdays[i];
+  words.rokuyou = kSjis<u8"六曜：">;
+  words.lunar = kSjis<u8"旧暦：">;
+  words.leap = kSjis<u8"閏">;
+  words.term = kSjis<u8"節気：">;
+  words.zassetsu = kSjis<u8"雑節：">;
+  words.moonAge = kSjis<u8"月齢：">;
+  words.sexagenary = kSjis<u8"干支：">;
+  return words;
+}
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -44,7 +66,8 @@ class DayTipTest : public ::testing::Test {
                         std::vector<std::string_view>(lines));
   }
   std::string Tip(int year, int month, int day) {
-    return Utf8Of(BuildDayTipText(calendar_.views, year, month, day));
+    const DayTipWords words = Words(calendar_.views.mirt->localeFlag);
+    return Utf8Of(BuildDayTipText(calendar_.views, words, year, month, day));
   }
 
   DataDir dir_;

@@ -51,6 +51,11 @@ class OptionSetTest : public ::testing::Test {
     c.folderExists = [](const std::string& p) { return fs::is_directory(p); };
     c.faceInstalled = [](const std::string& f) { return f == "Arial" || f == "IPAGothic"; };
     c.pathWritable = [](const std::string& p) { return p.find('\x81') == std::string::npos; };
+    // 3: the system's "path not found", for a missing folder of the test's own; other
+    // folders (another drive, the program's for a bare name) count as there.
+    c.fileFolderError = [dir = dir_.string()](const std::string& p) -> unsigned long {
+      return p.rfind(dir, 0) == 0 && !fs::is_directory(fs::path(p).parent_path()) ? 3 : 0;
+    };
     return c;
   }
   fs::path dir_;
@@ -186,6 +191,12 @@ TEST_F(OptionSetTest, RefusedValues) {
       {"dir", "schpath", (dir_ / "sch\x81").string(), OptionProblem::UnwritablePath},
       {"dir", "path", (dir_ / "edit\x81.exe").string(), OptionProblem::UnwritablePath},
       {"env", "bwavepath", (dir_ / "tune\x81.mid").string(), OptionProblem::UnwritablePath},
+      // The file to subscribe to: its folder must be there; none is none.
+      {"env", "icsfile", (dir_ / "none" / "feed.ics").string(), OptionProblem::NoFileFolder},
+      {"env", "icsfile", (dir_ / "sch" / "feed.ics").string(), std::nullopt},
+      {"env", "icsfile", "", std::nullopt},
+      {"env", "icsfile", (dir_ / "feed\x81.ics").string(), OptionProblem::UnwritablePath},
+      {"env", "icsfile", (dir_ / std::string(300, 'f')).string(), OptionProblem::TooLong},
       {"dir", "schpath", longPath, OptionProblem::TooLong},
       {"dir", "path", longPath, OptionProblem::TooLong},
       {"dir", "name", std::string(80, 'n'), OptionProblem::TooLong},
@@ -206,6 +217,8 @@ TEST_F(OptionSetTest, RefusedValues) {
       ASSERT_TRUE(refusal.has_value()) << c.key << "=" << c.value;
       EXPECT_EQ(refusal->option, i);
       EXPECT_EQ(refusal->problem, *c.problem) << c.key << "=" << c.value;
+      // Only a folder the system cannot find carries its reason.
+      EXPECT_EQ(refusal->systemError, *c.problem == OptionProblem::NoFileFolder ? 3u : 0u);
     } else {
       EXPECT_FALSE(refusal.has_value()) << c.key << "=" << c.value;
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The release built from two clean clones of the same commit in different folders gives
-# byte-identical programs and zip, with no time stamp in the PE headers. It builds the
-# release twice (about a minute), so it runs only when MIRT_FULL_TEST is 1, as scripts/test
+# byte-identical programs and zips (both faces), with no time stamp in the PE headers. It
+# builds the release twice (about a minute), so it runs only when MIRT_FULL_TEST is 1, as scripts/test
 # sets it; a plain ctest run skips it (exit code 77). It builds the commit HEAD.
 # Usage: reproducible_build.sh SOURCE_DIR
 set -euo pipefail
@@ -25,7 +25,9 @@ done
 
 status=0
 zip_name=$(cd "$first/dist" && ls Mirt95-*-win32.zip)
-for file in "dist/$zip_name" $(cd "$first" && ls build/release/bin/*.exe build/release/bin/*.dll); do
+english_zip=$(cd "$first/dist" && ls Mirt95-*-win32-en.zip)
+for file in "dist/$zip_name" "dist/$english_zip" \
+            $(cd "$first" && ls build/release/bin/*.exe build/release/bin/*.dll); do
   if cmp -s "$first/$file" "$second/$file"; then
     echo "same bytes: $file"
   else

@@ -4,11 +4,14 @@
 // siblings one of their own; Mirt.exe starts from the folder, opens each sibling of the
 // folder from its menus (each sibling's process runs the folder's own file), and closing
 // the calendar ends them all with exit code 0.
+// The programs show their face: the calendar's system menu and the siblings' windows in
+// Japanese, or with --english in English, and the description of the version information
+// in that language is README.txt's.
 // With --refusable the folder's name may be one the code page cannot write: then the
 // calendar either runs (from the folder's short form) or shows one box that names the
 // folder, and ends writing nothing into it.
-// Usage: unpack_driver FOLDER VERSION [--refusable] [SIBLING...]; exit code 0 when every
-// check holds.
+// Usage: unpack_driver FOLDER VERSION [--english] [--refusable] [SIBLING...]; exit code 0
+// when every check holds.
 // QueryFullProcessImageNameW: the test runs on Vista and later only.
 #undef _WIN32_WINNT
 #define _WIN32_WINNT 0x0600
@@ -111,13 +114,14 @@ std::wstring TextOf(const std::wstring& file) {
   return Wide(bytes.c_str());
 }
 
-// The file's version information: "a.b.c" of the fixed part and the texts of its first
-// translation, each "" when missing; false when it has none.
+// The file's version information: "a.b.c" of the fixed part and the texts of its
+// translation into `language` (the first one when it has none in that language), each ""
+// when missing; false when it has none.
 struct VersionInfo {
   std::wstring fixed, product, description, copyright, original;
 };
 
-bool ReadVersion(const std::wstring& file, VersionInfo& info) {
+bool ReadVersion(const std::wstring& file, WORD language, VersionInfo& info) {
   DWORD ignored = 0;
   DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
   std::vector<char> data(size);
@@ -137,6 +141,13 @@ bool ReadVersion(const std::wstring& file, VersionInfo& info) {
                       reinterpret_cast<void**>(&translation), &length) ||
       length < sizeof *translation)
     return true;
+  const UINT count = length / sizeof *translation;
+  for (UINT i = 0; i < count; ++i) {
+    if (translation[i].language == language) {
+      translation += i;
+      break;
+    }
+  }
   auto text = [&](const wchar_t* name) {
     wchar_t key[80];
     std::swprintf(key, 80, L"\\StringFileInfo\\%04x%04x\\%ls", translation->language,
@@ -155,9 +166,9 @@ bool ReadVersion(const std::wstring& file, VersionInfo& info) {
 }
 
 void CheckVersion(const std::wstring& file, const std::wstring& name, const std::wstring& version,
-                  const std::wstring& readme) {
+                  const std::wstring& readme, WORD language) {
   VersionInfo v;
-  Check(ReadVersion(file, v), name + L" carries version information");
+  Check(ReadVersion(file, language, v), name + L" carries version information");
   Check(v.fixed == version, name + L" file version " + v.fixed + L" is the zip's " + version);
   Check(v.product == version, name + L" product version " + v.product + L" is the zip's " + version);
   Check(Lower(v.original) == Lower(name), name + L" original file name " + v.original);
@@ -258,6 +269,42 @@ struct Sibling {
   WPARAM command;
 };
 
+// What shows the programs' face: the calendar's jump dialog, the editors' save button, the
+// customiser's title.
+struct Face {
+  WORD language;  // of the version information README.txt describes
+  const wchar_t *jumpTitle, *saveButton, *sheetTitle;
+};
+constexpr Face kJapanese = {0x0411, L"指定日へｼﾞｬﾝﾌﾟ", L"保存(&S)", L"ｵﾌﾟｼｮﾝ(ｶﾚﾝﾀﾞｰ)"};
+constexpr Face kEnglish = {0x0409, L"Jump to date", L"&Save", L"Options (Calendar)"};
+
+std::wstring WindowText(HWND window) {
+  wchar_t text[256] = {};
+  GetWindowTextW(window, text, 256);
+  return text;
+}
+
+struct ChildSearch {
+  const wchar_t* text;
+  bool found;
+};
+
+BOOL CALLBACK FindChildText(HWND child, LPARAM parameter) {
+  auto& search = *reinterpret_cast<ChildSearch*>(parameter);
+  search.found = search.found || WindowText(child) == search.text;
+  return !search.found;
+}
+
+// Whether one of the windows or one of their controls shows `text`.
+bool ShowsText(const std::vector<HWND>& windows, const wchar_t* text) {
+  for (HWND w : windows) {
+    ChildSearch search{text, WindowText(w) == text};
+    if (!search.found) EnumChildWindows(w, FindChildText, reinterpret_cast<LPARAM>(&search));
+    if (search.found) return true;
+  }
+  return false;
+}
+
 constexpr Sibling kSiblings[] = {
     {L"Pelk.EXE", WM_COMMAND, IDM_SCHEDULE},
     {L"Dovn.EXE", WM_COMMAND, IDM_BIRTHDAY},
@@ -303,14 +350,17 @@ int main() {
   int argc = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
   if (argv == nullptr || argc < 3) {
-    std::fprintf(stderr, "usage: unpack_driver FOLDER VERSION [--refusable] [SIBLING...]\n");
+    std::fprintf(stderr, "usage: unpack_driver FOLDER VERSION [--english] [--refusable] [SIBLING...]\n");
     return 2;
   }
   const std::wstring folder = argv[1];
   const std::wstring version = argv[2];
   int next = 3;
+  const bool english = argc > next && std::wstring(argv[next]) == L"--english";
+  if (english) ++next;
   const bool refusable = argc > next && std::wstring(argv[next]) == L"--refusable";
   if (refusable) ++next;
+  const Face& face = english ? kEnglish : kJapanese;
   std::vector<std::wstring> expected;
   for (int i = next; i < argc; ++i) expected.push_back(Lower(argv[i]));
   auto file = [&](const std::wstring& name) { return folder + L"\\" + name; };
@@ -318,8 +368,8 @@ int main() {
   const std::wstring readme = TextOf(file(L"README.txt"));
   Check(!readme.empty(), L"README.txt is in the folder");
   CheckManifest(file(L"Mirt.exe"), L"Mirt.exe");
-  CheckVersion(file(L"Mirt.exe"), L"Mirt.exe", version, readme);
-  CheckVersion(file(L"MIRTCORE.dll"), L"MIRTCORE.dll", version, readme);
+  CheckVersion(file(L"Mirt.exe"), L"Mirt.exe", version, readme, face.language);
+  CheckVersion(file(L"MIRTCORE.dll"), L"MIRTCORE.dll", version, readme, face.language);
   const std::string calendarIcon = IconOf(file(L"Mirt.exe"));
   Check(!calendarIcon.empty(), L"Mirt.exe has an icon");
   std::vector<const Sibling*> present;
@@ -330,7 +380,7 @@ int main() {
     if (wanted) Check(there, std::wstring(s.file) + L" is in the folder");
     if (!there) continue;
     CheckManifest(file(s.file), s.file);
-    CheckVersion(file(s.file), s.file, version, readme);
+    CheckVersion(file(s.file), s.file, version, readme, face.language);
     const std::string icon = IconOf(file(s.file));
     Check(!icon.empty() && icon != calendarIcon, std::wstring(s.file) + L" has an icon of its own");
     present.push_back(&s);
@@ -395,6 +445,22 @@ int main() {
             controls.find(L"_6.0") != std::wstring::npos,
         L"the calendar runs common controls 6: " + controls);
 
+  // The calendar's own face: its jump dialog, opened from the system menu and cancelled.
+  PostMessageW(window, WM_SYSCOMMAND, IDM_JUMP, 0);
+  BoxSearch jump{calendar.dwProcessId, nullptr};
+  WaitUntil([&] {
+    EnumWindows(FindBoxOf, reinterpret_cast<LPARAM>(&jump));
+    return jump.box != nullptr;
+  });
+  Check(jump.box != nullptr && WindowText(jump.box) == face.jumpTitle,
+        L"the jump dialog is titled " + std::wstring(face.jumpTitle) + L": " +
+            (jump.box != nullptr ? WindowText(jump.box) : L"(none)"));
+  if (jump.box != nullptr) {
+    PostMessageW(jump.box, WM_COMMAND, IDCANCEL, 0);
+    PostMessageW(jump.box, WM_NULL, 0, 0);  // a modal loop told from outside wakes to end
+    WaitUntil([&] { return !IsWindow(jump.box); });
+  }
+
   std::vector<HANDLE> siblings;
   for (const Sibling* s : present) {
     PostMessageW(window, s->message, s->command, 0);
@@ -402,6 +468,9 @@ int main() {
     const bool shown = WaitUntil([&] { return !(windows = WindowsOfImage(file(s->file))).empty(); });
     Check(shown, std::wstring(s->file) + L" opens from the calendar's menu, run from the folder");
     if (shown) siblings.push_back(ProcessOf(windows.front()));
+    const wchar_t* faceText = s->message == WM_SYSCOMMAND ? face.sheetTitle : face.saveButton;
+    Check(shown && WaitUntil([&] { return ShowsText(WindowsOfImage(file(s->file)), faceText); }),
+          std::wstring(s->file) + L" shows " + faceText);
   }
 
   // Closing the last calendar closes the editors and cancels the customiser.

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The release zip packed from a built Windows tree: its entries (programs, data, help,
+# The release zips packed from a built Windows tree: their entries (programs, data, help,
 # README.txt and LICENSE.txt with CR LF; no test program or debug file; one fixed date),
-# then unpacked into a new folder whose path has spaces, where unpack_driver starts
-# Mirt.exe, opens each sibling from the calendar's menus and closes them all; the same in a
-# folder with a Japanese name and spaces, and in one with a Korean name, which the code page
-# cannot write: there the calendar runs from the folder's short form, or says once that the
-# name cannot be used and writes nothing.
+# then the Japanese one unpacked into a new folder whose path has spaces, where
+# unpack_driver starts Mirt.exe, opens each sibling from the calendar's menus, sees them
+# in Japanese and closes them all; the same in a folder with a Japanese name and spaces,
+# and in one with a Korean name, which the code page cannot write: there the calendar runs
+# from the folder's short form, or says once that the name cannot be used and writes
+# nothing. The English zip: the same programs but for their face, its help page and
+# README.txt in English, and every program opened from it in English.
 # Usage: unpack_test.sh SOURCE_DIR BUILD_DIR UNPACK_DRIVER
 set -euo pipefail
 source_dir=$1 build_dir=$2 driver=$3
@@ -15,6 +17,7 @@ trap 'rm -rf "$work"' EXIT
 "$source_dir/scripts/release" --tree "$build_dir" --out "$work/dist"
 version=$(sed -n 's/^#define MIRT_VERSION_TEXT "\([0-9.]*\)"$/\1/p' "$source_dir/resources/version.h")
 zip="$work/dist/Mirt95-$version-win32.zip"
+english_zip="$work/dist/Mirt95-$version-win32-en.zip"
 
 # The siblings this tree builds must be in the zip, and the terminal tool after them.
 siblings=()
@@ -53,8 +56,8 @@ with zipfile.ZipFile(zip_path) as z:
     assert text.index("Program Files") < text.index("Unpack this zip"), "Japanese first"
     assert "Mirt.exe" in text and "Pelk.EXE" in text and "MirtCust.EXE" in text
     # export, import and subscription, the user's files, and that an update keeps them
-    for word in ("mirtcal ics", "mirtcal import", "icsfile=", "*.cal", "DOff", "Mirt.ini", "Quib.ini",
-                 "Pelk.ini", "Dovn.ini"):
+    for word in ("mirtcal ics", "mirtcal import", "--koyomi", "win32-en.zip", "icsfile=", "*.cal",
+                 "DOff", "Mirt.ini", "Quib.ini", "Pelk.ini", "Dovn.ini"):
         assert text.count(word) >= 2, word  # in both languages
     z.extractall(destination)
 os.rename(os.path.join(destination, "Mirt95"), os.path.join(destination, "Mirt 95"))
@@ -77,12 +80,44 @@ unpack_as "$work/프로그램" "미르트 95"
 "$source_dir/scripts/wine-run" "$driver" "$(dos "$work/프로그램/미르트 95")" "$version" --refusable \
     "${siblings[@]}"
 
+# The English face: the Japanese zip's entries, the same bytes but for the programs' face,
+# and its help page and README.txt in English alone.
+python3 - "$zip" "$english_zip" "$work/English Programs" <<'PY'
+import re, sys, zipfile
+japanese, english = zipfile.ZipFile(sys.argv[1]), zipfile.ZipFile(sys.argv[2])
+names = [i.filename for i in english.infolist()]
+assert names == [i.filename for i in japanese.infolist()], names
+assert all(i.date_time == (1980, 1, 1, 0, 0, 0) and i.external_attr == 0x20 for i in english.infolist())
+for name in names:
+    ja, en = japanese.read(name), english.read(name)
+    if name.endswith((".exe", ".EXE")) and not name.endswith("mirtcal.exe"):
+        # the face's one character and the checksum that covers it
+        differing = [k for k in range(len(ja)) if ja[k] != en[k]]
+        assert len(ja) == len(en) and 1 <= len(differing) <= 5, (name, differing)
+    elif name not in ("Mirt95/README.txt", "Mirt95/mirt95.html"):
+        assert ja == en, name
+readme = english.read("Mirt95/README.txt")
+assert readme.startswith(b"\xef\xbb\xbf") and b"\n" not in readme.replace(b"\r\n", b"")
+text = readme.decode("utf-8-sig")
+assert text.startswith("Mirt95 - a month calendar"), text[:40]
+assert "■" not in text and "Language" in text and "win32-en.zip" in text
+for word in ("mirtcal ics", "--koyomi", "mirtcal import", "icsfile=", "Mirt.ini", "Pelk.ini"):
+    assert word in text, word
+page = english.read("Mirt95/mirt95.html").decode("utf-8")
+assert '<html lang="en">' in page and 'id="ja"' not in page and 'id="language-en"' in page
+assert 'id="language"' in japanese.read("Mirt95/mirt95.html").decode("utf-8")
+english.extractall(sys.argv[3])
+PY
+mv "$work/English Programs/Mirt95" "$work/English Programs/Mirt 95"
+"$source_dir/scripts/wine-run" "$driver" "$(dos "$work/English Programs/Mirt 95")" "$version" \
+    --english "${siblings[@]}"
+
 # The shipped mirtcal.exe imports into the unpacked folder and exports it again.
 if [ -n "$tool" ]; then
   printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:u1\r\nDTSTART;VALUE=DATE:20260105\r\nSUMMARY:release check\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
     > "$unpacked/in.ics"
   out=$(cd "$unpacked" && "$source_dir/scripts/wine-run" ./mirtcal.exe import in.ics --from 2026-01-01 --to 2026-01-31)
-  case "$out" in *"imported 1, already there 0, refused 0"*) ;; *) echo "mirtcal.exe import: $out" >&2; exit 1 ;; esac
+  case "$out" in *"imported 1, already there 0, refused 0, updated 0"*) ;; *) echo "mirtcal.exe import: $out" >&2; exit 1 ;; esac
   grep -q "release check" "$unpacked/sch20261.cal"
   out=$(cd "$unpacked" && "$source_dir/scripts/wine-run" ./mirtcal.exe ics 2026-01-01 2026-01-31 --schedules)
   case "$out" in *"SUMMARY:release check"*) ;; *) echo "mirtcal.exe ics: $out" >&2; exit 1 ;; esac

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "calendar/base/app_globals.h"
+#include "resources/dialog_ids.h"
+#include "resources/resource_ids.h"
 #include "tests/calendar/window/in_process_calendar.h"
 #include "tests/editors/editor_process.h"
 
@@ -134,6 +136,27 @@ TEST_F(EnglishTexts, LaterCalendarShowsTheEnglishJumpDialog) {
   HWND dialog = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return (dialog = WaitForBox(later.info.dwProcessId, 0)) != nullptr; }));
   EXPECT_EQ(TextOf(dialog), L"Jump to date");
+  EXPECT_EQ(TextOf(GetDlgItem(dialog, IDCANCEL)), L"Cancel");
+  PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(PumpUntil([&] { return !IsWindow(dialog); }));
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(PumpUntil([&] { return later.WaitExit(0) == 0; }));
+  later.Close();
+}
+
+TEST_F(EnglishTexts, LaterCalendarShowsTheEnglishPrintDialog) {
+  Process later = StartProgram(Folder().File("Mirt.exe"), "", Folder().dir);
+  ASSERT_TRUE(later.Started());
+  HWND window = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    return (window = WaitForWindow(later.info.dwProcessId, "Mirt", 0)) != nullptr;
+  }));
+  PostMessageW(window, WM_SYSCOMMAND, IDM_PRINT, 0);
+  HWND dialog = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (dialog = WaitForBox(later.info.dwProcessId, 0)) != nullptr; }));
+  EXPECT_EQ(TextOf(dialog), L"Print");
+  EXPECT_EQ(TextOf(GetDlgItem(dialog, IDOK)), L"&Print");
+  EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_PRINT_PREVIEW)), L"Pre&view");
   EXPECT_EQ(TextOf(GetDlgItem(dialog, IDCANCEL)), L"Cancel");
   PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
   ASSERT_TRUE(PumpUntil([&] { return !IsWindow(dialog); }));

@@ -61,6 +61,24 @@ TEST(TextTwins, EveryJapaneseTextHasAnEnglishTwinWithTheSameFields) {
   for (const auto& [id, english] : English()) EXPECT_EQ(Japanese().count(id), 1u) << id;
 }
 
+// Our Japanese texts end sentences with 。 and part them with 、, and write kana full
+// width; the calendar's fixed texts (921 to 934, the customiser's titles) keep their bytes,
+// and the customiser's names of the day menu's entries write them as the menu does.
+TEST(TextTwins, OurJapaneseTextsUseJapanesePunctuationAndFullWidthKana) {
+  const std::wregex westernStop(L"[\u3000-\u9FFF\uFF00-\uFFEF)）」]\\.(?!\\.)");
+  const std::wregex halfWidthKana(L"[\uFF61-\uFF9F]");
+  for (const auto& [id, japanese] : Japanese()) {
+    if ((id >= IDS_MONTH_SUBMENU && id <= IDS_LOCALE) || id == IDS_SHEET_CALENDAR ||
+        id == IDS_SHEET_LIST || japanese.find(L'|') != std::wstring::npos)
+      continue;
+    SCOPED_TRACE(id);
+    EXPECT_EQ(japanese.find(L','), std::wstring::npos);
+    EXPECT_FALSE(std::regex_search(japanese, westernStop));
+    if (id != IDS_CUST_MENU_MONTHLY_LATER && id != IDS_CUST_MENU_MONTHLY_EARLIER)
+      EXPECT_FALSE(std::regex_search(japanese, halfWidthKana));
+  }
+}
+
 TEST(TextTwins, LoadTextTakesTheTableOfTheFlag) {
   struct Case {
     int id;
@@ -76,7 +94,16 @@ TEST(TextTwins, LoadTextTakesTheTableOfTheFlag) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(mirt::LoadText(c.id, c.localeFlag), c.text) << c.id << " " << c.localeFlag;
-  EXPECT_EQ(mirt::FormatText(IDS_CUST_OUT_OF_RANGE, L"x", 1, 9), L"「x」は 1 から 9 までの数にしてください.");
+  EXPECT_EQ(mirt::FormatText(IDS_CUST_OUT_OF_RANGE, L"x", 1, 9), L"「x」は 1 から 9 までの数にしてください。");
 }
 
 }  // namespace
+
+INT_PTR CALLBACK NeverCalled(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+// A program without the dialog gets the failure result and no window.
+TEST(TextTwins, RunFamilyDialogWithoutTheTemplateFails) {
+  for (int localeFlag : {0, 1}) {
+    EXPECT_EQ(mirt::RunFamilyDialog(nullptr, L"NOSUCHDLG", localeFlag, NeverCalled), -1);
+  }
+}

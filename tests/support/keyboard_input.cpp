@@ -19,6 +19,10 @@ bool WaitForWindow(const std::function<bool()>& done, DWORD ms) {
 void PressKeys(HWND window, const std::vector<WORD>& modifiers, WORD key) {
   SetForegroundWindow(window);
   WaitForWindow([&] { return GetForegroundWindow() == window; }, 2000);
+  PressKeysInFront(modifiers, key);
+}
+
+void PressKeysInFront(const std::vector<WORD>& modifiers, WORD key) {
   std::vector<INPUT> inputs;
   auto add = [&](WORD vk, bool up) {
     INPUT input{};

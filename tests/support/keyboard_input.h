@@ -11,6 +11,8 @@
 
 // A key with modifiers (VK_CONTROL, VK_MENU ...).
 void PressKeys(HWND window, const std::vector<WORD>& modifiers, WORD key);
+// The same to whatever window is in front now, as a user types without clicking first.
+void PressKeysInFront(const std::vector<WORD>& modifiers, WORD key);
 // Text as an input method gives it: it reaches the control with the focus.
 void TypeKeys(HWND window, const std::wstring& text);
 // The control with the keyboard focus in the thread of the window.

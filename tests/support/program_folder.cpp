@@ -49,4 +49,7 @@ void TestFolder::UseTestClock(const std::string& date) const {
   _putenv_s("MIRT_TEST_CLOCK_FILE", File("clock.txt").c_str());
 }
 
+// An empty value removes the variable, from the runtime's copy and the process's alike.
+void StopTestClock() { _putenv_s("MIRT_TEST_CLOCK_FILE", ""); }
+
 }  // namespace mirt::test

@@ -30,6 +30,9 @@ struct TestFolder {
   std::string dir;
 };
 
+// Removes MIRT_TEST_CLOCK_FILE: programs started afterwards read the system's clock.
+void StopTestClock();
+
 }  // namespace mirt::test
 
 #endif

@@ -35,8 +35,6 @@ MonthGrid MakeGrid(int firstColumn, int firstRow, int days) {
   return g;
 }
 
-int selectedDay = 0;
-int IsSelected(int day) { return day == selectedDay ? 1 : 0; }
 
 TEST(CellKinds, EveryKindWithTheDefaultRules) {
   // March 2026: day 1 is a Sunday in row 1 (fwk 0), day 31 in column 2 of row 5.
@@ -50,8 +48,7 @@ TEST(CellKinds, EveryKindWithTheDefaultRules) {
   g.cellMark[CellIndex(cellOf(5).column, cellOf(5).row)] = 1;
   g.cellMark[CellIndex(cellOf(22).column, cellOf(22).row)] = 1;
   const GridView v{g, 3, 0};
-  selectedDay = 10;
-  SelectedCell sel = FindSelectedCell(v, IsSelected);
+  SelectedCell sel = FindSelectedCell(v, 10);
   ASSERT_TRUE(sel.found);
   EXPECT_EQ(sel.column, 2);
   EXPECT_EQ(sel.row, 2);
@@ -80,14 +77,12 @@ TEST(CellKinds, EveryKindWithTheDefaultRules) {
   EXPECT_FALSE(IsOrdinaryCell(v, 2, 2, sel));  // the selected day
 
   // A selected Sunday with a schedule: item 7 in the Sunday column, its number in "font4".
-  selectedDay = 22;
-  sel = FindSelectedCell(v, IsSelected);
+  sel = FindSelectedCell(v, 22);
   EXPECT_EQ(DescribeCell(v, 0, 4, sel),
             (CellLook{CELL_SELECTED, ITEM_SELECTED_MARKED, 1, 3, ITEM_SELECTED_MARKED,
                       ITEM_SELECTED_MARKED}));
   // Nothing selected: the selected steps are skipped.
-  selectedDay = 0;
-  EXPECT_FALSE(FindSelectedCell(v, IsSelected).found);
+  EXPECT_FALSE(FindSelectedCell(v, 0).found);
 }
 
 TEST(CellKinds, WeekFromMondayColumnsFollowTheWeekday) {

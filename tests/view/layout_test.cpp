@@ -160,5 +160,28 @@ TEST(SizingRule, SettingsFarOutOfRangeGiveDefinedSizes) {
   EXPECT_GE(snap.cellHeight, 0);
 }
 
+TEST(SizingRule, SmallestAndLargestMonthClients) {
+  const StyleSection style = Style(20, 20, 16);  // with S = 5 the bands are 60 high
+  EXPECT_EQ(SmallestMonthClient(5, style), (ClientSize{7 * kMinCellWidth, 60 + 6 * kMinCellHeight}));
+  struct Case {
+    int w, h;
+    ClientSize largest;
+  } cases[] = {
+      {1272, 984, {1267, 984}},  // cells of 181 x 154
+      {1280, 989, {1274, 984}},
+      {301, 186, {301, 186}},    // whole cells already
+      {10, 10, {7 * kMinCellWidth, 60 + 6 * kMinCellHeight}},  // never below the smallest
+  };
+  for (const Case& c : cases) {
+    const ClientSize largest = LargestMonthClient(c.w, c.h, 5, style);
+    EXPECT_EQ(largest, c.largest) << c.w << "x" << c.h;
+    // What the sizing rule then finds: whole cells, nothing to round up.
+    if (largest.width <= c.w) {
+      EXPECT_TRUE(SnapClientSize(static_cast<int>(largest.width), static_cast<int>(largest.height),
+                                 5, style).fits);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mirt

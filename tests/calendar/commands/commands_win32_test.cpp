@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <shlobj.h>
@@ -24,11 +25,13 @@
 #include "family/win32/family_text.h"
 #include "resources/dialog_ids.h"
 #include "resources/resource_ids.h"
+#include "resources/text_ids.h"
 #include "resources/version.h"
 #include "schedule/day_marks.h"
 #include "schedule/file_names.h"
 #include "tests/support/system_message.h"
 #include "family/win32/family_messages.h"
+#include "family/win32/wide_text.h"
 
 namespace {
 
@@ -130,6 +133,28 @@ class CommandsWin32 : public ::testing::Test {
     return result;
   }
 
+  // As WhileModal, for a command whose dialog or box comes later, from a message posted to
+  // the calendar: this thread goes on dispatching until the driver is done.
+  void WhilePumping(UINT message, WPARAM command, const std::function<void()>& drive) {
+    std::atomic<bool> done{false};
+    std::thread driver([&] {
+      drive();
+      WaitUntil([&] {
+        HWND left = ThreadDialog([](HWND) { return true; });
+        if (left != nullptr) PostMessageW(left, WM_COMMAND, IDCANCEL, 0);
+        return left == nullptr;
+      });
+      done = true;
+    });
+    SendMessageW(window_, message, command, 0);
+    MSG msg;
+    while (!done) {
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+      Sleep(10);
+    }
+    driver.join();
+  }
+
   // A dialog or message box of the calendar's thread.
   HWND ThreadDialog(const std::function<bool(HWND)>& match) const {
     DialogSearch search{&match, nullptr};
@@ -172,11 +197,17 @@ class CommandsWin32 : public ::testing::Test {
   }
 
   static std::wstring Text(HWND dialog, int id) {
-    wchar_t text[128] = {};
-    GetDlgItemTextW(dialog, id, text, 128);
+    wchar_t text[1024] = {};
+    GetDlgItemTextW(dialog, id, text, 1024);
     return text;
   }
-  static std::wstring BoxText(HWND box) { return Text(box, 0xFFFF); }
+  // A message box's whole text, however long.
+  static std::wstring BoxText(HWND box) {
+    HWND text = GetDlgItem(box, 0xFFFF);
+    std::wstring out(static_cast<std::size_t>(GetWindowTextLengthW(text)) + 1, L'\0');
+    out.resize(static_cast<std::size_t>(GetWindowTextW(text, out.data(), static_cast<int>(out.size()))));
+    return out;
+  }
   static void Press(HWND dialog, int id) { PostMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
   static void Key(HWND control, WPARAM key) {
     SendMessageW(control, WM_KEYDOWN, key, 0);
@@ -517,10 +548,14 @@ void PumpMessages() {
   }
 }
 
-std::string ImportCalendarText(const ImportDay& d, const char* summary, bool withBrokenEvent) {
+// The calendar of one event (and a broken one); the UID names the event, so each test
+// imports an event of its own (the same UID again would update the first).
+std::string ImportCalendarText(const ImportDay& d, const char* summary, bool withBrokenEvent,
+                               const char* uid = "one@example.jp") {
   char date[16];
   std::snprintf(date, sizeof date, "%04d%02d%02d", d.year, d.month, d.day);
-  std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:one@example.jp\r\n"
+  std::string text = std::string("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:") + uid +
+                     "\r\n"
                      "DTSTART;VALUE=DATE:" + std::string(date) + "\r\nSUMMARY:" + summary +
                      "\r\nEND:VEVENT\r\n";
   if (withBrokenEvent)
@@ -535,47 +570,11 @@ std::string OneOffFile(const fs::path& dir, const ImportDay& d) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST_F(CommandsWin32, ImportFromTheSystemMenuAddsTheEntriesAndTheMarksFollow) {
-  const ImportDay d = TenDaysAfterToday();
-  Select(d.year, d.month, d.day);
-  RefreshDayMarks(Globals().views, mirt::Calendar().grid);
-  ASSERT_FALSE(Marked(d.day));
-  const fs::path ics = folder_->Path() / "from the phone.ics";
-  folder_->Write("from the phone.ics", ImportCalendarText(d, "Menu import", true));
-  std::wstring boxText, boxTitle;
-  WhileModal(WM_SYSCOMMAND, IDM_IMPORT, [&] {
-    HWND open = nullptr;
-    WaitUntil([&] {  // the open-file dialog: its file name field
-      open = ThreadDialog([](HWND w) {
-        return GetDlgItem(w, 0x47C) != nullptr || GetDlgItem(w, 0x480) != nullptr;
-      });
-      return open != nullptr;
-    });
-    ASSERT_NE(open, nullptr);
-    HWND name = GetDlgItem(open, 0x47C) != nullptr ? GetDlgItem(open, 0x47C) : GetDlgItem(open, 0x480);
-    SetWindowTextW(name, ics.wstring().c_str());
-    Press(open, IDOK);
-    HWND box = WaitForDialog(L"予定の取り込み");
-    ASSERT_NE(box, nullptr);
-    boxText = BoxText(box);
-    Press(box, IDOK);
-  });
-  EXPECT_NE(boxText.find(L"取り込んだ予定 1件, 既にあった予定 0件, 取り込めなかった予定 1件."),
-            std::wstring::npos) << Narrow(boxText);
-  EXPECT_NE(boxText.find(L"broken@example.jp: DTSTART"), std::wstring::npos);
-  EXPECT_NE(OneOffFile(folder_->Path(), d).find("Menu import\r\n"), std::string::npos);
-  PumpMessages();  // the reload every calendar is sent
-  EXPECT_TRUE(Marked(d.day));
-}
-
-TEST_F(CommandsWin32, ADroppedIcsFileImportsTheSameWayAndOthersAreLeftAlone) {
-  const ImportDay d = TenDaysAfterToday();
-  Select(d.year, d.month, d.day);
-  folder_->Write("dropped.ics", ImportCalendarText(d, "Dropped entry", false));
-  folder_->Write("dropped.txt", ImportCalendarText(d, "Not a calendar file", false));
+// The files as Explorer hands them to a window it drops them on.
+HGLOBAL DropOf(const std::vector<fs::path>& paths) {
   std::wstring files;
-  for (const char* name : {"dropped.txt", "dropped.ics"}) {
-    files += (folder_->Path() / name).wstring();
+  for (const fs::path& p : paths) {
+    files += p.wstring();
     files += L'\0';
   }
   files += L'\0';
@@ -586,28 +585,225 @@ TEST_F(CommandsWin32, ADroppedIcsFileImportsTheSameWayAndOthersAreLeftAlone) {
   std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), files.data(),
               files.size() * sizeof(wchar_t));
   GlobalUnlock(drop);
-  int boxes = 0;
-  std::wstring boxText;
-  WhileModal(WM_DROPFILES, reinterpret_cast<WPARAM>(drop), [&] {
+  return drop;
+}
+
+TEST_F(CommandsWin32, ImportFromTheSystemMenuAddsTheEntriesAndTheMarksFollow) {
+  const ImportDay d = TenDaysAfterToday();
+  Select(d.year, d.month, d.day);
+  RefreshDayMarks(Globals().views, mirt::Calendar().grid);
+  ASSERT_FALSE(Marked(d.day));
+  const fs::path ics = folder_->Path() / "from the phone.ics";
+  folder_->Write("from the phone.ics", ImportCalendarText(d, "Menu import", true));
+  std::wstring boxText, openTitle;
+  WhileModal(WM_SYSCOMMAND, IDM_IMPORT, [&] {
+    HWND open = nullptr;
+    WaitUntil([&] {  // the open-file dialog: its file name field
+      open = ThreadDialog([](HWND w) {
+        return GetDlgItem(w, 0x47C) != nullptr || GetDlgItem(w, 0x480) != nullptr;
+      });
+      return open != nullptr;
+    });
+    ASSERT_NE(open, nullptr);
+    wchar_t title[64] = {};
+    GetWindowTextW(open, title, 64);
+    openTitle = title;
+    HWND name = GetDlgItem(open, 0x47C) != nullptr ? GetDlgItem(open, 0x47C) : GetDlgItem(open, 0x480);
+    SetWindowTextW(name, ics.wstring().c_str());
+    Press(open, IDOK);
+    WaitUntil([&] { return !IsWindow(open) || !IsWindowVisible(open); });
     HWND box = WaitForDialog(L"予定の取り込み");
     ASSERT_NE(box, nullptr);
-    ++boxes;
     boxText = BoxText(box);
     Press(box, IDOK);
   });
-  EXPECT_EQ(boxes, 1);
-  EXPECT_NE(boxText.find(L"取り込んだ予定 1件, 既にあった予定 0件, 取り込めなかった予定 0件."),
+  EXPECT_EQ(openTitle, L"予定の取り込み");  // named after the command, not the system's 開く
+  EXPECT_NE(boxText.find(L"取り込んだ予定 1件、既にあった予定 0件、取り込めなかった予定 1件。"),
             std::wstring::npos) << Narrow(boxText);
+  EXPECT_NE(boxText.find(L"broken@example.jp: DTSTART"), std::wstring::npos);
+  EXPECT_NE(OneOffFile(folder_->Path(), d).find("Menu import\r\n"), std::string::npos);
+  PumpMessages();  // the reload every calendar is sent
+  EXPECT_TRUE(Marked(d.day));
+}
+
+TEST_F(CommandsWin32, ADroppedIcsFileImportsTheSameWayAndOthersAreToldInOneBox) {
+  const ImportDay d = TenDaysAfterToday();
+  Select(d.year, d.month, d.day);
+  folder_->Write("dropped.ics", ImportCalendarText(d, "Dropped entry", false, "dropped@example.jp"));
+  folder_->Write("dropped.txt", ImportCalendarText(d, "Not a calendar file", false, "text@example.jp"));
+  folder_->Write("notes.doc", "not a calendar either");
+  HGLOBAL drop = DropOf({folder_->Path() / "dropped.txt", folder_->Path() / "dropped.ics",
+                         folder_->Path() / "notes.doc"});
+  std::vector<std::wstring> boxTexts;
+  WhileModal(WM_DROPFILES, reinterpret_cast<WPARAM>(drop), [&] {
+    for (int i = 0; i < 2; ++i) {
+      HWND box = WaitForDialog(L"予定の取り込み");
+      ASSERT_NE(box, nullptr) << "box " << i;
+      boxTexts.push_back(BoxText(box));
+      Press(box, IDOK);
+      WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); });
+    }
+  });
+  ASSERT_EQ(boxTexts.size(), 2u);
+  // First the files that are not calendars, both in one box; then the import's outcome.
+  const std::wstring txt = (folder_->Path() / "dropped.txt").wstring();
+  const std::wstring doc = (folder_->Path() / "notes.doc").wstring();
+  EXPECT_EQ(boxTexts[0], txt + L" は iCalendar のファイルではありません。\r\n" + doc +
+                             L" は iCalendar のファイルではありません。")
+      << Narrow(boxTexts[0]);
+  EXPECT_NE(boxTexts[1].find(L"取り込んだ予定 1件、既にあった予定 0件、取り込めなかった予定 0件。"),
+            std::wstring::npos) << Narrow(boxTexts[1]);
   const std::string file = OneOffFile(folder_->Path(), d);
   EXPECT_NE(file.find("Dropped entry\r\n"), std::string::npos);
   EXPECT_EQ(file.find("Not a calendar file"), std::string::npos);
   EXPECT_TRUE(fs::exists(folder_->Path() / "dropped.txt"));
 }
 
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file.string(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The system's words for access denied, in the language of the test's system, and the number.
+std::wstring AccessDenied() {
+  return GetACP() == 932 ? L"アクセスが拒否されました。 (5)" : L"Access denied. (5)";
+}
+
+bool ReadOnly(const fs::path& file) {
+  const DWORD attributes = GetFileAttributesW(file.wstring().c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+TEST_F(CommandsWin32, AnImportIntoAReadOnlyScheduleFileSaysWhyAndLeavesIt) {
+  const ImportDay d = DaysAfterToday(75);  // a month no other test writes
+  char name[32];
+  std::snprintf(name, sizeof name, "sch%04d%c.cal", d.year, mirt::FormatMonthCharacter(d.month));
+  const fs::path file = folder_->Path() / "sch dir" / name;
+  const std::string old = "1\r\nthe user's own entry\r\n";
+  folder_->Write((fs::path("sch dir") / name).string(), old);
+  SetFileAttributesW(file.wstring().c_str(), FILE_ATTRIBUTE_READONLY);
+  folder_->Write("read-only.ics", ImportCalendarText(d, "Not written", false));
+  std::wstring boxText;
+  WhileModal(WM_SYSCOMMAND, IDM_IMPORT, [&] {
+    HWND open = nullptr;
+    WaitUntil([&] {
+      open = ThreadDialog([](HWND w) {
+        return GetDlgItem(w, 0x47C) != nullptr || GetDlgItem(w, 0x480) != nullptr;
+      });
+      return open != nullptr;
+    });
+    ASSERT_NE(open, nullptr);
+    HWND field = GetDlgItem(open, 0x47C) != nullptr ? GetDlgItem(open, 0x47C) : GetDlgItem(open, 0x480);
+    SetWindowTextW(field, (folder_->Path() / "read-only.ics").wstring().c_str());
+    Press(open, IDOK);
+    // The open dialog has the box's title: the box is the next dialog of that name.
+    WaitUntil([&] { return !IsWindow(open) || !IsWindowVisible(open); });
+    HWND box = WaitForDialog(L"予定の取り込み");
+    ASSERT_NE(box, nullptr);
+    boxText = BoxText(box);
+    Press(box, IDOK);
+  });
+  EXPECT_NE(boxText.find(AccessDenied()), std::wstring::npos) << Narrow(boxText);
+  EXPECT_NE(boxText.find(mirt::WideFromSjis(name)), std::wstring::npos) << Narrow(boxText);
+  EXPECT_EQ(FileBytes(file), old);
+  EXPECT_TRUE(ReadOnly(file));
+  SetFileAttributesW(file.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(CommandsWin32, ADayOffToggleOfAReadOnlyFileSaysWhyAndChangesNothing) {
+  Select(1998, 4, 8);
+  const fs::path file = folder_->Path() / "DOff1998.cal";
+  std::string old;
+  for (int m = 1; m <= 12; ++m) old += std::string(31, m == 4 ? '1' : '0') + "\r\n";
+  folder_->Write("DOff1998.cal", old);
+  SetFileAttributesW(file.wstring().c_str(), FILE_ATTRIBUTE_READONLY);
+  RefreshDayMarks(Globals().views, mirt::Calendar().grid);
+  const mirt::DayOffTable& table = mirt::Calendar().grid.dayOffOverride;
+  ASSERT_EQ(table.At(4, 8), '1');
+  std::wstring boxText;
+  int boxes = 0;
+  WhileModal(WM_COMMAND, IDM_DAY_OFF, [&] {
+    HWND box = WaitForBox(window_);
+    ASSERT_NE(box, nullptr);
+    ++boxes;
+    boxText = BoxText(box);
+    Press(box, IDOK);
+  });
+  PumpMessages();
+  EXPECT_EQ(boxes, 1);
+  EXPECT_NE(boxText.find(AccessDenied()), std::wstring::npos) << Narrow(boxText);
+  EXPECT_NE(boxText.find(L"DOff1998.cal"), std::wstring::npos) << Narrow(boxText);
+  EXPECT_EQ(table.At(4, 8), '1');
+  EXPECT_EQ(FileBytes(file), old);
+  EXPECT_TRUE(ReadOnly(file));
+  SetFileAttributesW(file.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// The import's box words each refusal in the calendar's language: a Japanese calendar's
+// in Japanese, an English calendar's in English, a broken file's reason too.
+TEST_F(CommandsWin32, ImportBoxWordsTheReasonsInTheCalendarsLanguage) {
+  const ImportDay d = DaysAfterToday(50);  // a day no other test writes
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d%02d%02d", d.year, d.month, d.day);
+  const std::string day = std::string("DTSTART;VALUE=DATE:") + date + "\r\n";
+  folder_->Write("reasons.ics",
+                 "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:time@example.jp\r\nDTSTART:2026\r\n"
+                 "END:VEVENT\r\nBEGIN:VEVENT\r\nUID:zone@example.jp\r\n"
+                 "DTSTART;TZID=Nowhere/Land:20260105T100000\r\nEND:VEVENT\r\n"
+                 "BEGIN:VEVENT\r\n" + day + "RRULE:FREQ=HOURLY\r\nEND:VEVENT\r\n"
+                 "END:VCALENDAR\r\n");
+  folder_->Write("broken.ics", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nEND:VCALENDAR\r\n");
+  struct Language {
+    int localeFlag;
+    const wchar_t* caption;
+    std::vector<std::wstring> reasons;  // of reasons.ics, then of broken.ics
+  };
+  const Language languages[] = {
+      {0, L"予定の取り込み",
+       {L"time@example.jp: DTSTART の「2026」が読めません。",
+        L"zone@example.jp: 時間帯 Nowhere/Land はファイルに定義がなく、知らない時間帯です。",
+        L"(UID なし、11 行目): RRULE の FREQ=HOURLY には対応していません。",
+        L"3 行目: END:VCALENDAR は VEVENT を閉じていません。"}},
+      {1, L"Import schedules",
+       {L"time@example.jp: DTSTART '2026' cannot be read",
+        L"zone@example.jp: time zone Nowhere/Land is not defined in the file and not known",
+        L"(no UID, line 11): RRULE FREQ=HOURLY is not supported",
+        L"line 3: END:VCALENDAR does not close VEVENT"}},
+  };
+  int& localeFlag = Globals().views.mirt->localeFlag;
+  const int before = localeFlag;
+  for (const Language& language : languages) {
+    localeFlag = language.localeFlag;
+    std::vector<std::wstring> texts;
+    WhileModal(WM_DROPFILES,
+               reinterpret_cast<WPARAM>(DropOf({folder_->Path() / "reasons.ics",
+                                                folder_->Path() / "broken.ics"})),
+               [&] {
+                 for (int box = 0; box < 2; ++box) {
+                   HWND shown = WaitForDialog(language.caption);
+                   ASSERT_NE(shown, nullptr);
+                   texts.push_back(BoxText(shown));
+                   Press(shown, IDOK);
+                   WaitUntil([&] { return !IsWindow(shown); });
+                 }
+               });
+    ASSERT_EQ(texts.size(), 2u);
+    for (std::size_t i = 0; i < language.reasons.size(); ++i) {
+      const std::wstring& text = texts[i < 3 ? 0 : 1];
+      EXPECT_NE(text.find(language.reasons[i]), std::wstring::npos)
+          << language.localeFlag << ": " << Narrow(text);
+    }
+  }
+  localeFlag = before;
+}
+
 TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {
   const ImportDay d = DaysAfterToday(40);  // a day no other test writes
   char day[16];
   std::snprintf(day, sizeof day, "%04d-%02d-%02d", d.year, d.month, d.day);
+  const ImportDay e = DaysAfterToday(60);  // twenty days: a solar term and moon phases
+  char last[16];
+  std::snprintf(last, sizeof last, "%04d-%02d-%02d", e.year, e.month, e.day);
   char name[32];
   std::snprintf(name, sizeof name, "sch dir/sch%04d%c.cal", d.year, mirt::FormatMonthCharacter(d.month));
   std::string entryLine = ":" + std::to_string(d.day) + "\r\nExported entry\r\n";
@@ -617,8 +813,8 @@ TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {
   }
   const fs::path target = folder_->Path() / "exported.ics";
   const DateRecord& today = Globals().views.day->today;
-  std::wstring from, to, boxText;
-  bool holidaysChecked = false, rokuyouChecked = true;
+  std::wstring from, to, boxText, saveTitle;
+  bool holidaysChecked = false, rokuyouChecked = true, koyomiChecked = true;
   WhileModal(WM_SYSCOMMAND, IDM_EXPORT, [&] {
     HWND dialog = WaitForDialog(L"予定の書き出し");
     ASSERT_NE(dialog, nullptr);
@@ -626,13 +822,18 @@ TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {
     to = Text(dialog, IDC_EXPORT_TO);
     holidaysChecked = IsDlgButtonChecked(dialog, IDC_EXPORT_HOLIDAYS) == BST_CHECKED;
     rokuyouChecked = IsDlgButtonChecked(dialog, IDC_EXPORT_ROKUYOU) == BST_CHECKED;
-    // only schedules, over the day itself
+    koyomiChecked = IsDlgButtonChecked(dialog, IDC_EXPORT_KOYOMI) == BST_CHECKED;
+    // schedules and the koyomi, over the day itself
     Press(dialog, IDC_EXPORT_HOLIDAYS);
     Press(dialog, IDC_EXPORT_BIRTHDAYS);
-    const std::wstring wideDay(day, day + 10);
+    Press(dialog, IDC_EXPORT_KOYOMI);
+    const std::wstring wideDay(day, day + 10), wideLast(last, last + 10);
     SetDlgItemTextW(dialog, IDC_EXPORT_FROM, wideDay.c_str());
-    SetDlgItemTextW(dialog, IDC_EXPORT_TO, wideDay.c_str());
-    WaitUntil([&] { return IsDlgButtonChecked(dialog, IDC_EXPORT_BIRTHDAYS) != BST_CHECKED; });
+    SetDlgItemTextW(dialog, IDC_EXPORT_TO, wideLast.c_str());
+    WaitUntil([&] {
+      return IsDlgButtonChecked(dialog, IDC_EXPORT_BIRTHDAYS) != BST_CHECKED &&
+             IsDlgButtonChecked(dialog, IDC_EXPORT_KOYOMI) == BST_CHECKED;
+    });
     Press(dialog, IDOK);
     HWND save = nullptr;
     WaitUntil([&] {
@@ -642,15 +843,20 @@ TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {
       return save != nullptr;
     });
     ASSERT_NE(save, nullptr);
+    wchar_t title[64] = {};
+    GetWindowTextW(save, title, 64);
+    saveTitle = title;
     HWND field = GetDlgItem(save, 0x47C) != nullptr ? GetDlgItem(save, 0x47C) : GetDlgItem(save, 0x480);
     SetWindowTextW(field, target.wstring().c_str());
     Press(save, IDOK);
+    WaitUntil([&] { return !IsWindow(save) || !IsWindowVisible(save); });
     HWND box = nullptr;
     WaitUntil([&] {
       box = ThreadDialog([&](HWND w) {
         wchar_t title[64];
         GetWindowTextW(w, title, 64);
-        return w != dialog && wcscmp(title, L"予定の書き出し") == 0 && GetDlgItem(w, IDC_EXPORT_FROM) == nullptr;
+        return w != dialog && w != save && wcscmp(title, L"予定の書き出し") == 0 &&
+               GetDlgItem(w, IDC_EXPORT_FROM) == nullptr;
       });
       return box != nullptr;
     });
@@ -666,12 +872,15 @@ TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {
   EXPECT_EQ(to, expectedTo);
   EXPECT_TRUE(holidaysChecked);
   EXPECT_FALSE(rokuyouChecked);
+  EXPECT_FALSE(koyomiChecked);
+  EXPECT_EQ(saveTitle, L"予定の書き出し");  // named after the command, not the system's
   EXPECT_NE(boxText.find(L"書き出しました:"), std::wstring::npos) << Narrow(boxText);
   std::ifstream in(target.string(), std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
   std::vector<mirt::ical::Component> calendars;
-  std::string problem;
-  ASSERT_TRUE(mirt::ical::ReadCalendars(bytes, calendars, problem)) << problem;
+  mirt::ical::Reason problem;
+  ASSERT_TRUE(mirt::ical::ReadCalendars(bytes, calendars, problem))
+      << static_cast<int>(problem.code);
   std::vector<std::string> summaries, uids;
   for (const mirt::ical::Component& c : calendars[0].children) {
     if (c.name != "VEVENT") continue;
@@ -680,6 +889,12 @@ TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {
   }
   EXPECT_NE(std::find(summaries.begin(), summaries.end(), "Exported entry"), summaries.end());
   for (const std::string& uid : uids) EXPECT_EQ(uid.rfind("holiday-", 0), std::string::npos) << uid;
+  const auto kindOf = [&](const char* prefix) {
+    return std::count_if(uids.begin(), uids.end(),
+                         [&](const std::string& u) { return u.rfind(prefix, 0) == 0; });
+  };
+  EXPECT_GE(kindOf("term-"), 1);  // the koyomi asked for: 節気 and the moon's phases
+  EXPECT_GE(kindOf("moon-"), 2);
 }
 
 TEST_F(CommandsWin32, IdentifiersWithoutActionAndStandardCommandsAreLeftToTheDefault) {
@@ -688,7 +903,8 @@ TEST_F(CommandsWin32, IdentifiersWithoutActionAndStandardCommandsAreLeftToTheDef
     EXPECT_FALSE(mirt::DispatchPopupCommand(window_, id)) << id;
   }
   EXPECT_FALSE(mirt::DispatchPopupCommand(window_, IDM_EDIT_FILE));
-  for (WPARAM id : {SC_CLOSE, SC_MOVE, SC_SIZE, SC_MINIMIZE}) {
+  // The system's commands with its own low four bits set too (the keyboard's move and size).
+  for (WPARAM id : {SC_CLOSE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MOVE | 2, SC_SIZE | 9}) {
     EXPECT_FALSE(mirt::DispatchSystemCommand(window_, static_cast<unsigned>(id))) << id;
   }
 }
@@ -829,21 +1045,27 @@ TEST_F(CommandsWin32, HelpThatCannotBeOpenedSaysSoWithItsPath) {
   const fs::path page = folder_->Path() / "mirt95.html";
   const fs::path aside = folder_->Path() / "mirt95.html.aside";
   const std::wstring handler = (folder_->Path() / "help handler.exe").wstring();
+  const std::wstring failing = folder_->StandIn("failing viewer.exe").wstring();
   const struct {
     const char* what;
-    std::wstring handler;  // empty: the system's handler for the page
+    std::wstring handler;
     bool pageThere;
-    WPARAM command;
+    UINT message;  // the help command of the system menu, or F1
   } cases[] = {
       {"no program to open the page", (folder_->Path() / "no such viewer.exe").wstring(), true,
-       IDM_HELP},
-      {"no page", handler, false, IDM_HELP},
+       WM_SYSCOMMAND},
+      {"no page", handler, false, WM_SYSCOMMAND},
+      {"no page, F1", handler, false, WM_KEYDOWN},
+      // A program that starts but ends at once without opening the page (a browser
+      // launcher that finds no browser): told as well, not left silent.
+      {"a program that cannot open the page", failing, true, WM_SYSCOMMAND},
+      {"a program that cannot open the page, F1", failing, true, WM_KEYDOWN},
   };
   for (const auto& c : cases) {
     SetEnvironmentVariableW(L"MIRT_HELP_HANDLER", c.handler.c_str());
     if (!c.pageThere) fs::rename(page, aside);
     std::wstring text;
-    WhileModal(WM_SYSCOMMAND, c.command, [&] {
+    WhilePumping(c.message, c.message == WM_KEYDOWN ? VK_F1 : IDM_HELP, [&] {
       HWND box = WaitForBox(window_);
       ASSERT_NE(box, nullptr) << c.what;
       wchar_t shown[1024] = {};
@@ -854,7 +1076,8 @@ TEST_F(CommandsWin32, HelpThatCannotBeOpenedSaysSoWithItsPath) {
     if (!c.pageThere) fs::rename(aside, page);
     EXPECT_NE(text.find(L"ヘルプを開けませんでした"), std::wstring::npos) << c.what;
     EXPECT_NE(text.find(page.wstring()), std::wstring::npos) << c.what << ": " << Slash(page);
-    EXPECT_NE(text.find(mirt::test::SystemMessage(ERROR_FILE_NOT_FOUND)), std::wstring::npos) << c.what;
+    EXPECT_NE(text.find(mirt::test::SystemMessage(ERROR_FILE_NOT_FOUND)), std::wstring::npos)
+        << c.what << ": " << Narrow(text);
   }
   SetEnvironmentVariableW(L"MIRT_HELP_HANDLER", handler.c_str());
   // F1 reaches the same help: with the page and its handler back, no box.
@@ -862,6 +1085,126 @@ TEST_F(CommandsWin32, HelpThatCannotBeOpenedSaysSoWithItsPath) {
   SendMessageW(window_, WM_KEYDOWN, VK_F1, 0);
   EXPECT_TRUE(WaitForLines(Program("help handler.exe"), before + 1));
   EXPECT_EQ(ThreadDialog([](HWND) { return true; }), nullptr);
+}
+
+// The print dialog starts from the choices kept in Mirt.ini and keeps what was printed
+// with; without a printer (Wine here has none unless a print queue is set up), printing
+// says so in one box.
+TEST_F(CommandsWin32, PrintDialogOffersTheKeptChoicesAndWithoutAPrinterSaysSo) {
+  const char* ini = Globals().views.path->calendarIni;
+  WritePrivateProfileStringA("print", "range", "1", ini);
+  WritePrivateProfileStringA("print", "months", "4", ini);
+  WritePrivateProfileStringA("print", "lunar", "1", ini);
+  WritePrivateProfileStringA("print", "color", "0", ini);
+  bool months = false, lunar = false, monochrome = false, rokuyou = false;
+  std::wstring count, printer = L"?", boxText;
+  WhileModal(WM_SYSCOMMAND, IDM_PRINT, [&] {
+    HWND dialog = WaitForDialog(L"印刷");
+    ASSERT_NE(dialog, nullptr);
+    months = IsDlgButtonChecked(dialog, IDC_PRINT_MONTHS) == BST_CHECKED;
+    lunar = IsDlgButtonChecked(dialog, IDC_PRINT_LUNAR) == BST_CHECKED;
+    rokuyou = IsDlgButtonChecked(dialog, IDC_PRINT_ROKUYOU) == BST_CHECKED;
+    monochrome = IsDlgButtonChecked(dialog, IDC_PRINT_MONOCHROME) == BST_CHECKED;
+    count = Text(dialog, IDC_PRINT_MONTH_COUNT);
+    printer = Text(dialog, IDC_PRINT_PRINTER);
+    Press(dialog, IDC_PRINT_ROKUYOU);  // off
+    WaitUntil([&] { return IsDlgButtonChecked(dialog, IDC_PRINT_ROKUYOU) != BST_CHECKED; });
+    Press(dialog, IDOK);
+    HWND box = nullptr;
+    WaitUntil([&] {
+      box = ThreadDialog([&](HWND w) { return GetDlgItem(w, IDC_PRINT_MONTH) == nullptr; });
+      return box != nullptr;
+    });
+    ASSERT_NE(box, nullptr) << "no message box";
+    boxText = BoxText(box);
+    Press(box, IDOK);
+  });
+  EXPECT_TRUE(months);
+  EXPECT_EQ(count, L"4");
+  EXPECT_TRUE(lunar);
+  EXPECT_TRUE(rokuyou);
+  EXPECT_TRUE(monochrome);
+  ASSERT_EQ(printer, L"") << "this prefix has a printer";
+  EXPECT_EQ(boxText, mirt::LoadWideString(IDS_PRINT_NO_PRINTER));
+  // The choices printed with are kept for the next time.
+  EXPECT_EQ(GetPrivateProfileIntA("print", "rokuyou", -1, ini), 0);
+  EXPECT_EQ(GetPrivateProfileIntA("print", "range", -1, ini), 1);
+  EXPECT_EQ(GetPrivateProfileIntA("print", "months", -1, ini), 4);
+  EXPECT_EQ(GetPrivateProfileIntA("print", "lunar", -1, ini), 1);
+  EXPECT_EQ(GetPrivateProfileIntA("print", "color", -1, ini), 0);
+  WritePrivateProfileStringA("print", nullptr, nullptr, ini);
+}
+
+BOOL CALLBACK FindStatic(HWND child, LPARAM p) {
+  wchar_t name[16];
+  if (GetClassNameW(child, name, 16) && _wcsicmp(name, L"Static") == 0) {
+    *reinterpret_cast<HWND*>(p) = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The preview shows the pages as they will print, without a printer, and turns them.
+TEST_F(CommandsWin32, PrintPreviewShowsEachPageAndTurnsThem) {
+  Select(2026, 5, 13);
+  std::wstring title, first, second, afterBack;
+  int white = 0, red = 0;
+  bool ownerDisabled = false, closed = false;
+  WhileModal(WM_SYSCOMMAND, IDM_PRINT, [&] {
+    HWND dialog = WaitForDialog(L"印刷");
+    ASSERT_NE(dialog, nullptr);
+    Press(dialog, IDC_PRINT_MONTHS);
+    SetDlgItemTextW(dialog, IDC_PRINT_MONTH_COUNT, L"3");
+    Press(dialog, IDC_PRINT_COLOR);
+    WaitUntil([&] { return IsDlgButtonChecked(dialog, IDC_PRINT_MONTHS) == BST_CHECKED; });
+    Press(dialog, IDC_PRINT_PREVIEW);
+    HWND preview = nullptr;
+    WaitUntil([&] { return (preview = FindWindowW(mirt::kPrintPreviewClassW, nullptr)) != nullptr; });
+    ASSERT_NE(preview, nullptr);
+    wchar_t text[64] = {};
+    GetWindowTextW(preview, text, 64);
+    title = text;
+    HWND label = nullptr;
+    EnumChildWindows(preview, FindStatic, reinterpret_cast<LPARAM>(&label));
+    ASSERT_NE(label, nullptr);
+    auto labelText = [&] {
+      wchar_t t[64] = {};
+      GetWindowTextW(label, t, 64);
+      return std::wstring(t);
+    };
+    first = labelText();
+    ownerDisabled = !IsWindowEnabled(dialog);
+    // The page's pixels: white paper, red Sundays in colour.
+    RedrawWindow(preview, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT r;
+    GetClientRect(preview, &r);
+    HDC wdc = GetDC(preview);
+    for (int y = 40; y < r.bottom; y += 2)
+      for (int x = 0; x < r.right; x += 2) {
+        const COLORREF c = GetPixel(wdc, x, y);
+        white += c == RGB(255, 255, 255);
+        red += GetRValue(c) > 200 && GetGValue(c) < 80 && GetBValue(c) < 80;
+      }
+    ReleaseDC(preview, wdc);
+    PostMessageW(preview, WM_KEYDOWN, VK_NEXT, 0);
+    WaitUntil([&] { return labelText() != first; });
+    second = labelText();
+    PostMessageW(preview, WM_KEYDOWN, VK_PRIOR, 0);
+    WaitUntil([&] { return labelText() != second; });
+    afterBack = labelText();
+    PostMessageW(preview, WM_KEYDOWN, VK_ESCAPE, 0);
+    closed = WaitUntil([&] { return !IsWindow(preview); });
+    WaitUntil([&] { return IsWindowEnabled(dialog) != FALSE; });
+    Press(dialog, IDCANCEL);
+  });
+  EXPECT_EQ(title, L"印刷プレビュー");
+  EXPECT_EQ(first, L"1 / 3 ページ");
+  EXPECT_EQ(second, L"2 / 3 ページ");
+  EXPECT_EQ(afterBack, L"1 / 3 ページ");
+  EXPECT_TRUE(ownerDisabled);
+  EXPECT_TRUE(closed);
+  EXPECT_GT(white, 1000);
+  EXPECT_GT(red, 10);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Stand-in for the programs the calendar starts (editors, customiser, text editor, help
 // handler, another calendar): appends its command line as one UTF-8 line to its own path
 // + ".log". With "--window CLASS" it also keeps a top-level window of that class open
-// until the window is closed.
+// until the window is closed. A copy whose name begins with "failing" ends at once with
+// code 2 (the system's "file not found"), as a viewer that cannot open its file.
 #include <windows.h>
 
 #include <cstdio>
@@ -54,6 +55,10 @@ int KeepWindow(const wchar_t* className) {
 
 int main() {
   RecordCommandLine();
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  const wchar_t* name = std::wcsrchr(self, L'\\');
+  if (name != nullptr && std::wcsncmp(name + 1, L"failing", 7) == 0) return ERROR_FILE_NOT_FOUND;
   int argc = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
   if (argv != nullptr && argc == 3 && std::wcscmp(argv[1], L"--window") == 0) {

@@ -10,7 +10,7 @@
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
-#include "drawing/fonts.h"
+#include "calendar/drawing/paint_calendar.h"
 #include "family/win32/family_messages.h"
 #include "tests/calendar/drawing/paint_fixture.h"
 #include "view/color_scheme.h"
@@ -211,7 +211,7 @@ TEST(Paint, RokuyouDrawnWhenItFitsAndStoppedWhenNot) {
 
 int CaptionHeightInFont1() {
   HDC dc = GetDC(Window());
-  HGDIOBJ old = SelectObject(dc, ItemFont(FONT_GROUP_CALENDAR, 0));
+  HGDIOBJ old = SelectObject(dc, CalendarFonts().Font(0));
   SIZE size{};
   GetTextExtentPoint32W(dc, L"2026", 4, &size);
   SelectObject(dc, old);

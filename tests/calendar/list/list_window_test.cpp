@@ -7,10 +7,16 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <thread>
+
+#include <windows.h>
+
+#include <commctrl.h>
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/siblings.h"
+#include "calendar/list/list_lifetime.h"
 #include "calendar/list/list_probe.h"
 #include "calendar/list/list_window.h"
 #include "engine/mirtcore.h"
@@ -21,6 +27,9 @@
 #include "schedule/file_names.h"
 #include "tests/calendar/base/family_fixture.h"
 #include "tests/support/client_pixels.h"
+#include "tests/support/grid_lookup.h"
+#include "tests/support/keyboard_input.h"
+#include "tests/support/program_folder.h"
 
 using namespace familytest;
 using mirt::Globals;
@@ -127,6 +136,8 @@ void PublishAndRefresh(int year, int month, int day, int pred = 0, int aftd = 10
 }
 
 void ListKey(WPARAM key) { SendMessageW(List(), WM_KEYDOWN, key, 0); }
+// A scroll-bar code, as the bar sends it.
+void ListScroll(int code) { SendMessageW(List(), WM_VSCROLL, static_cast<WPARAM>(code), 0); }
 
 std::string Memory() {
   char text[32] = "";
@@ -339,8 +350,8 @@ TEST(ListWindow, NewDayFromTheDateWatchIsTheListsDay) {
   mirt::EnvSection& env = *Globals().views.env;
   const int cdt = env.cdt;
   env.cdt = 1;
-  auto setClock = [](const char* date) { std::ofstream(InFolder("clock.txt"), std::ios::binary) << date; };
-  setClock("2026-03-11");
+  const mirt::test::TestFolder folder(Folder());
+  folder.SetClock("2026-03-11");
   SendMessageW(g_calendar, WM_TIMER, 1, 0);
   EXPECT_TRUE(WaitFor([] { return WindowText(List()) == TitleFor(2026, 3, 11); }))
       << mirt::SjisFromWide(WindowText(List()));
@@ -350,7 +361,7 @@ TEST(ListWindow, NewDayFromTheDateWatchIsTheListsDay) {
   EXPECT_EQ(p.selectedHeadingLine, -1);
   EXPECT_EQ(GetSelectedDay(), 11);
   // And back, for the tests that follow.
-  setClock("2026-03-10");
+  folder.SetClock("2026-03-10");
   SendMessageW(g_calendar, WM_TIMER, 1, 0);
   EXPECT_TRUE(WaitFor([] { return WindowText(List()) == TitleFor(2026, 3, 10); }));
   env.cdt = cdt;
@@ -376,13 +387,13 @@ TEST(ListWindow, ScrollCases) {
     EXPECT_EQ(shot.At(100, 0), kSeparator);
     EXPECT_EQ(shot.At(100, shot.height() / 2), Back(0, 0));  // only the background
   }
-  ListKey(VK_UP);  // the earlier days come back
+  ListScroll(SB_LINEUP);  // the earlier days come back
   EXPECT_EQ(Probe().topLine, 6);
   EXPECT_EQ(GetScrollPos(ScrollBar(), SB_CTL), 6);
-  ListKey(VK_DOWN);  // Down at the last line: to lineCount, then no further
-  ListKey(VK_DOWN);
+  ListScroll(SB_LINEDOWN);  // Down at the last line: to lineCount, then no further
+  ListScroll(SB_LINEDOWN);
   EXPECT_EQ(Probe().topLine, 7);
-  ListKey(VK_PRIOR);
+  ListScroll(SB_PAGEUP);
   EXPECT_EQ(Probe().topLine, 0);
   EXPECT_TRUE(IsWindowVisible(ScrollBar()));  // line 0 is not the selected date's
 
@@ -390,10 +401,10 @@ TEST(ListWindow, ScrollCases) {
   // bar shown, scrolling down keeps it, and the next upward scroll hides it.
   PublishAndRefresh(2026, 3, 10);
   EXPECT_TRUE(IsWindowVisible(ScrollBar()));
-  ListKey(VK_END);
+  ListScroll(SB_BOTTOM);
   EXPECT_EQ(Probe().topLine, 7);
   EXPECT_TRUE(IsWindowVisible(ScrollBar()));
-  ListKey(VK_HOME);
+  ListScroll(SB_TOP);
   EXPECT_EQ(Probe().topLine, 0);
   EXPECT_FALSE(IsWindowVisible(ScrollBar()));
 
@@ -436,7 +447,7 @@ TEST(ListWindow, PageIsCountedAtTheLastSizeChange) {
   mirt::ListProbe p = Probe();
   EXPECT_EQ(p.headingHeight, heading * 2);
   EXPECT_EQ(p.visibleLines, page);
-  ListKey(VK_PRIOR);
+  ListScroll(SB_PAGEUP);
   EXPECT_EQ(Probe().topLine, 7 - page);
   size(161);
   GetClientRect(List(), &client);
@@ -445,6 +456,131 @@ TEST(ListWindow, PageIsCountedAtTheLastSizeChange) {
   PublishAndRefresh(2026, 3, 10);
   SetWindowPos(List(), nullptr, 0, 0, before.right - before.left, before.bottom - before.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The keys choose entries as a list box does, over the headings, and scroll to show them.
+TEST(ListWindow, KeysChooseTheEntriesAndTheListFollows) {
+  ASSERT_NE(List(), nullptr);
+  PublishAndRefresh(2026, 3, 10);  // 0 heading, 1 alpha, 2 Hanako, 3 heading, 4 beta, 5, 6 gamma
+  ASSERT_EQ(Probe().lines.size(), 7u);
+  EXPECT_EQ(Probe().chosenLine, -1);
+  RECT before;
+  GetWindowRect(List(), &before);
+  // Room for the first heading and two entries and a little more, not for the next heading.
+  const mirt::ListProbe sizes = Probe();
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(List(), GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(List(), GWL_EXSTYLE)));
+  const int client = 1 + sizes.headingHeight + 2 * sizes.entryHeight + sizes.headingHeight / 2;
+  SetWindowPos(List(), nullptr, 0, 0, 320, client + frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  struct Step {
+    WPARAM key;
+    int chosen, topLine;
+  } steps[] = {{VK_DOWN, 1, 0}, {VK_DOWN, 2, 0}, {VK_DOWN, 4, 2},  {VK_DOWN, 6, 4},
+               {VK_DOWN, 6, 4}, {VK_UP, 4, 3},   {VK_HOME, 1, 0},  {VK_END, 6, 4},
+               {VK_PRIOR, 2, 2}, {VK_UP, 1, 0},  {VK_NEXT, 4, 2}};
+  for (const Step& step : steps) {
+    ListKey(step.key);
+    const mirt::ListProbe p = Probe();
+    EXPECT_EQ(p.chosenLine, step.chosen) << step.key;
+    EXPECT_EQ(p.topLine, step.topLine) << step.key;
+    EXPECT_EQ(GetScrollPos(ScrollBar(), SB_CTL), step.topLine) << step.key;
+  }
+  // The chosen entry's band is framed with dots along its left edge; the others are not.
+  {
+    const mirt::ListProbe p = Probe();
+    ASSERT_EQ(p.topLine, 2);  // line 2 an entry at y 1, the heading of line 3, line 4 chosen
+    const int chosenTop = 1 + p.entryHeight + p.headingHeight;
+    const Pixels shot(List());
+    auto dotsAlongTheLeft = [&](int top) {
+      int dots = 0;
+      for (int y = top + 1; y < top + p.entryHeight - 1; ++y) dots += shot.At(0, y) != shot.At(5, y);
+      return dots;
+    };
+    EXPECT_GT(dotsAlongTheLeft(chosenTop), 0);
+    EXPECT_EQ(dotsAlongTheLeft(1), 0);
+  }
+  // A new list has no choice.
+  PublishAndRefresh(2026, 3, 10);
+  EXPECT_EQ(Probe().chosenLine, -1);
+  SetWindowPos(List(), nullptr, 0, 0, before.right - before.left, before.bottom - before.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL CALLBACK FindLineTip(HWND window, LPARAM found) {
+  char cls[32] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  if (std::string(cls) == TOOLTIPS_CLASSA && GetWindow(window, GW_OWNER) == List()) {
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The list's tip among the list thread's windows, null before the first.
+HWND LineTipWindow() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetWindowThreadProcessId(List(), nullptr), FindLineTip,
+                    reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// The text of the list's tip without the breaks it was wrapped at, "" when none shows.
+std::wstring ShownLineTip() {
+  HWND tip = LineTipWindow();
+  if (tip == nullptr || !IsWindowVisible(tip)) return L"";
+  wchar_t text[1024] = L"";
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = List();
+  tool.uId = reinterpret_cast<UINT_PTR>(List());
+  tool.lpszText = text;
+  SendMessageW(tip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+  std::wstring joined;
+  for (const wchar_t* c = text; *c != L'\0'; ++c)
+    if (*c != L'\r' && *c != L'\n') joined += *c;
+  return joined;
+}
+
+// An entry longer than the window shows whole in a tip over it, from the keys and under the
+// pointer; entries that fit show none.
+TEST(ListWindow, ACutEntryShowsWholeInATip) {
+  ASSERT_NE(List(), nullptr);
+  const std::string file = InFolder(MarchFile(mirt::FAMILY_ONE_OFF));
+  const std::string kept = ":10\r\nalpha\r\n:15\r\nbeta\r\n:20\r\ngamma\r\n";
+  // Words, then a run without spaces as a Japanese line has (ｗ, half-width kana ｱ).
+  const std::string longEntry = "alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi "
+                                "omicron pi rho sigma tau upsilon phi chi psi omega " +
+                                std::string(150, '\xB1') + " end";
+  std::ofstream(file, std::ios::binary) << ":10\r\n" << longEntry << "\r\n:15\r\nbeta\r\n:20\r\ngamma\r\n";
+  PublishAndRefresh(2026, 3, 10);
+  const mirt::ListProbe p = Probe();
+  ASSERT_EQ(p.lines.at(1), longEntry);
+  ListKey(VK_DOWN);  // the long entry chosen
+  EXPECT_EQ(ShownLineTip(), Wide(longEntry));
+  RECT tip{}, work{}, list{};
+  GetWindowRect(LineTipWindow(), &tip);
+  GetWindowRect(List(), &list);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_GT(tip.right - tip.left, list.right - list.left);  // wider than the window
+  EXPECT_GT(tip.bottom - tip.top, 2 * p.entryHeight);  // in several lines
+  EXPECT_GE(tip.left, work.left);
+  EXPECT_LE(tip.right, work.right);
+  ListKey(VK_DOWN);  // Hanako fits
+  EXPECT_EQ(ShownLineTip(), L"");
+  // The pointer over the long entry, then over one that fits, then away.
+  const int longTop = 1 + p.headingHeight;
+  SendMessageW(List(), WM_MOUSEMOVE, 0, MAKELPARAM(40, longTop + 2));
+  EXPECT_EQ(ShownLineTip(), Wide(longEntry));
+  SendMessageW(List(), WM_MOUSEMOVE, 0, MAKELPARAM(40, longTop + p.entryHeight + 2));
+  EXPECT_EQ(ShownLineTip(), L"");
+  SendMessageW(List(), WM_MOUSEMOVE, 0, MAKELPARAM(40, longTop + 2));
+  EXPECT_NE(ShownLineTip(), L"");
+  SendMessageW(List(), WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(ShownLineTip(), L"");
+  std::ofstream(file, std::ios::binary) << kept;
+  PublishAndRefresh(2026, 3, 10);
 }
 
 TEST(ListWindow, BandsInTheColoursOfClassAndHighlightWithSeparators) {
@@ -503,6 +639,58 @@ TEST(ListWindow, ListCloseCancelsItsCustomizerAndSavesThePosition) {
   EXPECT_EQ(r.top, 45);
 }
 
+// A stored place off the screen or of an odd size: the next list window opens on the work
+// area at a usable size; a place on the screen stays as stored (above).
+TEST(ListWindow, StoredPlacesOffTheScreenOpenOnIt) {
+  ASSERT_NE(List(), nullptr);
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  struct Case {
+    const char* what;
+    int left, top, width, height;
+    bool keepsSize;
+  } cases[] = {
+      {"a strip in the corner", work.right - 10, work.bottom - 10, 320, 300, true},
+      {"far off to the left", -3000, 200, 320, 300, true},
+      {"the caption above the screen", 300, -200, 320, 300, true},
+      {"too small", 300, 200, 30, 20, false},
+      {"larger than the screen", 0, 0, 3000, 3000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PostMessageW(List(), mirt::WM_LIST_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitFor([] { return List() == nullptr && !mirt::ListWindowOpenOrStarting(); }));
+    const std::string ini = InFolder("Quib.ini");
+    for (const auto& [key, value] : {std::pair{"left", c.left}, {"top", c.top}, {"width", c.width},
+                                     {"height", c.height}})
+      WritePrivateProfileStringA("pos", key, std::to_string(value).c_str(), ini.c_str());
+    mirt::ShowListWindow(1);
+    ASSERT_TRUE(WaitFor([] { return List() != nullptr && IsWindowVisible(List()); }));
+    RECT r{};
+    GetWindowRect(List(), &r);
+    EXPECT_GE(r.left, work.left);
+    EXPECT_GE(r.top, work.top);
+    EXPECT_LE(r.right, work.right);
+    EXPECT_LE(r.bottom, work.bottom);
+    if (c.keepsSize) {
+      EXPECT_EQ(r.right - r.left, c.width);
+      EXPECT_EQ(r.bottom - r.top, c.height);
+    } else {
+      EXPECT_GE(r.right - r.left, 160);
+      EXPECT_GE(r.bottom - r.top, 120);
+    }
+  }
+  // Back to the environment's place.
+  PostMessageW(List(), mirt::WM_LIST_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitFor([] { return List() == nullptr && !mirt::ListWindowOpenOrStarting(); }));
+  const std::string ini = InFolder("Quib.ini");
+  for (const auto& [key, value] : {std::pair{"left", "400"}, {"top", "20"}, {"width", "320"},
+                                   {"height", "300"}})
+    WritePrivateProfileStringA("pos", key, value, ini.c_str());
+  mirt::ShowListWindow(1);
+  ASSERT_TRUE(WaitFor([] { return List() != nullptr && IsWindowVisible(List()); }));
+}
+
 // From the top of the Z order down.
 int ZIndex(HWND window) {
   int i = 0;
@@ -545,6 +733,38 @@ TEST(ListWindow, MinimizeHidesTheListAndTheEditorsBeforeItWithOneCalendar) {
   EXPECT_EQ(WaitForSingleObject(other, 10000), WAIT_OBJECT_0);
   CloseHandle(other);
   CloseStandins();
+}
+
+// Shift+F10 typed in the list window: the calendar comes forward with the day popup on its
+// selected day's cell, as the calendar's own menu key opens it.
+TEST(ListWindow, ShiftF10OpensTheDayPopupAtTheSelectedDay) {
+  ASSERT_TRUE(WaitFor([] { return List() != nullptr; }));
+  ShowWindow(g_calendar, SW_RESTORE);
+  Pump(100);
+  struct Seen {
+    std::atomic<bool> done{false};
+    HMENU menu = nullptr;
+    RECT rect{};
+  } seen;
+  std::thread watcher([&seen] {
+    for (int i = 0; i < 500 && !seen.done; ++i, Sleep(10)) {
+      HWND popup = FindWindowA("#32768", nullptr);
+      if (popup == nullptr || !IsWindowVisible(popup)) continue;
+      GetWindowRect(popup, &seen.rect);
+      seen.menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
+      PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+      seen.done = true;
+    }
+  });
+  PressKeys(List(), {VK_SHIFT}, VK_F10);
+  WaitFor([&seen] { return seen.done.load(); });
+  seen.done = true;
+  watcher.join();
+  Pump(100);
+  EXPECT_EQ(seen.menu, Globals().calendarMenu);
+  const RECT cell = mirt::test::SelectedDayCellOnScreen(g_calendar);
+  EXPECT_TRUE(PtInRect(&cell, POINT{seen.rect.left, seen.rect.top}))
+      << seen.rect.left << "," << seen.rect.top;
 }
 
 // Last: the calendar's close ends the list thread before it returns.

@@ -12,6 +12,7 @@
 #include "engine/base/sjis_text.h"
 #include "family/win32/process_start.h"
 #include "schedule/file_names.h"
+#include "tests/support/program_folder.h"
 #include "family/win32/family_messages.h"
 
 namespace {
@@ -28,7 +29,7 @@ void Write(const std::string& path, const std::string& text) {
 }
 
 // A folder holding the program, its engine and data, with an entry on `entryDay` of
-// March 2026 (0: none); the clock stands at 2026-03-10.
+// March 2026 (0: none).
 std::string Folder(const char* tag, int entryDay,
                    const std::string& mirtIni = "[env]\r\ncdt=0\r\nmidi=0\r\n") {
   char temp[MAX_PATH] = "";
@@ -39,7 +40,6 @@ std::string Folder(const char* tag, int entryDay,
     CopyFileA((BinFolder() + "\\" + name).c_str(), (dir + "\\" + name).c_str(), FALSE);
   Write(dir + "\\Mirt.ini", mirtIni);
   Write(dir + "\\Quib.ini", "[ovl]\r\nrange=0\r\npred=0\r\naftd=0\r\n");
-  Write(dir + "\\clock.txt", "2026-03-10");
   if (entryDay != 0) {
     mirt::PathSection path{};
     mirt::CopyCut(path.scheduleDir, mirt::kPathSlot, dir);
@@ -49,8 +49,9 @@ std::string Folder(const char* tag, int entryDay,
   return dir;
 }
 
+// The calendar of the folder, on the test clock at 2026-03-10.
 HANDLE Start(const std::string& dir) {
-  _putenv_s("MIRT_TEST_CLOCK_FILE", (dir + "\\clock.txt").c_str());
+  mirt::test::TestFolder(dir).UseTestClock("2026-03-10");
   return mirt::StartFamilyProcess("\"" + dir + "\\Mirt.exe\"");
 }
 

@@ -30,7 +30,7 @@ class CalendarSystem : public ::testing::Test {
         c.process.Close();
       }
     }
-    SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", nullptr);
+    StopTestClock();
   }
   CalendarRun& Start(const ProgramFolder& folder, const std::string& arguments = "") {
     left.push_back(StartCalendar(folder, arguments));
@@ -327,18 +327,17 @@ bool TodayBecomes(int year, int month, int day, DWORD ms = 5000) {
 TEST_F(CalendarSystem, DateWatchFollowsTheClockAndItsStartAndStopMessages) {
   ProgramFolder folder("watch");
   folder.Write("Mirt.ini", "[env]\ncdt=1\n");
-  SetClock(folder, "2026-03-10");
-  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  folder.UseTestClock("2026-03-10");
   left.reserve(2);
   CalendarRun& a = Start(folder);
   ASSERT_NE(a.window, nullptr);
   EXPECT_TRUE(TodayBecomes(2026, 3, 10, 0));
-  SetClock(folder, "2026-03-11");
+  folder.SetClock("2026-03-11");
   EXPECT_TRUE(TodayBecomes(2026, 3, 11));
 
   PostMessageA(a.window, WM_CALENDAR_TIMER_STOP, 0, 0);
   Sleep(200);
-  SetClock(folder, "2026-03-12");
+  folder.SetClock("2026-03-12");
   EXPECT_FALSE(TodayBecomes(2026, 3, 12, 2500));
   PostMessageA(a.window, WM_CALENDAR_TIMER_START, 0, 0);
   EXPECT_TRUE(TodayBecomes(2026, 3, 12));
@@ -348,12 +347,12 @@ TEST_F(CalendarSystem, DateWatchFollowsTheClockAndItsStartAndStopMessages) {
   ASSERT_NE(b.window, nullptr);
   PostMessageA(a.window, WM_CALENDAR_TIMER_STOP, 0, 0);
   PostMessageA(b.window, WM_CALENDAR_TIMER_START, 0, 0);
-  SetClock(folder, "2026-03-13");
+  folder.SetClock("2026-03-13");
   EXPECT_TRUE(TodayBecomes(2026, 3, 13));
 
   // The watching calendar closes: the watch passes to the one that remains.
   EXPECT_EQ(a.Close(), 0u);
-  SetClock(folder, "2026-03-14");
+  folder.SetClock("2026-03-14");
   EXPECT_TRUE(TodayBecomes(2026, 3, 14));
   EXPECT_EQ(b.Close(), 0u);
 }
@@ -361,8 +360,7 @@ TEST_F(CalendarSystem, DateWatchFollowsTheClockAndItsStartAndStopMessages) {
 TEST_F(CalendarSystem, StartDateFromTheCommandLineOrToday) {
   ProgramFolder folder("startdate");
   folder.Write("Mirt.ini", "[env]\ncdt=0\n");
-  SetClock(folder, "2026-03-10");
-  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  folder.UseTestClock("2026-03-10");
   const std::wstring today = L"令和8年3月10日";
   const struct {
     std::string arguments;
@@ -392,11 +390,10 @@ TEST_F(CalendarSystem, StartDateFromTheCommandLineOrToday) {
 TEST_F(CalendarSystem, NoDateWatchWithCdtZero) {
   ProgramFolder folder("nowatch");
   folder.Write("Mirt.ini", "[env]\ncdt=0\n");
-  SetClock(folder, "2026-03-10");
-  SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", folder.File("clock.txt").c_str());
+  folder.UseTestClock("2026-03-10");
   CalendarRun& a = Start(folder);
   ASSERT_NE(a.window, nullptr);
-  SetClock(folder, "2026-03-11");
+  folder.SetClock("2026-03-11");
   EXPECT_FALSE(TodayBecomes(2026, 3, 11, 2500));
   EXPECT_EQ(a.Close(), 0u);
 }

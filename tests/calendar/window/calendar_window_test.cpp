@@ -11,10 +11,13 @@
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/window_texts.h"
+#include "calendar/window/menus.h"
 #include "engine/mirtcore.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/wide_text.h"
 #include "tests/calendar/window/in_process_calendar.h"
+#include "tests/support/grid_lookup.h"
+#include "view/sizing_rule.h"
 
 namespace mirt::test {
 namespace {
@@ -64,8 +67,8 @@ TEST(CalendarWindow, PopupsFollowTheMenuSwitches) {
 // The calendar's entries of the system menu, by position.
 void ExpectSystemMenu(HWND window) {
   HMENU system = GetSystemMenu(window, FALSE);
-  // Seven standard entries and twelve of the calendar's; Wine adds its own at the end.
-  ASSERT_GE(GetMenuItemCount(system), 19);
+  // Seven standard entries and thirteen of the calendar's; Wine adds its own at the end.
+  ASSERT_GE(GetMenuItemCount(system), 20);
   EXPECT_EQ(ItemText(system, 6), L"ｶﾚﾝﾀﾞｰ起動(&W)");
   EXPECT_EQ(Describe(GetSubMenu(system, 6)), "101 102");
   EXPECT_EQ(GetMenuItemID(system, 7), 103u);
@@ -76,12 +79,14 @@ void ExpectSystemMenu(HWND window) {
   EXPECT_EQ(GetMenuItemID(system, 11), 116u);
   EXPECT_EQ(ItemText(system, 11), L"予定の取り込み(&I)...");
   EXPECT_EQ(GetMenuItemID(system, 12), 117u);
-  EXPECT_EQ(ItemText(system, 12), L"予定の書き出し(&X)...");
-  EXPECT_EQ(GetMenuItemID(system, 14), 113u);
-  EXPECT_EQ(GetMenuItemID(system, 15), 114u);
-  EXPECT_EQ(GetMenuItemID(system, 17), static_cast<UINT>(SC_CLOSE));
-  EXPECT_EQ(GetMenuItemID(system, 18), 115u);
-  EXPECT_EQ(ItemText(system, 18), L"全て閉じる(&Q)");
+  EXPECT_EQ(ItemText(system, 12), L"予定の書き出し(&T)...");
+  EXPECT_EQ(GetMenuItemID(system, 13), 118u);
+  EXPECT_EQ(ItemText(system, 13), L"印刷(&P)...");
+  EXPECT_EQ(GetMenuItemID(system, 15), 113u);
+  EXPECT_EQ(GetMenuItemID(system, 16), 114u);
+  EXPECT_EQ(GetMenuItemID(system, 18), static_cast<UINT>(SC_CLOSE));
+  EXPECT_EQ(GetMenuItemID(system, 19), 115u);
+  EXPECT_EQ(ItemText(system, 19), L"全て閉じる(&Q)");
   int jumps = 0;
   for (int i = 0; i < GetMenuItemCount(system); ++i) jumps += GetMenuItemID(system, i) == 103u;
   EXPECT_EQ(jumps, 1);
@@ -94,6 +99,68 @@ TEST(CalendarWindow, SystemMenuHoldsEachEntryOnceAfterMenuReloads) {
   for (int i = 0; i < 3; ++i) SendMessageW(calendar.window(), WM_CALENDAR_RELOAD, RELOAD_MENUS, 0);
   ExpectSystemMenu(calendar.window());
   EXPECT_EQ(Describe(Globals().statusMenu), "103 901 [905 906 907 908 909] 903 904");
+}
+
+std::string Utf8(const std::wstring& text) {
+  char out[256] = {};
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out, sizeof out, nullptr, nullptr);
+  return out;
+}
+
+// The letter after the "&" of an entry's text, upper case; 0 for none ("&&" is an "&").
+wchar_t Mnemonic(const std::wstring& text) {
+  for (std::size_t i = 0; i + 1 < text.size() && text[i] != L'\t'; ++i) {
+    if (text[i] != L'&') continue;
+    const wchar_t letter = text[i + 1];
+    if (letter != L'&') return letter >= L'a' && letter <= L'z' ? letter - L'a' + L'A' : letter;
+    ++i;
+  }
+  return 0;
+}
+
+constexpr UINT kWineAboutCommand = SC_SCREENSAVE + 1;
+
+// Every entry of the menu and of its submenus has a mnemonic its menu uses once, and the
+// letters kept for entries to come are free at the top.
+void ExpectOwnMnemonics(HMENU menu, const std::wstring& kept, const char* language) {
+  std::wstring seen;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_FTYPE | MIIM_SUBMENU | MIIM_ID;
+    ASSERT_TRUE(GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &item));
+    // Wine's own "About Wine" at the end, which no Windows menu has.
+    if ((item.fType & MFT_SEPARATOR) || item.wID == kWineAboutCommand) continue;
+    const std::wstring text = ItemText(menu, i);
+    const wchar_t letter = Mnemonic(text);
+    EXPECT_NE(letter, 0) << language << " " << Utf8(text);
+    EXPECT_EQ(seen.find(letter), std::wstring::npos) << language << " " << Utf8(text);
+    EXPECT_EQ(kept.find(letter), std::wstring::npos) << language << " " << Utf8(text);
+    seen += letter;
+    if (item.hSubMenu != nullptr) ExpectOwnMnemonics(item.hSubMenu, L"", language);
+  }
+}
+
+TEST(CalendarWindow, SystemMenuMnemonicsAreEachUsedOnceInBothLanguages) {
+  InProcessCalendar calendar("mnemonics");
+  HWND window = calendar.window();
+  ASSERT_NE(window, nullptr);
+  ASSERT_GE(GetMenuItemCount(GetSystemMenu(window, FALSE)), 19);
+  ExpectOwnMnemonics(GetSystemMenu(window, FALSE), L"YU", "Japanese");  // P is print's
+  EXPECT_EQ(ItemText(GetSystemMenu(window, FALSE), 12), L"予定の書き出し(&T)...");
+
+  // The same calendar with the English face: the system menu made anew.
+  DestroyMenuTemplate();
+  GetSystemMenu(window, TRUE);
+  Globals().views.mirt->localeFlag = 1;
+  BuildSystemMenu(window);
+  Globals().calendarMenu = LoadCalendarMenu();
+  Globals().statusMenu = LoadStatusMenu();
+  HMENU english = GetSystemMenu(window, FALSE);
+  ASSERT_GE(GetMenuItemCount(english), 19);
+  EXPECT_EQ(ItemText(english, 12), L"Expor&t schedules...");
+  ExpectOwnMnemonics(english, L"YU", "English");
+  Globals().views.mirt->localeFlag = 0;
 }
 
 std::wstring StatusText() {
@@ -246,14 +313,9 @@ TEST(CalendarWindow, ContextMenuPlacesByMouseAndByKeyboard) {
   Calendar().menuKeyPending = true;
   call.position = MAKELPARAM(0xFFFF, 0xFFFF);
   ASSERT_TRUE(WithModalWindow("#32768", DismissMenu, &seen, SendContextMenu, &call));
-  const GridCell cell = Calendar().grid.dayCell[18];
-  POINT corner{cell.column * Globals().cellWidth,
-               Globals().views.style->headerHeight + cell.row * Globals().cellHeight};
-  ClientToScreen(window, &corner);
-  EXPECT_GE(seen.rect.left, corner.x);
-  EXPECT_LT(seen.rect.left, corner.x + Globals().cellWidth);
-  EXPECT_GE(seen.rect.top, corner.y);
-  EXPECT_LT(seen.rect.top, corner.y + Globals().cellHeight);
+  const RECT cell = SelectedDayCellOnScreen(window);
+  EXPECT_TRUE(PtInRect(&cell, POINT{seen.rect.left, seen.rect.top}))
+      << seen.rect.left << "," << seen.rect.top;
 }
 
 SIZE ClientSize(HWND window) {
@@ -312,6 +374,68 @@ TEST(CalendarWindow, SizingSnapsToWholeCells) {
   EXPECT_EQ(GetWindowWidth(0), storedWidth);
   ShowWindow(window, SW_RESTORE);
   InProcessCalendar::Pump();
+}
+
+// A stored place off the screen opens inside the work area at its size; a size too small
+// for the month is raised, one larger than the work area lowered; the layout is the real
+// client area's. A place on the screen stays as stored.
+TEST(CalendarWindow, StoredPlacesOpenOnTheScreenAtAUsableSize) {
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const auto pos = [](int left, int top, int width, int height) {
+    return "[env]\ncdt=0\n[pos]\nleft=" + std::to_string(left) + "\ntop=" + std::to_string(top) +
+           "\nwidth=" + std::to_string(width) + "\nheight=" + std::to_string(height) + "\n";
+  };
+  SIZE natural{};  // the outer size of the stored 300 x 330 on the screen
+  {
+    InProcessCalendar reference("place-reference", pos(200, 150, 300, 330));
+    RECT r{};
+    GetWindowRect(reference.window(), &r);
+    EXPECT_EQ(r.left, 200);
+    EXPECT_EQ(r.top, 150);
+    natural = {r.right - r.left, r.bottom - r.top};
+  }
+  const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
+  struct Case {
+    const char* what;
+    std::string ini;
+    bool keepsSize;  // the outer size is the reference's
+  } cases[] = {
+      {"a strip at the bottom right corner", pos(work.right - 13, work.bottom - 13, 300, 330), true},
+      {"far above and left", pos(-5000, -5000, 300, 330), true},
+      {"the caption above the screen", pos(200, -100, 300, 330), true},
+      {"too low for the month", pos(100, 100, 300, 117), false},
+      {"too small altogether", pos(100, 100, 20, 20), false},
+      {"a little larger than the work area", pos(0, 0, workWidth + 20, workHeight + 17), false},
+      {"far larger", pos(0, 0, 2000, 2000), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InProcessCalendar calendar("place", c.ini);
+    ASSERT_NE(calendar.window(), nullptr);
+    RECT r{};
+    GetWindowRect(calendar.window(), &r);
+    EXPECT_GE(r.left, work.left);
+    EXPECT_GE(r.top, work.top);
+    EXPECT_LE(r.right, work.right);
+    EXPECT_LE(r.bottom, work.bottom);
+    if (c.keepsSize) {
+      EXPECT_EQ(r.right - r.left, natural.cx);
+      EXPECT_EQ(r.bottom - r.top, natural.cy);
+    }
+    // Every day cell has room, and the layout is the client area the window really has.
+    EXPECT_GE(Globals().cellWidth, kMinCellWidth);
+    EXPECT_GE(Globals().cellHeight, kMinCellHeight);
+    RECT client{};
+    GetClientRect(calendar.window(), &client);
+    EXPECT_EQ(Globals().clientWidth, client.right);
+    EXPECT_EQ(Globals().clientHeight, client.bottom);
+    RECT status{};
+    GetWindowRect(Globals().statusBar, &status);
+    POINT bottom{0, client.bottom};
+    ClientToScreen(calendar.window(), &bottom);
+    EXPECT_EQ(status.bottom, bottom.y);
+  }
 }
 
 bool Greyed(HMENU menu, UINT item, UINT by) {

@@ -1,6 +1,7 @@
 // The day tooltip of the calendar window: the pointer over three cells shows three texts,
 // read back from the tooltip window; none with the switch off or outside the days; after a
-// month change the cell's new day.
+// month change the cell's new day; the tip clear of its day and the days after it, and the
+// pointer moved by the system onto the tip still reaching the day under it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -15,6 +16,7 @@
 #include "schedule/file_names.h"
 #include "tests/calendar/window/calendar_fixture.h"
 #include "tests/support/grid_lookup.h"
+#include "view/layout.h"
 
 using namespace mirt;
 
@@ -83,6 +85,54 @@ void Hover(int day) {
 }
 
 void Leave() { SendMessageW(Window(), WM_MOUSELEAVE, 0, 0); }
+
+// The pointer moved by the system to a screen point: the move goes to whatever window is
+// under it there, as the mouse's own moves do.
+void MovePointer(POINT screen) {
+  SetCursorPos(screen.x - 1, screen.y);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = 1;
+  input.mi.dwFlags = MOUSEEVENTF_MOVE;
+  SendInput(1, &input, sizeof input);
+  for (int i = 0; i < 30; ++i) {
+    Sleep(10);
+    HandlePending();
+  }
+}
+
+POINT ScreenOf(POINT client) {
+  ClientToScreen(Window(), &client);
+  return client;
+}
+
+RECT TipRect() {
+  RECT r{};
+  GetWindowRect(TipWindow(), &r);
+  return r;
+}
+
+// The screen rectangle of a grid cell.
+RECT CellScreenRect(int column, int row) {
+  const AppGlobals& g = Globals();
+  const POINT corner = ScreenOf({column * g.cellWidth, g.views.style->headerHeight + row * g.cellHeight});
+  return {corner.x, corner.y, corner.x + g.cellWidth, corner.y + g.cellHeight};
+}
+
+// "2026年M月D日" of the cell under a screen point in the grid of March 2026, "" for none;
+// the column and row as the calendar's pointer rules find them.
+std::string GridDayAt(POINT screen) {
+  const AppGlobals& g = Globals();
+  POINT p = screen;
+  ScreenToClient(Window(), &p);
+  if (p.x < 0 || p.y < 0) return "";
+  const int column = mirt::PointerColumn(p.x, g.cellWidth);
+  const int row = mirt::PointerRow(p.y, g.cellHeight, *g.views.style);
+  if (column < 0 || column >= 7 || row < 0 || row >= 6) return "";
+  const int cell = mirt::Calendar().grid.cellDay[mirt::CellIndex(column, row)];
+  const int month = !mirt::IsOtherMonthCell(cell) ? 3 : row < 2 ? 2 : 4;
+  return "2026年" + std::to_string(month) + "月" + std::to_string(mirt::CellDayOfMonth(cell)) + "日";
+}
 
 // A schedule of the one-off file of March 2026, removed again at the end.
 struct MarchSchedules {
@@ -174,6 +224,49 @@ TEST_F(DayTipWin32, AfterAMonthChangeTheCellShowsItsNewDay) {
   EXPECT_EQ(ShownTip(), L"");
   KeyDown(VK_PRIOR);
   EXPECT_EQ(ShownTip(), L"");
+}
+
+TEST_F(DayTipWin32, TheTipCoversNeitherItsDayNorTheDaysAfterIt) {
+  // The calendar stands at the screen's top left: the first week's tips go beside it, the
+  // later weeks' above their cells.
+  for (int day : {3, 7, 18, 25, 31}) {
+    SCOPED_TRACE(day);
+    int column = 0, row = 0;
+    ASSERT_TRUE(mirt::test::FindDay(day, &column, &row));
+    MovePointer(ScreenOf(CellPoint(column, row)));
+    ASSERT_EQ(Utf8(ShownTip()).rfind("2026年3月" + std::to_string(day) + "日", 0), 0u);
+    const RECT tip = TipRect();
+    for (int later = day; later <= 31; ++later) {
+      ASSERT_TRUE(mirt::test::FindDay(later, &column, &row));
+      const RECT cell = CellScreenRect(column, row);
+      RECT overlap{};
+      EXPECT_FALSE(IntersectRect(&overlap, &tip, &cell)) << "covers the " << later << "th";
+    }
+  }
+}
+
+TEST_F(DayTipWin32, APointerMovedOntoTheTipShowsTheDayUnderIt) {
+  struct Case {
+    int day;  // hovered first; then the pointer goes to the middle of its tip
+  } cases[] = {{25}, {18}, {4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    int column = 0, row = 0;
+    ASSERT_TRUE(mirt::test::FindDay(c.day, &column, &row));
+    MovePointer(ScreenOf(CellPoint(column, row)));
+    ASSERT_EQ(Utf8(ShownTip()).rfind("2026年3月" + std::to_string(c.day) + "日", 0), 0u);
+    const RECT tip = TipRect();
+    const POINT middle{(tip.left + tip.right) / 2, (tip.top + tip.bottom) / 2};
+    // One quick move from the cell straight onto the tip, as a hand flicks the mouse.
+    MovePointer(middle);
+    EXPECT_NE(WindowFromPoint(middle), TipWindow());
+    const std::string under = GridDayAt(middle);
+    if (under.empty())
+      EXPECT_EQ(ShownTip(), L"") << "no day under the pointer";
+    else
+      EXPECT_EQ(Utf8(ShownTip()).rfind(under + "(", 0), 0u) << under << " / " << Utf8(ShownTip());
+    MovePointer(ScreenOf({CellPoint(0, 0).x, Globals().views.style->hdt + 2}));
+  }
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <windows.h>
 
 #include <functional>
+#include <vector>
 
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
 #include "calendar/window/input.h"
 #include "schedule/month_grid.h"
 #include "tests/calendar/window/calendar_fixture.h"
+#include "tests/support/keyboard_input.h"
 
 using namespace inputtest;
 
@@ -305,6 +307,45 @@ TEST(SelectionWin32, TabShowsTheDayPopupAtTheClientsCorner) {
   SendMessageW(Window(), WM_KEYUP, VK_APPS, 0);
   EXPECT_TRUE(mirt::Calendar().menuKeyPending);
   mirt::Calendar().menuKeyPending = false;
+}
+
+// Types the keys and dispatches what reaches this thread until the last modifier is
+// up again (two seconds at most).
+void TypeAndPump(const std::vector<WORD>& modifiers, WORD key) {
+  PressKeys(Window(), modifiers, key);
+  bool pressed = false;
+  const DWORD end = GetTickCount() + 2000;
+  while (static_cast<int>(end - GetTickCount()) > 0) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+      pressed |= GetKeyState(modifiers.back()) < 0;
+    }
+    if (pressed && GetKeyState(modifiers.back()) >= 0) return;
+    Sleep(10);
+  }
+}
+
+// Shift+F10 typed as a user types it: the day popup opens on the selected day's cell, as
+// the menu key opens it; the selection stays.
+TEST(SelectionWin32, ShiftF10ShowsTheDayPopupAtTheSelectedDay) {
+  for (int day : {10, 28}) {
+    SCOPED_TRACE(day);
+    Arrange(2026, 3, day);
+    const Rect cell = DayCellRect(day);
+    POINT topLeft{cell.left, cell.top}, bottomRight{cell.right, cell.bottom};
+    ClientToScreen(Window(), &topLeft);
+    ClientToScreen(Window(), &bottomRight);
+    const ModalSeen menu = CancelMenu([] { TypeAndPump({VK_SHIFT}, VK_F10); });
+    EXPECT_EQ(menu.count, 1);
+    EXPECT_EQ(menu.menu, mirt::Globals().calendarMenu);
+    EXPECT_GE(menu.rect.left, topLeft.x);
+    EXPECT_LT(menu.rect.left, bottomRight.x);
+    EXPECT_GE(menu.rect.top, topLeft.y);
+    EXPECT_LT(menu.rect.top, bottomRight.y);
+    EXPECT_EQ(SelectedText(), March(day));
+  }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class Subscription : public ::testing::Test {
         c->process.Kill();
         c->process.Close();
       }
-    SetEnvironmentVariableA("MIRT_TEST_CLOCK_FILE", nullptr);
+    StopTestClock();
   }
   // A folder whose schedules live in "sch", with these [env] lines in Mirt.ini.
   ProgramFolder Folder(const std::string& name, const std::string& envLines) {
@@ -80,7 +80,7 @@ bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) !
 // Whether the file (when it exists) holds an event with that summary.
 bool HasSummary(const std::string& bytes, const std::string& summary) {
   std::vector<ical::Component> calendars;
-  std::string problem;
+  ical::Reason problem;
   if (!ical::ReadCalendars(bytes, calendars, problem) || calendars.empty()) return false;
   for (const ical::Component& c : calendars[0].children)
     if (c.name == "VEVENT" && c.Find("SUMMARY") && c.Find("SUMMARY")->value == summary) return true;
@@ -187,6 +187,56 @@ TEST_F(Subscription, AFailureIsToldOnceOverTwoSavesAndAgainOnlyAfterASuccess) {
   EXPECT_TRUE(Boxes(pid).empty());
   EXPECT_FALSE(Exists(feed + ".new"));
   EXPECT_EQ(run.Close(), 0u);
+}
+
+// The system's words for access denied, in the language of the test's system.
+std::wstring AccessDenied() {
+  return GetACP() == 932 ? L"アクセスが拒否されました。 (5)" : L"Access denied. (5)";
+}
+
+TEST_F(Subscription, AReadOnlyFileIsRefusedWithTheSystemsReasonAndKept) {
+  ProgramFolder folder = Folder("sub-readonly", "ics=1\r\nicsfile=feed.ics\r\n");
+  const std::string old = "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n";
+  folder.Write("feed.ics", old);
+  SetFileAttributesA(folder.File("feed.ics").c_str(), FILE_ATTRIBUTE_READONLY);
+  run = StartCalendar(folder);
+  ASSERT_NE(run.window, nullptr);
+  HWND box = WaitForBox(run.process.info.dwProcessId);
+  ASSERT_NE(box, nullptr);
+  const std::wstring text = BoxText(box);
+  EXPECT_NE(text.find(L"feed.ics"), std::wstring::npos);
+  EXPECT_NE(text.find(AccessDenied()), std::wstring::npos);
+  CloseBox(box);
+  EXPECT_EQ(folder.Read("feed.ics"), old);
+  EXPECT_NE(GetFileAttributesA(folder.File("feed.ics").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+  EXPECT_EQ(run.Close(), 0u);
+  SetFileAttributesA(folder.File("feed.ics").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A path longer than a path may be is refused whole, not cut (".ics" lost) into another
+// file's name; its box breaks it into lines so that the box stays within the screen.
+TEST_F(Subscription, AFileNameTooLongIsRefusedAndItsBoxFitsTheScreen) {
+  std::string deep;
+  for (int i = 0; i < 30; ++i) deep += "folder" + std::to_string(i) + "\\";
+  const std::string file = "C:\\" + deep + "feed.ics";  // 274 bytes
+  ASSERT_GT(file.size(), 259u);
+  ProgramFolder folder = Folder("sub-long", "ics=1\r\nicsfile=" + file + "\r\n");
+  run = StartCalendar(folder);
+  ASSERT_NE(run.window, nullptr);
+  HWND box = WaitForBox(run.process.info.dwProcessId);
+  ASSERT_NE(box, nullptr);
+  const std::wstring text = BoxText(box);
+  EXPECT_NE(text.find(L"長すぎる"), std::wstring::npos) << "a Japanese calendar's words";
+  EXPECT_NE(text.find(L"feed.ics"), std::wstring::npos);
+  RECT frame{}, screen{};
+  GetWindowRect(box, &frame);
+  GetWindowRect(GetDesktopWindow(), &screen);
+  EXPECT_LE(frame.right - frame.left, 640) << "the box is no wider than a small screen";
+  EXPECT_GE(frame.left, screen.left);
+  EXPECT_LE(frame.right, screen.right);
+  CloseBox(box);
+  EXPECT_EQ(run.Close(), 0u);
+  EXPECT_FALSE(Exists(file.substr(0, 259)));
 }
 
 // The writer shows itself by its box: with a folder in the way, only the first calendar

@@ -189,6 +189,10 @@ TEST(PathRefusal, TextNamesWhatWasRefusedAndReadsOnAnyCodePage) {
   EXPECT_NE(wide.find(L"[dir] schpath"), std::wstring::npos);
   EXPECT_EQ(SjisFromWide(wide), text);
   EXPECT_TRUE(BuildPathRefusalText(false, {}).empty());
+  // The English face's words, with the same keys.
+  const std::string english = BuildPathRefusalText(true, {"[dir] schpath"}, 1);
+  EXPECT_EQ(english.rfind("The path of the program's folder is too long", 0), 0u) << english;
+  EXPECT_NE(english.find("\r\n  [dir] schpath"), std::string::npos) << english;
 }
 
 }  // namespace

@@ -1,0 +1,225 @@
+// Writing an entry as an event, reading an event as entries.
+#include "sync/event_body.h"
+
+#include "engine/base/civil.h"
+#include "engine/base/utf8_text.h"
+#include "ical/component.h"
+#include "ical/event_occurrences.h"
+#include "ical/export/ical_text.h"
+#include "ical/export/ics_writer.h"
+
+namespace mirt::sync {
+
+namespace {
+
+constexpr int kJstMinutes = 9 * 60;
+
+// The minutes after midnight of a leading "H:MM" or "HH:MM" followed by a space or the
+// end, and where the rest begins; -1 when the line starts with no time.
+int LeadingTime(std::string_view line, std::size_t& rest) {
+  std::size_t i = 0;
+  int hour = 0;
+  while (i < line.size() && i < 2 && line[i] >= '0' && line[i] <= '9') hour = hour * 10 + (line[i++] - '0');
+  if (i == 0 || i + 3 > line.size() || line[i] != ':') return -1;
+  const char m1 = line[i + 1], m2 = line[i + 2];
+  if (m1 < '0' || m1 > '5' || m2 < '0' || m2 > '9' || hour > 23) return -1;
+  i += 3;
+  if (i < line.size() && line[i] != ' ' && line[i] != '\t') return -1;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  rest = i;
+  return hour * 60 + (m1 - '0') * 10 + (m2 - '0');
+}
+
+}  // namespace
+
+void AppendTextProperty(std::string& out, std::string_view name, std::string_view utf8) {
+  std::string line(name);
+  line += ':';
+  std::string text(utf8);
+  for (char& c : text)
+    if (c == '\t') c = ' ';  // a summary holds no tab
+  int replaced = 0;
+  ical::AppendIcalText(line, text, replaced);
+  ical::AppendContentLine(out, line);
+}
+
+std::string StartValueOf(std::int64_t day, std::string_view sjisLine) {
+  std::size_t rest = 0;
+  const int minutes = LeadingTime(sjisLine, rest);
+  std::string value;
+  if (minutes < 0) {
+    value = ";VALUE=DATE:";
+    ical::AppendDate(value, day);
+    return value;
+  }
+  // Japan keeps no daylight saving time: the UTC moment is nine hours earlier.
+  int utc = minutes - kJstMinutes;
+  std::int64_t utcDay = day;
+  if (utc < 0) utc += 24 * 60, --utcDay;
+  value = ":";
+  ical::AppendDate(value, utcDay);
+  value += 'T';
+  ical::AppendDigits(value, utc / 60, 2);
+  ical::AppendDigits(value, utc % 60, 2);
+  return value + "00Z";
+}
+
+std::string EventOf(std::string_view uid, std::int64_t day, std::string_view sjisLine,
+                    std::string_view stamp, std::string_view recurrenceId) {
+  std::size_t rest = 0;
+  const int minutes = LeadingTime(sjisLine, rest);
+  std::string summary = Utf8FromSjis(minutes < 0 ? sjisLine : sjisLine.substr(rest));
+  if (summary.empty()) summary = Utf8FromSjis(sjisLine);
+  std::string out = "BEGIN:VEVENT\r\n";
+  ical::AppendContentLine(out, "UID:" + std::string(uid));
+  ical::AppendContentLine(out, "DTSTAMP:" + std::string(stamp));
+  if (!recurrenceId.empty()) ical::AppendContentLine(out, "RECURRENCE-ID" + std::string(recurrenceId));
+  ical::AppendContentLine(out, "DTSTART" + StartValueOf(day, sjisLine));
+  if (minutes < 0) {
+    std::string end = "DTEND;VALUE=DATE:";
+    ical::AppendDate(end, day + 1);
+    ical::AppendContentLine(out, end);
+    out += "TRANSP:TRANSPARENT\r\n";
+  } else {
+    out += "TRANSP:OPAQUE\r\n";
+  }
+  AppendTextProperty(out, "SUMMARY", summary);
+  return out + "END:VEVENT\r\n";
+}
+
+std::string EventBodyOf(std::string_view uid, std::int64_t day, std::string_view sjisLine,
+                        std::string_view stamp) {
+  return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Mirt95//Mirt95//JA\r\n" +
+         EventOf(uid, day, sjisLine, stamp, "") + "END:VCALENDAR\r\n";
+}
+
+bool RepeatsExactly(ScheduleFamily family, int month, int number) {
+  switch (family) {
+    case FAMILY_YEARLY: return month >= 1 && month <= 12 && number >= 1 && number <= DaysInMonth(2001, month);
+    case FAMILY_MONTHLY: return number >= 1 && number <= 28;
+    case FAMILY_WEEKLY: return number >= 0 && number <= 6;
+    default: return false;
+  }
+}
+
+std::string RepeatingBodyOf(std::string_view uid, ScheduleFamily family, int month, int number,
+                            std::int64_t firstDay, std::string_view sjisLine, std::string_view stamp) {
+  // The rule's first day on or after firstDay.
+  std::int64_t day = firstDay;
+  const char* rule = "RRULE:FREQ=WEEKLY\r\n";
+  if (family == FAMILY_WEEKLY) {
+    while (WeekdayFromDays(day) != number) ++day;
+  } else if (family == FAMILY_MONTHLY) {
+    const CivilDate c = CivilFromDays(firstDay);
+    day = DaysFromCivil(c.year, c.month, number);
+    if (day < firstDay) day = DaysFromCivil(c.month == 12 ? c.year + 1 : c.year, c.month % 12 + 1, number);
+    rule = "RRULE:FREQ=MONTHLY\r\n";
+  } else {
+    const CivilDate c = CivilFromDays(firstDay);
+    day = DaysFromCivil(c.year, month, number);
+    if (day < firstDay) day = DaysFromCivil(c.year + 1, month, number);
+    rule = "RRULE:FREQ=YEARLY\r\n";
+  }
+  std::size_t rest = 0;
+  const int minutes = LeadingTime(sjisLine, rest);
+  std::string summary = Utf8FromSjis(minutes < 0 ? sjisLine : sjisLine.substr(rest));
+  if (summary.empty()) summary = Utf8FromSjis(sjisLine);
+  std::string out = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Mirt95//Mirt95//JA\r\n";
+  if (minutes >= 0)
+    out += "BEGIN:VTIMEZONE\r\nTZID:Asia/Tokyo\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+           "TZOFFSETFROM:+0900\r\nTZOFFSETTO:+0900\r\nTZNAME:JST\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+  out += "BEGIN:VEVENT\r\n";
+  ical::AppendContentLine(out, "UID:" + std::string(uid));
+  ical::AppendContentLine(out, "DTSTAMP:" + std::string(stamp));
+  std::string start = minutes < 0 ? "DTSTART;VALUE=DATE:" : "DTSTART;TZID=Asia/Tokyo:";
+  ical::AppendDate(start, day);
+  if (minutes >= 0) {
+    start += 'T';
+    ical::AppendDigits(start, minutes / 60, 2);
+    ical::AppendDigits(start, minutes % 60, 2);
+    start += "00";
+  }
+  ical::AppendContentLine(out, start);
+  out += rule;
+  out += minutes < 0 ? "TRANSP:TRANSPARENT\r\n" : "TRANSP:OPAQUE\r\n";
+  AppendTextProperty(out, "SUMMARY", summary);
+  return out + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+bool WithOccurrenceChanges(std::string_view body, std::string_view uid,
+                           const std::vector<OccurrenceChange>& changes, std::string_view stamp,
+                           std::string& out) {
+  // Where the master VEVENT ends (the one without RECURRENCE-ID) and the calendar ends.
+  std::size_t masterEnd = std::string_view::npos, calendarEnd = std::string_view::npos;
+  bool inEvent = false, isOverride = false;
+  for (std::size_t at = 0; at < body.size();) {
+    std::size_t end = body.find('\n', at);
+    if (end == std::string_view::npos) end = body.size();
+    std::string_view line = body.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line == "BEGIN:VEVENT") inEvent = true, isOverride = false;
+    else if (inEvent && line.substr(0, 13) == "RECURRENCE-ID") isOverride = true;
+    else if (line == "END:VEVENT") {
+      if (!isOverride && masterEnd == std::string_view::npos) masterEnd = at;
+      inEvent = false;
+    } else if (line == "END:VCALENDAR") {
+      calendarEnd = at;
+    }
+    at = end + 1;
+  }
+  if (masterEnd == std::string_view::npos || calendarEnd == std::string_view::npos ||
+      calendarEnd < masterEnd)
+    return false;
+  std::string exdates, overrides;
+  for (const OccurrenceChange& c : changes) {
+    if (c.removed) ical::AppendContentLine(exdates, "EXDATE" + StartValueOf(c.day, c.was));
+    else overrides += EventOf(uid, c.day, c.now, stamp, StartValueOf(c.day, c.was));
+  }
+  out.assign(body.substr(0, masterEnd));
+  out += exdates;
+  out.append(body.substr(masterEnd, calendarEnd - masterEnd));
+  out += overrides;
+  out.append(body.substr(calendarEnd));
+  return true;
+}
+
+bool ReadIncomingEvent(std::string_view body, std::int64_t firstDay, std::int64_t lastDay,
+                       const ReasonWords& words, IncomingEvent& event, std::string& problem) {
+  std::vector<ical::Component> calendars;
+  ical::Reason unreadable;
+  if (!ical::ReadCalendars(body, calendars, unreadable)) {
+    problem = words(unreadable);
+    return false;
+  }
+  const std::vector<ical::EventDays> events = ical::EventsInRange(calendars, firstDay, lastDay);
+  if (events.empty()) {
+    problem = "it holds no event";
+    return false;
+  }
+  if (events.size() > 1) {
+    problem = "it holds events of several UIDs";
+    return false;
+  }
+  event = IncomingEvent();
+  event.uid = events[0].uid;
+  if (events[0].refusal) {
+    event.refusal = words(events[0].refusal);
+    return true;
+  }
+  event.entries = ical::PlanEntries(events[0], firstDay, lastDay);
+  std::size_t masters = 0;
+  for (const ical::Component& c : calendars)
+    for (const ical::Component& e : c.children)
+      masters += e.name == "VEVENT" ? 1 : 0;
+  event.repeats = events[0].repeats;
+  // One line that stands for the whole event: a one-off without recurrence, or a line of
+  // the yearly, monthly or weekly file for a series.
+  const bool oneLine = masters == 1 && event.entries.size() == 1;
+  const ScheduleFamily family = oneLine ? event.entries[0].family : FAMILY_ONE_OFF;
+  event.single = oneLine && (events[0].repeats ? family == FAMILY_YEARLY || family == FAMILY_MONTHLY ||
+                                                     family == FAMILY_WEEKLY
+                                               : family == FAMILY_ONE_OFF);
+  return true;
+}
+
+}  // namespace mirt::sync

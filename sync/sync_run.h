@@ -1,0 +1,55 @@
+// One sync of a folder's schedule files with one calendar collection. The server's
+// changes are read first and nothing is written before all of them could be read; then
+// the server is written (new and edited lines sent, deleted ones deleted), then the
+// schedule files, then the state file, so that a sync cut off at any point leaves each
+// file as it was or as the sync wrote it, and the next sync finds what the last one did
+// by the event's UID or its line (no duplicate, no loss).
+//
+// What syncs: the one-off entries of the range and the yearly, monthly and weekly entries
+// an RRULE repeats exactly (as series) both ways; the server's events come in as the
+// import writes them (recurring ones into the yearly, monthly or weekly file or as one-off
+// lines). A one-off line of a recurring event changed here goes back as that occurrence's
+// override or EXDATE; a day of an event over several days is taken from the server only. A line edited on both sides since
+// the last sync takes the server's text, and the local text stays beside it marked
+// "(競合)". Birthdays are sent as yearly events when asked for, one way; days off and
+// holidays are not sent.
+#ifndef MIRT_SYNC_SYNC_RUN_H
+#define MIRT_SYNC_SYNC_RUN_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "family/sections_layout.h"
+#include "ical/import_files.h"
+#include "engine/base/file_store.h"
+#include "sync/dav_client.h"
+#include "sync/event_body.h"
+
+namespace mirt::sync {
+
+struct SyncRequest {
+  Url collection;
+  std::int64_t firstDay = 0, lastDay = 0;
+  bool dryRun = false;  // say what would change, write nothing anywhere
+  std::string stamp;    // DTSTAMP of the events sent
+  bool birthdays = false;  // send the birthdays (else those sent before are deleted)
+};
+
+struct SyncSummary {
+  int sent = 0, received = 0, deleted = 0, conflicts = 0;
+  std::vector<std::string> changes;   // what was (or would be) done, one line each (UTF-8)
+  std::vector<std::string> problems;  // what failed (UTF-8)
+  bool started = false;  // the server's changes were read: something may have been done
+  bool filesChanged = false;
+};
+
+SyncSummary RunSync(DavClient& client, const SyncRequest& request, const PathSection& path,
+                    FileStore& store, const ical::UnderFileLock& underLock, const ReasonWords& words);
+
+// "sent N, received M, deleted K, conflicts C".
+std::string SyncSummaryLine(const SyncSummary& summary);
+
+}  // namespace mirt::sync
+
+#endif

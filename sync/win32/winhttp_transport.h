@@ -1,0 +1,35 @@
+// The transport of the Windows programs: WinHTTP, loaded at the first request (a calendar
+// that never syncs never loads it), with the system's certificate checks, basic
+// authentication, no redirect followed, and an answer larger than kMaxAnswerBytes refused.
+// A certificate that fails the checks is refused with the host and the reason.
+#ifndef MIRT_SYNC_WIN32_WINHTTP_TRANSPORT_H
+#define MIRT_SYNC_WIN32_WINHTTP_TRANSPORT_H
+
+#include <string>
+
+#include "sync/http.h"
+
+namespace mirt::sync {
+
+struct WinHttpOptions {
+  std::string user, password;  // UTF-8
+  int timeoutMilliseconds = 60000;
+};
+
+class WinHttpTransport : public HttpTransport {
+ public:
+  explicit WinHttpTransport(WinHttpOptions options);
+  ~WinHttpTransport() override;
+  WinHttpTransport(const WinHttpTransport&) = delete;
+  WinHttpTransport& operator=(const WinHttpTransport&) = delete;
+
+  HttpResponse Send(const HttpRequest& request) override;
+
+ private:
+  WinHttpOptions options_;
+  void* session_ = nullptr;
+};
+
+}  // namespace mirt::sync
+
+#endif
