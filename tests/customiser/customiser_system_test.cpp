@@ -597,6 +597,29 @@ TEST_F(CustomiserSystem, TheKeyboardKeepsWorkingAfterApply) {
   EXPECT_TRUE(c.Finish(PSBTN_CANCEL));
 }
 
+// The reminders' minutes on the behaviour page: 0 to 1440, written to [env] "rmd".
+TEST_F(CustomiserSystem, TheReminderMinutesReachMirtIniWithinTheirRange) {
+  ProgramFolder folder = CustomiserFolder("cust-rmd");
+  folder.Write("Mirt.ini", kMirtIni);
+  customisers.reserve(1);
+  const std::string base = folder.Read("Mirt.ini");
+  CustomiserRun& c = Customiser(folder, 0);
+  ASSERT_NE(c.sheet, nullptr);
+  HWND behaviour = c.Page(PAGE_BEHAVIOUR);
+  EXPECT_EQ(TextOf(GetDlgItem(behaviour, IDC_ENV_RMD)), L"10");  // the default
+  SetText(behaviour, IDC_ENV_RMD, L"1441");
+  c.Press(PSBTN_APPLYNOW);
+  HWND box = WaitForBoxBeside(c.sheet);
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(TextOf(GetDlgItem(box, 0xFFFF)).find(L"0 から 1440"), std::wstring::npos);
+  SendMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")), WithoutSize(base));
+  SetText(behaviour, IDC_ENV_RMD, L"30");
+  EXPECT_TRUE(c.Finish(PSBTN_OK));
+  EXPECT_NE(folder.Read("Mirt.ini").find("\r\nrmd=30\r\n"), std::string::npos);
+  EXPECT_EQ(GetPrivateProfileIntA("env", "rmd", -1, folder.File("Mirt.ini").c_str()), 30);
+}
+
 TEST_F(CustomiserSystem, RefusedValueChangesNothing) {
   ProgramFolder folder = CustomiserFolder("cust-refuse");
   folder.Write("Mirt.ini", kMirtIni);
