@@ -44,7 +44,7 @@ std::string EditorAtEntryCommandLine(std::string_view program, int kind, int yea
   return WithArgument(program, words);
 }
 
-std::string CustomizerCommandLine(std::string_view program, int page) {
+std::string CustomiserCommandLine(std::string_view program, int page) {
   return WithArgument(program, std::to_string(page).c_str());
 }
 

@@ -19,7 +19,7 @@ std::string ScheduleEditorCommandLine(std::string_view program, int kind);
 std::string EditorAtEntryCommandLine(std::string_view program, int kind, int year, int month,
                                      int day, int entry);
 // "program" page (the customiser; page 0 the calendar's options, 1 the list's).
-std::string CustomizerCommandLine(std::string_view program, int page);
+std::string CustomiserCommandLine(std::string_view program, int page);
 // "program" yyyy/mm/dd (another calendar on that date).
 std::string CalendarCommandLine(std::string_view program, int year, int month, int day);
 

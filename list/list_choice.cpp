@@ -69,20 +69,20 @@ int TopLineShowing(const ListContent& content, int chosen, const ListView& view)
 ListChoice MoveListChoice(const ListContent& content, int chosen, const ListView& view,
                           ListMove move) {
   if (EntryFrom(content, 0, 1) < 0) return {-1, view.topLine};
-  const bool downward = move == ListMove::kDown || move == ListMove::kPageDown;
+  const bool downward = move == ListMove::Down || move == ListMove::PageDown;
   int next = chosen;
   switch (move) {
-    case ListMove::kHome: next = EntryFrom(content, 0, 1); break;
-    case ListMove::kEnd: next = EntryFrom(content, content.LineCount() - 1, -1); break;
-    case ListMove::kUp:
-    case ListMove::kDown:
-    case ListMove::kPageUp:
-    case ListMove::kPageDown: {
+    case ListMove::Home: next = EntryFrom(content, 0, 1); break;
+    case ListMove::End: next = EntryFrom(content, content.LineCount() - 1, -1); break;
+    case ListMove::Up:
+    case ListMove::Down:
+    case ListMove::PageUp:
+    case ListMove::PageDown: {
       if (!IsEntry(content, chosen)) {
         next = StartingEntry(content, view, downward);
         break;
       }
-      const bool page = move == ListMove::kPageUp || move == ListMove::kPageDown;
+      const bool page = move == ListMove::PageUp || move == ListMove::PageDown;
       const int direction = downward ? 1 : -1;
       for (int steps = page ? PageEntries(content, view) : 1; steps > 0; --steps) {
         const int further = EntryFrom(content, next + direction, direction);
@@ -94,7 +94,7 @@ ListChoice MoveListChoice(const ListContent& content, int chosen, const ListView
   }
   ListView shown = view;
   // Home shows the list's first line, a heading before the first entry included.
-  if (move == ListMove::kHome) shown.topLine = 0;
+  if (move == ListMove::Home) shown.topLine = 0;
   return {next, TopLineShowing(content, next, shown)};
 }
 

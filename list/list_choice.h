@@ -9,7 +9,7 @@
 
 namespace mirt {
 
-enum class ListMove { kUp, kDown, kPageUp, kPageDown, kHome, kEnd };
+enum class ListMove { Up, Down, PageUp, PageDown, Home, End };
 
 // What the window shows: the first line drawn, the client height and the two line heights.
 struct ListView {

@@ -40,7 +40,7 @@ const DavResponse* Self(const std::vector<DavResponse>& responses, const Url& ur
   return responses.empty() ? nullptr : &responses.front();
 }
 
-enum class Probe { kCalendar, kHome, kNothing, kFailed };
+enum class Probe { Calendar, Home, Nothing, Failed };
 
 // What one address is: a calendar (found gets it), or the way to a home (home gets it).
 Probe ProbeAddress(DavClient& client, const Url& at, std::vector<CalendarCollection>& found,
@@ -51,28 +51,28 @@ Probe ProbeAddress(DavClient& client, const Url& at, std::vector<CalendarCollect
     problem = answer.problem;
     const int status = answer.http.status;
     // Not found or not a WebDAV resource: another address may still name the calendars.
-    return status == 404 || status == 405 || status == 501 ? Probe::kNothing : Probe::kFailed;
+    return status == 404 || status == 405 || status == 501 ? Probe::Nothing : Probe::Failed;
   }
   const DavResponse* self = Self(responses, answer.url);
-  if (self == nullptr) return Probe::kNothing;
+  if (self == nullptr) return Probe::Nothing;
   if (IsCalendar(*self)) {
     const XmlElement* name = self->Property(kDav, "displayname");
     found = {{self->url, name == nullptr ? "" : name->text}};
-    return Probe::kCalendar;
+    return Probe::Calendar;
   }
   if (HrefIn(self->Property(kCalDav, "calendar-home-set"), answer.url, client, home))
-    return Probe::kHome;
+    return Probe::Home;
   Url principal;
   if (!HrefIn(self->Property(kDav, "current-user-principal"), answer.url, client, principal))
-    return Probe::kNothing;
+    return Probe::Nothing;
   DavAnswer second;
   if (client.Multistatus("PROPFIND", principal, 0, kFindBody, responses, second)) {
     const DavResponse* p = Self(responses, second.url);
     if (p != nullptr && HrefIn(p->Property(kCalDav, "calendar-home-set"), second.url, client, home))
-      return Probe::kHome;
+      return Probe::Home;
   }
   home = principal;  // a principal without a home set often holds its calendars itself
-  return Probe::kHome;
+  return Probe::Home;
 }
 
 }  // namespace
@@ -81,15 +81,15 @@ bool DiscoverCalendars(DavClient& client, const Url& start, std::vector<Calendar
                        std::string& problem) {
   Url home;
   Probe probe = ProbeAddress(client, start, found, home, problem);
-  if (probe == Probe::kCalendar) return true;
-  if (probe == Probe::kFailed) return false;
-  if (probe == Probe::kNothing) {
+  if (probe == Probe::Calendar) return true;
+  if (probe == Probe::Failed) return false;
+  if (probe == Probe::Nothing) {
     Url wellKnown = start;
     wellKnown.path = "/.well-known/caldav";
     std::string second;
     probe = ProbeAddress(client, wellKnown, found, home, second);
-    if (probe == Probe::kCalendar) return true;
-    if (probe != Probe::kHome) home = start;  // perhaps a home itself
+    if (probe == Probe::Calendar) return true;
+    if (probe != Probe::Home) home = start;  // perhaps a home itself
   }
   std::vector<DavResponse> responses;
   DavAnswer answer;

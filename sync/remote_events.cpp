@@ -173,10 +173,10 @@ WriteAnswer PutEvent(DavClient& client, const std::string& href, const std::stri
   headers.push_back(etag.empty() ? HttpHeader{"If-None-Match", "*"} : HttpHeader{"If-Match", etag});
   const DavAnswer answer = client.Send("PUT", url, std::move(headers), body);
   if (answer.Ok()) {
-    out.result = WriteResult::kDone;
+    out.result = WriteResult::Done;
     out.etag = EtagHeader(answer.http);
   } else if (answer.problem.empty() && answer.http.status == 412) {
-    out.result = WriteResult::kPreconditionFailed;
+    out.result = WriteResult::PreconditionFailed;
   } else {
     out.problem = AnswerProblem(answer);
   }
@@ -191,9 +191,9 @@ WriteAnswer DeleteEvent(DavClient& client, const std::string& href, const std::s
   if (!etag.empty()) headers.push_back({"If-Match", etag});
   const DavAnswer answer = client.Send("DELETE", url, std::move(headers), "");
   if (answer.Ok() || (answer.problem.empty() && answer.http.status == 404)) {
-    out.result = WriteResult::kDone;
+    out.result = WriteResult::Done;
   } else if (answer.problem.empty() && answer.http.status == 412) {
-    out.result = WriteResult::kPreconditionFailed;
+    out.result = WriteResult::PreconditionFailed;
   } else {
     out.problem = AnswerProblem(answer);
   }

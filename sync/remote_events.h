@@ -39,10 +39,10 @@ struct RemoteEvent {
 bool FetchEvents(DavClient& client, const Url& collection, const std::vector<std::string>& hrefs,
                  std::vector<RemoteEvent>& events, std::string& problem);
 
-enum class WriteResult { kDone, kPreconditionFailed, kFailed };
+enum class WriteResult { Done, PreconditionFailed, Failed };
 
 struct WriteAnswer {
-  WriteResult result = WriteResult::kFailed;
+  WriteResult result = WriteResult::Failed;
   std::string etag;     // the new ETag, when the server gave one
   std::string problem;
 };

@@ -434,14 +434,14 @@ class Run {
       ++summary_.deleted;
       if (request_.dryRun) return;
       const WriteAnswer answer = DeleteEvent(client_, old.href, out.event.etag);
-      if (answer.result == WriteResult::kDone) {
+      if (answer.result == WriteResult::Done) {
         wroteServer_ = true;
         remote_.erase(old.href);
         dropped_.push_back(std::move(out));
         return;
       }
       --summary_.deleted;
-      Problem(answer.result == WriteResult::kPreconditionFailed
+      Problem(answer.result == WriteResult::PreconditionFailed
                   ? "the event " + old.uid + " changed on the server during the sync; the next sync takes it"
                   : "the event " + old.uid + " could not be deleted: " + answer.problem);
       outcomes_.push_back(std::move(out));
@@ -451,14 +451,14 @@ class Run {
     ++summary_.sent;
     if (request_.dryRun) return;
     const WriteAnswer answer = PutEvent(client_, old.href, out.event.etag, BodyFor(old.uid, key, n.text));
-    if (answer.result == WriteResult::kDone) {
+    if (answer.result == WriteResult::Done) {
       wroteServer_ = true;
       remote_[old.href] = answer.etag;
       out.event.lines[0].text = n.text;
       out.event.etag = answer.etag;
     } else {
       --summary_.sent;
-      Problem(answer.result == WriteResult::kPreconditionFailed
+      Problem(answer.result == WriteResult::PreconditionFailed
                   ? "the event " + old.uid + " changed on the server during the sync; the next sync takes it"
                   : "the event " + old.uid + " could not be sent: " + answer.problem);
     }
@@ -514,7 +514,7 @@ class Run {
       ++summary_.deleted;
       if (request_.dryRun) continue;
       const WriteAnswer answer = DeleteEvent(client_, old.href, remote_.count(old.href) ? remote_[old.href] : "");
-      if (answer.result != WriteResult::kDone) {
+      if (answer.result != WriteResult::Done) {
         --summary_.deleted;
         Problem("the birthday " + old.uid + " could not be deleted: " +
                 (answer.problem.empty() ? "it changed on the server" : answer.problem));
@@ -545,7 +545,7 @@ class Run {
     ++summary_.sent;
     if (request_.dryRun) return false;
     const WriteAnswer answer = PutEvent(client_, href, etag, BirthdayBodyOf(b, request_.stamp));
-    if (answer.result != WriteResult::kDone) {
+    if (answer.result != WriteResult::Done) {
       --summary_.sent;
       Problem("the birthday " + BirthdayUid(b) + " could not be sent: " +
               (answer.problem.empty() ? "it changed on the server" : answer.problem));
@@ -581,8 +581,8 @@ class Run {
       return false;
     }
     const WriteAnswer answer = PutEvent(client_, event.href, etag, changed);
-    if (answer.result != WriteResult::kDone) {
-      Problem(answer.result == WriteResult::kPreconditionFailed
+    if (answer.result != WriteResult::Done) {
+      Problem(answer.result == WriteResult::PreconditionFailed
                   ? "the event " + event.uid + " changed on the server during the sync; the next sync takes it"
                   : "the event " + event.uid + " could not be sent: " + answer.problem);
       return false;
@@ -668,8 +668,8 @@ class Run {
         if (hrefs.count(href)) continue;
         hrefs.insert(href);
         const WriteAnswer answer = PutEvent(client_, href, "", BodyFor(uid, line.key, line.text));
-        if (answer.result == WriteResult::kPreconditionFailed) continue;  // taken: another name
-        if (answer.result == WriteResult::kFailed) {
+        if (answer.result == WriteResult::PreconditionFailed) continue;  // taken: another name
+        if (answer.result == WriteResult::Failed) {
           problem = answer.problem;
           break;
         }

@@ -17,15 +17,15 @@ namespace {
 
 void FollowWithList(ListFollow list) {
   switch (list) {
-    case ListFollow::kAfterRepaint:
-    case ListFollow::kBeforeRepaint:
+    case ListFollow::AfterRepaint:
+    case ListFollow::BeforeRepaint:
       ShowListWindow(0);
       return;
-    case ListFollow::kIfUnpublished:
+    case ListFollow::IfUnpublished:
       // Publish once per change, also when another process published a different date.
       if (!MatchesSelectedDate(&Globals().views.day->selected)) ShowListWindow(0);
       return;
-    case ListFollow::kOrReminderScan:
+    case ListFollow::OrReminderScan:
       if (FindWindowA(kListClass, nullptr)) {
         // The list rebuilds from the published date: publish the new day first.
         ShowListWindow(0);
@@ -43,9 +43,9 @@ void RefreshAfterDateChange(HWND window, const DateChange& change, ListFollow li
     RefreshDayMarks(Globals().views, Calendar().grid);
     RenewDayTip();  // the cell under the pointer shows another day now
   }
-  if (list == ListFollow::kBeforeRepaint) FollowWithList(list);
+  if (list == ListFollow::BeforeRepaint) FollowWithList(list);
   InvalidateSelectionChange(window, change);
-  if (list != ListFollow::kBeforeRepaint) FollowWithList(list);
+  if (list != ListFollow::BeforeRepaint) FollowWithList(list);
 }
 
 void RefreshWholeMonth(HWND window, int newWeekday, int oldWeekday, ListFollow list) {

@@ -12,19 +12,19 @@ namespace mirt {
 
 // How the list window follows the change.
 enum class ListFollow {
-  kAfterRepaint,     // publish and refresh an open list window last
-  kBeforeRepaint,    // the jump dialog: publish first, then repaint
-  kIfUnpublished,    // a press on a day: only when the published date differs
-  kOrReminderScan,   // a new today: refresh an open list window, else run the reminder scan
+  AfterRepaint,     // publish and refresh an open list window last
+  BeforeRepaint,    // the jump dialog: publish first, then repaint
+  IfUnpublished,    // a press on a day: only when the published date differs
+  OrReminderScan,   // a new today: refresh an open list window, else run the reminder scan
 };
 
 void RefreshAfterDateChange(HWND window, const DateChange& change,
-                            ListFollow list = ListFollow::kAfterRepaint);
+                            ListFollow list = ListFollow::AfterRepaint);
 
 // The full refresh of a month change: marks, the header cells of the two weekdays, the
 // caption, status, title and whole grid, then the published date.
 void RefreshWholeMonth(HWND window, int newWeekday, int oldWeekday,
-                       ListFollow list = ListFollow::kAfterRepaint);
+                       ListFollow list = ListFollow::AfterRepaint);
 
 }  // namespace mirt
 

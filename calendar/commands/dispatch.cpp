@@ -30,7 +30,7 @@ namespace {
 void JumpToDate(HWND window) {
   const int oldWeekday = GetSelectedWeekday();
   RunJumpDialog(window);
-  RefreshWholeMonth(window, GetSelectedWeekday(), oldWeekday, ListFollow::kBeforeRepaint);
+  RefreshWholeMonth(window, GetSelectedWeekday(), oldWeekday, ListFollow::BeforeRepaint);
 }
 
 void OpenDayFileInEditor(HWND) {
@@ -44,7 +44,7 @@ void OpenDayFileInEditor(HWND) {
   OpenFileInEditor(editor.c_str(), file.c_str());
 }
 
-void StartCalendarCustomizer(HWND) {
+void StartCalendarCustomiser(HWND) {
   DateRecord date;
   GetSelectedDate(&date);
   PublishSelectedDate(*Globals().views.day, date);
@@ -85,7 +85,7 @@ constexpr CommandRow kCommands[] = {
     {IDM_PREV_MONTH_CALENDAR, Reach::BothMenus, [](HWND) { StartCalendarForMonth(-1); }},
     {IDM_NEXT_MONTH_CALENDAR, Reach::BothMenus, [](HWND) { StartCalendarForMonth(1); }},
     {IDM_EDIT_FILE, Reach::SystemMenu, OpenDayFileInEditor},
-    {IDM_OPTIONS, Reach::SystemMenu, StartCalendarCustomizer},
+    {IDM_OPTIONS, Reach::SystemMenu, StartCalendarCustomiser},
     {IDM_IMPORT, Reach::SystemMenu, ChooseAndImportSchedules},
     {IDM_EXPORT, Reach::SystemMenu, RunExportCommand},
     {IDM_PRINT, Reach::SystemMenu, RunPrintCommand},

@@ -158,14 +158,14 @@ void OnActivate(HWND window, UINT activation, HWND other) {
 bool OnSysCommand(UINT command) {
   if (command != IDM_OPTIONS) return false;
   ListWindowState& s = ListState();
-  KeepCustomiser(s.customizerProcess,
+  KeepCustomiser(s.customiserProcess,
                  StartCustomiser(*Globals().views.path, CustomiserPage::List,
                                  FindWindowA(kListClass, nullptr), Globals().views.mirt->localeFlag));
   return true;
 }
 
 void OnClose(HWND window) {
-  CancelCustomiser(ListState().customizerProcess, CustomiserPage::List,
+  CancelCustomiser(ListState().customiserProcess, CustomiserPage::List,
                    Globals().views.mirt->localeFlag);
   if (Globals().views.env->sav != 0) {
     SaveNormalPosition(window, ListIniPath().c_str());

@@ -44,12 +44,12 @@ bool OnListKeyDown(HWND window, UINT key) {
   ListWindowState& s = ListState();
   ListMove move;
   switch (key) {
-    case VK_PRIOR: move = ListMove::kPageUp; break;
-    case VK_NEXT: move = ListMove::kPageDown; break;
-    case VK_END: move = ListMove::kEnd; break;
-    case VK_HOME: move = ListMove::kHome; break;
-    case VK_UP: move = ListMove::kUp; break;
-    case VK_DOWN: move = ListMove::kDown; break;
+    case VK_PRIOR: move = ListMove::PageUp; break;
+    case VK_NEXT: move = ListMove::PageDown; break;
+    case VK_END: move = ListMove::End; break;
+    case VK_HOME: move = ListMove::Home; break;
+    case VK_UP: move = ListMove::Up; break;
+    case VK_DOWN: move = ListMove::Down; break;
     case VK_RETURN: OpenEntryLine(s, s.chosenLine); return true;
     default: return false;
   }

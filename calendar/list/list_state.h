@@ -25,7 +25,7 @@ struct ListWindowState {
   HPEN separatorPen = nullptr;
   HPEN nullPen = nullptr;
   FontSet fonts;  // the list's two fonts, made for its window
-  HANDLE customizerProcess = nullptr;
+  HANDLE customiserProcess = nullptr;
   bool geometryLoaded = false;
   bool leaveTracked = false;  // the pointer's leave is asked for
 

@@ -239,7 +239,7 @@ void OnReload(HWND window, unsigned flags) {
 void OnTodayChanged(HWND window) {
   const int oldWeekday = GetSelectedWeekday();
   SelectStoredToday(Globals().views.day);
-  RefreshWholeMonth(window, GetSelectedWeekday(), oldWeekday, ListFollow::kOrReminderScan);
+  RefreshWholeMonth(window, GetSelectedWeekday(), oldWeekday, ListFollow::OrReminderScan);
   RereadReminders(window);
 }
 

@@ -45,7 +45,7 @@ void PressDay(HWND window, int day) {
     change.newWeekday = GetSelectedWeekday();
     change.oldWeekday = oldWeekday;
   }
-  RefreshAfterDateChange(window, change, ListFollow::kIfUnpublished);
+  RefreshAfterDateChange(window, change, ListFollow::IfUnpublished);
 }
 
 bool IsOtherMonthDay(int cellDay) { return cellDay == 0 || IsOtherMonthCell(cellDay); }

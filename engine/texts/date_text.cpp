@@ -23,8 +23,8 @@ std::string TwoDigits(int n) {
 }
 
 bool IsEraForm(YearForm form) {
-  return form == YearForm::kEraWithWestern || form == YearForm::kEraInitial ||
-         form == YearForm::kEra;
+  return form == YearForm::EraWithWestern || form == YearForm::EraInitial ||
+         form == YearForm::Era;
 }
 
 struct YearOfDate {
@@ -66,41 +66,41 @@ std::string WesternYearText(const YearOfDate& y, bool english, bool unit) {
 // The first year of a text, in the calendar the form names (Western before the eras).
 std::string FirstYearText(const YearOfDate& y, YearForm form, bool english, bool unit) {
   if (!IsEraForm(form) || y.era == ERA_WESTERN) return WesternYearText(y, english, unit);
-  if (form == YearForm::kEraInitial) return EraInitialText(y, english, unit);
+  if (form == YearForm::EraInitial) return EraInitialText(y, english, unit);
   return EraYearText(y, english, unit);
 }
 
 // The year with the other calendar's year after it in brackets, when the form asks.
 std::string YearText(const YearOfDate& y, YearForm form, AddedYearForm added, bool english) {
   std::string s = FirstYearText(y, form, english, true);
-  bool withEra = form == YearForm::kWesternWithEra && y.era != ERA_WESTERN;
-  bool withWestern = form == YearForm::kEraWithWestern && y.era != ERA_WESTERN;
+  bool withEra = form == YearForm::WesternWithEra && y.era != ERA_WESTERN;
+  bool withWestern = form == YearForm::EraWithWestern && y.era != ERA_WESTERN;
   if (!withEra && !withWestern) return s;
   std::string other;
   if (withEra)
-    other = added == AddedYearForm::kShort ? EraInitialText(y, english, false)
+    other = added == AddedYearForm::Short ? EraInitialText(y, english, false)
                                            : EraYearText(y, english, true);
   else
-    other = WesternYearText(y, english, added == AddedYearForm::kFull);
+    other = WesternYearText(y, english, added == AddedYearForm::Full);
   return s + (english ? " (" : "(") + other + ")";
 }
 
 // The year of a numeric date: digits, with the era's name or initial for era forms.
 std::string NumericYearText(const YearOfDate& y, YearForm form, bool english) {
   if (!IsEraForm(form) || y.era == ERA_WESTERN) return Number(y.western);
-  if (form == YearForm::kEraInitial || english) return EraInitialText(y, english, false);
+  if (form == YearForm::EraInitial || english) return EraInitialText(y, english, false);
   return std::string(words::kEraNames[y.era]) + Number(y.eraYear);
 }
 
 std::string MonthText(int month, MonthForm form, bool english) {
   if (english) {
     std::string name = words::kMonthsEnglish[month - 1];
-    bool full = form == MonthForm::kTraditional || form == MonthForm::kName;
+    bool full = form == MonthForm::Traditional || form == MonthForm::Name;
     return full ? name : name.substr(0, 3);
   }
   switch (form) {
-    case MonthForm::kTwoDigits: return TwoDigits(month) + words::kMonth;
-    case MonthForm::kTraditional: return words::kTraditionalMonths[month - 1];
+    case MonthForm::TwoDigits: return TwoDigits(month) + words::kMonth;
+    case MonthForm::Traditional: return words::kTraditionalMonths[month - 1];
     default: return Number(month) + words::kMonth;
   }
 }
@@ -116,16 +116,16 @@ std::string OrdinalSuffix(int day) {
 }
 
 std::string DayText(int day, DayForm form, bool english) {
-  std::string s = form == DayForm::kTwoDigits ? TwoDigits(day) : Number(day);
-  if (english) return form == DayForm::kOrdinal ? s + OrdinalSuffix(day) : s;
+  std::string s = form == DayForm::TwoDigits ? TwoDigits(day) : Number(day);
+  if (english) return form == DayForm::Ordinal ? s + OrdinalSuffix(day) : s;
   return s + words::kDay;
 }
 
 // The weekday as it stands after a Japanese date: "(土)", " 土曜日" or nothing.
 std::string JapaneseWeekdayPart(int weekday, WeekForm form) {
-  if (form == WeekForm::kNone) return "";
+  if (form == WeekForm::None) return "";
   std::string name = WeekdayName(weekday, form, false);
-  return form == WeekForm::kLongSpaced ? " " + name : "(" + name + ")";
+  return form == WeekForm::LongSpaced ? " " + name : "(" + name + ")";
 }
 
 std::string_view EnglishRokuyou(const char* label) {
@@ -181,15 +181,15 @@ std::string JapaneseText(const TextDate& d, const DateCodes& c, bool monthOnly) 
   if (!monthOnly)
     tail = JapaneseWeekdayPart(d.weekday, c.week) + ExtrasText(d, c.cal, false);
   switch (c.date) {
-    case Arrangement::kYearMonth:
+    case Arrangement::YearMonth:
       return YearText(y, c.year1, c.year2, false) + " " + month;
-    case Arrangement::kNumeric: {
+    case Arrangement::Numeric: {
       std::string s = NumericYearText(y, c.year1, false) + "/" + TwoDigits(d.month);
       return monthOnly ? s : s + "/" + TwoDigits(d.day) + tail;
     }
-    case Arrangement::kMonthDay:
+    case Arrangement::MonthDay:
       return monthOnly ? month : month + DayText(d.day, c.day, false) + tail;
-    case Arrangement::kWritten:
+    case Arrangement::Written:
     default: {
       std::string s = YearText(y, c.year1, c.year2, false) + month;
       return monthOnly ? s : s + DayText(d.day, c.day, false) + tail;
@@ -201,21 +201,21 @@ std::string EnglishText(const TextDate& d, const DateCodes& c, bool monthOnly) {
   YearOfDate y = YearOf(d.year, d.month, d.day);
   std::string month = MonthText(d.month, c.mon, true);
   std::string weekday = WeekdayName(d.weekday, c.week, true);
-  bool showWeekday = !monthOnly && c.week != WeekForm::kNone;
+  bool showWeekday = !monthOnly && c.week != WeekForm::None;
   std::string lead = showWeekday ? weekday + ", " : "";
   std::string extras = monthOnly ? "" : ExtrasText(d, c.cal, true);
   switch (c.date) {
-    case Arrangement::kYearMonth:
+    case Arrangement::YearMonth:
       return month + " " + YearText(y, c.year1, c.year2, true);
-    case Arrangement::kNumeric: {
+    case Arrangement::Numeric: {
       std::string year = NumericYearText(y, c.year1, true);
       if (monthOnly) return TwoDigits(d.month) + "/" + year;
       return TwoDigits(d.month) + "/" + TwoDigits(d.day) + "/" + year +
              (showWeekday ? " (" + weekday + ")" : "") + extras;
     }
-    case Arrangement::kMonthDay:
+    case Arrangement::MonthDay:
       return monthOnly ? month : lead + month + " " + DayText(d.day, c.day, true) + extras;
-    case Arrangement::kWritten:
+    case Arrangement::Written:
     default:
       if (monthOnly) return month + " " + YearText(y, c.year1, c.year2, true);
       return lead + month + " " + DayText(d.day, c.day, true) + ", " +
@@ -241,14 +241,14 @@ std::string MonthCaptionText(const TextDate& date, const DateCodes& codes, bool 
 
 std::string WeekdayName(int weekday, WeekForm form, bool english) {
   if (weekday < 0 || weekday > 6) return "";
-  const bool longForm = form == WeekForm::kLong || form == WeekForm::kLongSpaced;
+  const bool longForm = form == WeekForm::Long || form == WeekForm::LongSpaced;
   const std::string english3 = std::string(words::kWeekdaysEnglish[weekday]).substr(0, 3);
   if (english) return longForm ? words::kWeekdaysEnglish[weekday] : english3;
   switch (form) {
-    case WeekForm::kYoubi: return std::string(words::kWeekdays[weekday]) + words::kYoubi;
-    case WeekForm::kLong:
-    case WeekForm::kLongSpaced: return std::string(words::kWeekdays[weekday]) + words::kYoubiDay;
-    case WeekForm::kEnglish: return english3;
+    case WeekForm::Youbi: return std::string(words::kWeekdays[weekday]) + words::kYoubi;
+    case WeekForm::Long:
+    case WeekForm::LongSpaced: return std::string(words::kWeekdays[weekday]) + words::kYoubiDay;
+    case WeekForm::English: return english3;
     default: return words::kWeekdays[weekday];
   }
 }

@@ -8,36 +8,36 @@
 namespace mirt::texts {
 
 // "date": which parts a text holds and in which order.
-enum class Arrangement { kYearMonth, kWritten, kNumeric, kMonthDay };
+enum class Arrangement { YearMonth, Written, Numeric, MonthDay };
 // "year1": the calendar written first, and whether the other one follows.
-enum class YearForm { kEraWithWestern, kEraInitial, kWesternWithEra, kWestern, kEra };
+enum class YearForm { EraWithWestern, EraInitial, WesternWithEra, Western, Era };
 // "year2": how the following year is written.
-enum class AddedYearForm { kFull, kShort };
-enum class MonthForm { kNumber, kTwoDigits, kTraditional, kName };
-enum class DayForm { kNumber, kOrdinal, kTwoDigits };
-enum class WeekForm { kShort, kYoubi, kLong, kEnglish, kNone, kLongSpaced };
+enum class AddedYearForm { Full, Short };
+enum class MonthForm { Number, TwoDigits, Traditional, Name };
+enum class DayForm { Number, Ordinal, TwoDigits };
+enum class WeekForm { Short, Youbi, Long, English, None, LongSpaced };
 // "cal": the parts that follow a date, one bit each (1 rokuyou, 2 lunar date, 4 暦注, 8 干支).
 struct CalendarExtras {
   bool rokuyou = false, lunar = false, koyomi = false, sexagenary = false;
 };
 
 inline Arrangement ArrangementOf(int code) {
-  return code >= 0 && code <= 3 ? static_cast<Arrangement>(code) : Arrangement::kWritten;
+  return code >= 0 && code <= 3 ? static_cast<Arrangement>(code) : Arrangement::Written;
 }
 inline YearForm YearFormOf(int code) {
-  return code >= 0 && code <= 4 ? static_cast<YearForm>(code) : YearForm::kWestern;
+  return code >= 0 && code <= 4 ? static_cast<YearForm>(code) : YearForm::Western;
 }
 inline AddedYearForm AddedYearFormOf(int code) {
-  return code == 1 ? AddedYearForm::kShort : AddedYearForm::kFull;
+  return code == 1 ? AddedYearForm::Short : AddedYearForm::Full;
 }
 inline MonthForm MonthFormOf(int code) {
-  return code >= 0 && code <= 3 ? static_cast<MonthForm>(code) : MonthForm::kNumber;
+  return code >= 0 && code <= 3 ? static_cast<MonthForm>(code) : MonthForm::Number;
 }
 inline DayForm DayFormOf(int code) {
-  return code >= 0 && code <= 2 ? static_cast<DayForm>(code) : DayForm::kNumber;
+  return code >= 0 && code <= 2 ? static_cast<DayForm>(code) : DayForm::Number;
 }
 inline WeekForm WeekFormOf(int code) {
-  return code >= 0 && code <= 5 ? static_cast<WeekForm>(code) : WeekForm::kShort;
+  return code >= 0 && code <= 5 ? static_cast<WeekForm>(code) : WeekForm::Short;
 }
 inline CalendarExtras CalendarExtrasOf(int code) {
   if (code < 0 || code > 15) return {};
@@ -46,12 +46,12 @@ inline CalendarExtras CalendarExtrasOf(int code) {
 
 // One row of a format group, decoded.
 struct DateCodes {
-  Arrangement date = Arrangement::kWritten;
-  YearForm year1 = YearForm::kWestern;
-  AddedYearForm year2 = AddedYearForm::kFull;
-  MonthForm mon = MonthForm::kNumber;
-  DayForm day = DayForm::kNumber;
-  WeekForm week = WeekForm::kShort;
+  Arrangement date = Arrangement::Written;
+  YearForm year1 = YearForm::Western;
+  AddedYearForm year2 = AddedYearForm::Full;
+  MonthForm mon = MonthForm::Number;
+  DayForm day = DayForm::Number;
+  WeekForm week = WeekForm::Short;
   CalendarExtras cal;
 };
 

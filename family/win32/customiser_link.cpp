@@ -17,7 +17,7 @@ std::wstring CustomiserTitle(CustomiserPage page, int localeFlag) {
 HANDLE StartCustomiser(const PathSection& path, CustomiserPage page, HWND owner, int localeFlag) {
   const std::string program(SlotText(path.customizerExe));
   return StartSiblingProcess(owner, localeFlag, program,
-                             CustomizerCommandLine(program, static_cast<int>(page)));
+                             CustomiserCommandLine(program, static_cast<int>(page)));
 }
 
 void KeepCustomiser(HANDLE& kept, HANDLE started) {

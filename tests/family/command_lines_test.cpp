@@ -10,7 +10,7 @@ TEST(FamilyCommandLines, ProgramQuotedThenTheArgument) {
   EXPECT_EQ(ScheduleEditorCommandLine("C:\\Program Files\\Mirt\\Pelk.EXE", 3),
             "\"C:\\Program Files\\Mirt\\Pelk.EXE\" 3");
   EXPECT_EQ(QuotedPath("C:\\Mirt\\Dovn.EXE"), "\"C:\\Mirt\\Dovn.EXE\"");
-  EXPECT_EQ(CustomizerCommandLine("C:\\Mirt\\MirtCust.EXE", 1), "\"C:\\Mirt\\MirtCust.EXE\" 1");
+  EXPECT_EQ(CustomiserCommandLine("C:\\Mirt\\MirtCust.EXE", 1), "\"C:\\Mirt\\MirtCust.EXE\" 1");
   EXPECT_EQ(CalendarCommandLine("C:\\My Mirt\\Mirt.exe", 2027, 2, 8),
             "\"C:\\My Mirt\\Mirt.exe\" 2027/02/08");
   EXPECT_EQ(CalendarCommandLine("M.exe", 987, 12, 31), "\"M.exe\" 0987/12/31");

@@ -27,19 +27,19 @@ TEST(ListChoice, KeysMoveFromEntryToEntryAndKeepTheChoiceInView) {
     ListMove move;
     ListChoice after;
   } cases[] = {
-      {"down without a choice: the first entry shown", -1, 0, ListMove::kDown, {1, 0}},
-      {"down to the next entry", 1, 0, ListMove::kDown, {2, 0}},
-      {"down over a heading, scrolled to show it", 2, 0, ListMove::kDown, {4, 1}},
-      {"down at the last entry stays", 6, 4, ListMove::kDown, {6, 4}},
-      {"up to an entry above the top line", 4, 4, ListMove::kUp, {2, 2}},
-      {"up at the first entry shows its heading", 1, 1, ListMove::kUp, {1, 0}},
-      {"up from the end of the list: the last entry and its heading", -1, 7, ListMove::kUp, {6, 5}},
-      {"up without a choice: the last entry shown", -1, 0, ListMove::kUp, {2, 0}},
-      {"home", 6, 4, ListMove::kHome, {1, 0}},
-      {"end", -1, 0, ListMove::kEnd, {6, 4}},
-      {"page down: a page of lines less one", 1, 0, ListMove::kPageDown, {4, 1}},
-      {"page up", 6, 4, ListMove::kPageUp, {2, 2}},
-      {"page down near the end stops at the last entry", 4, 3, ListMove::kPageDown, {6, 4}},
+      {"down without a choice: the first entry shown", -1, 0, ListMove::Down, {1, 0}},
+      {"down to the next entry", 1, 0, ListMove::Down, {2, 0}},
+      {"down over a heading, scrolled to show it", 2, 0, ListMove::Down, {4, 1}},
+      {"down at the last entry stays", 6, 4, ListMove::Down, {6, 4}},
+      {"up to an entry above the top line", 4, 4, ListMove::Up, {2, 2}},
+      {"up at the first entry shows its heading", 1, 1, ListMove::Up, {1, 0}},
+      {"up from the end of the list: the last entry and its heading", -1, 7, ListMove::Up, {6, 5}},
+      {"up without a choice: the last entry shown", -1, 0, ListMove::Up, {2, 0}},
+      {"home", 6, 4, ListMove::Home, {1, 0}},
+      {"end", -1, 0, ListMove::End, {6, 4}},
+      {"page down: a page of lines less one", 1, 0, ListMove::PageDown, {4, 1}},
+      {"page up", 6, 4, ListMove::PageUp, {2, 2}},
+      {"page down near the end stops at the last entry", 4, 3, ListMove::PageDown, {6, 4}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(mirt::MoveListChoice(content, c.chosen, View(c.topLine), c.move), c.after) << c.what;
@@ -49,14 +49,14 @@ TEST(ListChoice, KeysMoveFromEntryToEntryAndKeepTheChoiceInView) {
 TEST(ListChoice, ListsWithoutEntriesAndOddSizes) {
   mirt::ListContent headings;
   mirt::AddListLine(headings, ":1 3/10");
-  for (ListMove move : {ListMove::kUp, ListMove::kDown, ListMove::kHome, ListMove::kEnd})
+  for (ListMove move : {ListMove::Up, ListMove::Down, ListMove::Home, ListMove::End})
     EXPECT_EQ(mirt::MoveListChoice(headings, -1, View(1), move), (ListChoice{-1, 1}));
-  EXPECT_EQ(mirt::MoveListChoice({}, 3, View(0), ListMove::kDown), (ListChoice{-1, 0}));
+  EXPECT_EQ(mirt::MoveListChoice({}, 3, View(0), ListMove::Down), (ListChoice{-1, 0}));
   // A window lower than one line: the chosen line goes to the top.
   const mirt::ListContent content = ThreeDays();
-  EXPECT_EQ(mirt::MoveListChoice(content, 2, {0, 5, 22, 18}, ListMove::kDown), (ListChoice{4, 4}));
+  EXPECT_EQ(mirt::MoveListChoice(content, 2, {0, 5, 22, 18}, ListMove::Down), (ListChoice{4, 4}));
   // A chosen line that is no entry (the list was rebuilt) starts again as without one.
-  EXPECT_EQ(mirt::MoveListChoice(content, 3, View(0), ListMove::kDown), (ListChoice{1, 0}));
+  EXPECT_EQ(mirt::MoveListChoice(content, 3, View(0), ListMove::Down), (ListChoice{1, 0}));
   EXPECT_EQ(mirt::TopLineShowing(content, 99, View(2)), 2);
 }
 

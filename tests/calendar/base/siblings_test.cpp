@@ -147,7 +147,7 @@ TEST_F(Siblings, CalendarForTheNeighbouringMonth) {
   EXPECT_EQ(StandinLog(), expected);
 }
 
-TEST_F(Siblings, CustomizerStartsOnItsPageAndIsCancelled) {
+TEST_F(Siblings, CustomiserStartsOnItsPageAndIsCancelled) {
   HANDLE process = mirt::StartCustomiser(*mirt::Globals().views.path, mirt::CustomiserPage::Calendar,
                                          g_calendar, 0);
   ASSERT_NE(process, nullptr);

@@ -610,7 +610,7 @@ TEST(ListWindow, BandsInTheColoursOfClassAndHighlightWithSeparators) {
   EXPECT_EQ(shot.At(x, (y[7] + shot.height()) / 2), Back(0, 0));
 }
 
-TEST(ListWindow, ListCloseCancelsItsCustomizerAndSavesThePosition) {
+TEST(ListWindow, ListCloseCancelsItsCustomiserAndSavesThePosition) {
   ASSERT_NE(List(), nullptr);
   ClearStandinLog();
   SendMessageW(List(), WM_SYSCOMMAND, 105, 0);
