@@ -291,6 +291,7 @@ std::vector<EventDays> EventsInRange(const std::vector<Component>& calendars, st
       const Property* uid = m->Find("UID");
       const int line = m->properties.empty() ? 0 : m->properties.front().line;
       e.hasUid = uid != nullptr;
+      if (const Property* rid = m->Find("RECURRENCE-ID")) e.recurrenceId = rid->value;
       if (uid != nullptr) e.uid = uid->value;
       e.line = line;
       Refusal refusal;

@@ -26,6 +26,7 @@ struct Occurrence {
 struct EventDays {
   std::string uid;
   bool hasUid = false;  // false: the event has no UID line
+  std::string recurrenceId;  // an override that stands without its master: its RECURRENCE-ID
   int line = 0;         // where the event's first line stands
   Reason refusal;       // why it was refused; no code when it was read
   bool repeats = false;  // the master has an RRULE ...

@@ -16,10 +16,35 @@ struct Wanted {
   std::size_t event, entry;
 };
 
-// The file's bytes with the texts added to the block of `number`; each wanted entry's
-// outcome set.
-std::string AddToBlock(std::string bytes, int number, const std::vector<Wanted>& wanted,
-                       ImportWrite& result) {
+// What one day block is to gain and lose.
+struct BlockEdit {
+  std::vector<Wanted> add, remove;
+};
+
+// Takes the first entry line of the block's bytes that reads `text` out, line end and all
+// (its day line is never one); false when there is none.
+bool TakeLineOut(std::string& block, const std::string& text) {
+  std::size_t at = block.find('\n');
+  while (at != std::string::npos && at + 1 <= block.size()) {
+    const std::size_t begin = at + 1;
+    const std::size_t next = block.find('\n', begin);
+    const std::size_t end = next == std::string::npos ? block.size() : next + 1;
+    std::string_view line(block.data() + begin, end - begin);
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line == text && end > begin) {
+      block.erase(begin, end - begin);
+      return true;
+    }
+    at = next;
+  }
+  return false;
+}
+
+// The file's bytes with the removals taken out of the block of `number` and the texts
+// added to it; each wanted entry's outcome and each removal's set.
+std::string EditBlock(std::string bytes, int number, const BlockEdit& edit, ImportWrite& result) {
+  const std::vector<Wanted>& wanted = edit.add;
   const BlockSpans spans = SpanDayBlocks(bytes);
   const BlockSelection selection = SelectScheduleBlock(spans, number);
   std::vector<std::string> lines;
@@ -30,7 +55,18 @@ std::string AddToBlock(std::string bytes, int number, const std::vector<Wanted>&
   } else {
     block = NewScheduleDayLine(number) + "\r\n";
   }
-  bool added = false;
+  bool changed = false;
+  for (const Wanted& w : edit.remove) {
+    const bool out = TakeLineOut(block, w.text);
+    result.removed[w.event][w.entry] = out;
+    if (!out) continue;
+    changed = true;
+    for (auto it = lines.begin(); it != lines.end(); ++it) {
+      if (*it != w.text) continue;
+      lines.erase(it);
+      break;
+    }
+  }
   for (const Wanted& w : wanted) {
     EntryOutcome& outcome = result.outcomes[w.event][w.entry];
     bool there = false;
@@ -44,9 +80,11 @@ std::string AddToBlock(std::string bytes, int number, const std::vector<Wanted>&
     block += "\r\n";
     lines.push_back(w.text);
     outcome = ENTRY_ADDED;
-    added = true;
+    changed = true;
   }
-  if (!added) return bytes;
+  if (!changed) return bytes;
+  // A day whose last entry an update took out goes with it.
+  if (lines.empty()) block.clear();
   return ReplaceSelection(bytes, spans, selection, block);
 }
 
@@ -54,23 +92,39 @@ std::string AddToBlock(std::string bytes, int number, const std::vector<Wanted>&
 
 ImportWrite WriteEntries(const PathSection& path, const std::vector<std::vector<PlannedEntry>>& plan,
                          FileStore& store, const UnderFileLock& underLock) {
+  return WriteEntries(path, plan, std::vector<std::vector<LineRemoval>>(plan.size()), store,
+                      underLock);
+}
+
+ImportWrite WriteEntries(const PathSection& path, const std::vector<std::vector<PlannedEntry>>& plan,
+                         const std::vector<std::vector<LineRemoval>>& removals, FileStore& store,
+                         const UnderFileLock& underLock) {
   ImportWrite result;
   // Per file, per day block, the entries in the order of the events.
-  std::map<std::string, std::map<int, std::vector<Wanted>>> files;
+  std::map<std::string, std::map<int, BlockEdit>> files;
   for (std::size_t e = 0; e < plan.size(); ++e) {
     result.outcomes.emplace_back(plan[e].size(), ENTRY_NOT_WRITTEN);
     for (std::size_t i = 0; i < plan[e].size(); ++i) {
       const PlannedEntry& p = plan[e][i];
       const std::string name = FamilyFileName(path, p.family, p.year, p.month);
-      files[name][p.number].push_back({p.text, e, i});
+      files[name][p.number].add.push_back({p.text, e, i});
+    }
+  }
+  for (std::size_t e = 0; e < removals.size(); ++e) {
+    result.removed.emplace_back(removals[e].size(), false);
+    for (std::size_t i = 0; i < removals[e].size(); ++i) {
+      const LineRemoval& r = removals[e][i];
+      files[r.file][r.number].remove.push_back({r.text, e, i});
     }
   }
   for (const auto& file : files) {
     const std::string& name = file.first;  // named, not bound: the lambdas below take them
-    const std::map<int, std::vector<Wanted>>& blocks = file.second;
+    const std::map<int, BlockEdit>& blocks = file.second;
     auto forget = [&] {
-      for (const auto& [number, wanted] : blocks)
-        for (const Wanted& w : wanted) result.outcomes[w.event][w.entry] = ENTRY_NOT_WRITTEN;
+      for (const auto& [number, edit] : blocks) {
+        for (const Wanted& w : edit.add) result.outcomes[w.event][w.entry] = ENTRY_NOT_WRITTEN;
+        for (const Wanted& w : edit.remove) result.removed[w.event][w.entry] = false;
+      }
     };
     if (name.empty()) {
       result.failures.push_back({name, "the file name does not fit"});
@@ -83,8 +137,8 @@ ImportWrite WriteEntries(const PathSection& path, const std::vector<std::vector<
       std::string bytes;
       if (!store.Read(name, bytes, reason)) return;
       std::string changed = bytes;
-      for (const auto& [number, wanted] : blocks)
-        changed = AddToBlock(std::move(changed), number, wanted, result);
+      for (const auto& [number, edit] : blocks)
+        changed = EditBlock(std::move(changed), number, edit, result);
       done = changed == bytes || store.Replace(name, changed, reason);
     });
     if (!locked) reason = "another program of the family is writing its files";

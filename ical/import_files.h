@@ -17,6 +17,13 @@ namespace mirt::ical {
 
 enum EntryOutcome { ENTRY_ADDED, ENTRY_ALREADY_THERE, ENTRY_NOT_WRITTEN };
 
+// A line an earlier import wrote that is to go: from the block of `number` of `file`.
+struct LineRemoval {
+  std::string file;  // the whole path
+  int number = 0;
+  std::string text;
+};
+
 struct FileFailure {
   std::string path;
   std::string reason;
@@ -25,6 +32,9 @@ struct FileFailure {
 struct ImportWrite {
   // Per event, per planned entry, what became of it.
   std::vector<std::vector<EntryOutcome>> outcomes;
+  // Per event, per removal: whether the line was found and taken out (false: it is no
+  // longer there as written, edited or removed since, and nothing is taken out).
+  std::vector<std::vector<bool>> removed;
   std::vector<FileFailure> failures;  // files that could not be read or replaced
 };
 
@@ -34,6 +44,10 @@ using UnderFileLock = std::function<bool(const std::function<void()>&)>;
 
 ImportWrite WriteEntries(const PathSection& path, const std::vector<std::vector<PlannedEntry>>& plan,
                          FileStore& store, const UnderFileLock& underLock);
+// The same, first taking out each event's removals (one line each) from their blocks.
+ImportWrite WriteEntries(const PathSection& path, const std::vector<std::vector<PlannedEntry>>& plan,
+                         const std::vector<std::vector<LineRemoval>>& removals, FileStore& store,
+                         const UnderFileLock& underLock);
 
 }  // namespace mirt::ical
 

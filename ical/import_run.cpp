@@ -5,9 +5,14 @@
 
 #include "engine/base/civil.h"
 #include "engine/base/local_clock.h"
+#include "engine/base/paths.h"
+#include "family/slot_text.h"
 #include "ical/component.h"
 #include "ical/event_occurrences.h"
+#include "ical/import_ledger.h"
 #include "ical/import_plan.h"
+#include "ical/import_undo.h"
+#include "ical/own_uid.h"
 
 namespace mirt::ical {
 
@@ -19,6 +24,114 @@ std::int64_t YearsFrom(std::int64_t day, int years) {
   const int y = c.year + years;
   return DaysFromCivil(y, c.month, std::min(c.day, DaysInMonth(y, c.month)));
 }
+
+enum class EventState {
+  New,        // not in the ledger: imported as it comes
+  Own,        // an event of our own export that stands in the files
+  Unchanged,  // the ledger holds exactly what it would write
+  Changed,    // the ledger holds what an earlier import wrote, which is to be replaced
+};
+
+// Whether a ledger line lies in the range (a line of a repeating file always does).
+bool InRange(const LedgerLine& l, ImportRange range) {
+  return l.day == kRepeatingDay || (l.day >= range.first && l.day <= range.last);
+}
+
+bool SamePlace(const LedgerLine& a, const LedgerLine& b) {
+  return a.file == b.file && a.number == b.number && a.day == b.day && a.text == b.text;
+}
+
+// The ledger of one import: what earlier imports wrote, and what this one writes.
+class Ledger {
+ public:
+  Ledger(const PathSection& path, std::vector<LedgerLine> lines)
+      : dir_(SlotText(path.scheduleDir)), path_(path), lines_(std::move(lines)) {}
+
+  // The event against what the ledger holds for it within the range: unchanged (nothing
+  // to write: the plan is emptied), changed (the removals are what the plan no longer
+  // holds, the plan what the ledger does not), or new.
+  EventState Compare(const EventDays& e, ImportRange range, std::vector<PlannedEntry>& plan,
+                     std::vector<LineRemoval>& removals) const {
+    std::vector<LedgerLine> before = Held(e, range);
+    if (before.empty()) return EventState::New;
+    std::vector<PlannedEntry> fresh;
+    for (const PlannedEntry& p : plan) {
+      const LedgerLine l = LineOf(e, p);
+      auto same = std::find_if(before.begin(), before.end(),
+                               [&](const LedgerLine& b) { return SamePlace(b, l); });
+      if (same != before.end()) before.erase(same);
+      else fresh.push_back(p);
+    }
+    if (fresh.empty() && before.empty()) {
+      plan.clear();
+      return EventState::Unchanged;
+    }
+    for (const LedgerLine& b : before)
+      removals.push_back({JoinPath(dir_, b.file), b.number, b.text});
+    plan = std::move(fresh);
+    return EventState::Changed;
+  }
+
+  // After the write: the event's lines in the range are those it wrote before and still
+  // has, and those it added now; a line taken out, or edited since, is no longer its own.
+  void Record(const EventDays& e, ImportRange range, const std::vector<PlannedEntry>& plan,
+              const std::vector<EntryOutcome>& outcomes, const std::vector<LineRemoval>& removals) {
+    std::vector<LedgerLine> gone;
+    for (const LineRemoval& r : removals)
+      gone.push_back({e.uid, e.recurrenceId, FileNameOf(r.file), r.number, kRepeatingDay, r.text});
+    std::vector<LedgerLine> kept;
+    for (LedgerLine& l : lines_) {
+      const bool ours = l.uid == e.uid && l.recurrenceId == e.recurrenceId && InRange(l, range);
+      auto match = std::find_if(gone.begin(), gone.end(), [&](const LedgerLine& g) {
+        return g.file == l.file && g.number == l.number && g.text == l.text;
+      });
+      if (ours && match != gone.end()) {
+        gone.erase(match);
+        changed_ = true;
+        continue;
+      }
+      kept.push_back(std::move(l));
+    }
+    lines_ = std::move(kept);
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+      if (outcomes[i] != ENTRY_ADDED) continue;
+      lines_.push_back(LineOf(e, plan[i]));
+      changed_ = true;
+    }
+  }
+
+  bool Changed() const { return changed_; }
+  const std::vector<LedgerLine>& Lines() const { return lines_; }
+
+ private:
+  std::vector<LedgerLine> Held(const EventDays& e, ImportRange range) const {
+    std::vector<LedgerLine> held;
+    for (const LedgerLine& l : lines_)
+      if (l.uid == e.uid && l.recurrenceId == e.recurrenceId && InRange(l, range)) held.push_back(l);
+    return held;
+  }
+
+  LedgerLine LineOf(const EventDays& e, const PlannedEntry& p) const {
+    LedgerLine l;
+    l.uid = e.uid;
+    l.recurrenceId = e.recurrenceId;
+    l.file = FileNameOf(FamilyFileName(path_, p.family, p.year, p.month));
+    l.number = p.number;
+    l.day = p.family == FAMILY_ONE_OFF ? DaysFromCivil(p.year, p.month, p.number) : kRepeatingDay;
+    l.text = p.text;
+    return l;
+  }
+
+  static std::string FileNameOf(const std::string& file) {
+    const std::size_t cut = file.find_last_of("\\/");
+    return cut == std::string::npos ? file : file.substr(cut + 1);
+  }
+
+  std::string dir_;
+  const PathSection& path_;
+  std::vector<LedgerLine> lines_;
+  bool changed_ = false;
+};
 
 }  // namespace
 
@@ -33,19 +146,39 @@ ImportRange ImportRangeOf(std::optional<std::int64_t> first, std::optional<std::
 }
 
 ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, ImportRange range,
-                             FileStore& store, const UnderFileLock& underLock, int localeFlag) {
+                             FileStore& files, const UnderFileLock& underLock, int localeFlag) {
+  // Every file the import replaces is kept before and after, for the undo.
+  RecordingStore store(files);
   const std::int64_t firstDay = range.first, lastDay = range.last;
   ImportSummary summary;
   std::vector<Component> calendars;
   if (!ReadCalendars(bytes, calendars, summary.problem)) return summary;
   summary.parsed = true;
   const std::vector<EventDays> events = EventsInRange(calendars, firstDay, lastDay);
-  std::vector<std::vector<PlannedEntry>> plan;
-  plan.reserve(events.size());
-  for (const EventDays& e : events)
-    plan.push_back(!e.refusal ? PlanEntries(e, firstDay, lastDay, UntitledText(localeFlag))
-                                     : std::vector<PlannedEntry>());
-  ImportWrite written = WriteEntries(path, plan, store, underLock);
+  const std::string ledgerName = LedgerFileName(path);
+  std::string ledgerBytes, unread;
+  Ledger ledger(path, ledgerName.empty() || !store.Read(ledgerName, ledgerBytes, unread)
+                          ? std::vector<LedgerLine>()
+                          : ReadLedger(ledgerBytes));
+  std::vector<std::vector<PlannedEntry>> plan(events.size());
+  std::vector<std::vector<LineRemoval>> removals(events.size());
+  std::vector<EventState> states(events.size(), EventState::New);
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const EventDays& e = events[i];
+    if (e.refusal) continue;
+    // The export's calendar facts are the calendar's own; its entries, where they still
+    // stand in these files, are what they came from.
+    const OwnUid uid = ReadOwnUid(e.uid);
+    if (!e.occurrences.empty() &&
+        (uid.kind == OwnUidKind::Fact ||
+         (uid.kind == OwnUidKind::Entry && OwnEntryStands(uid, path, store)))) {
+      states[i] = EventState::Own;
+      continue;
+    }
+    plan[i] = PlanEntries(e, firstDay, lastDay, UntitledText(localeFlag));
+    if (e.hasUid && FitsLedger(e.uid)) states[i] = ledger.Compare(e, range, plan[i], removals[i]);
+  }
+  ImportWrite written = WriteEntries(path, plan, removals, store, underLock);
   for (std::size_t i = 0; i < events.size(); ++i) {
     Reason why = events[i].refusal;
     bool added = false, unwritten = false;
@@ -53,10 +186,21 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
       added = added || o == ENTRY_ADDED;
       unwritten = unwritten || o == ENTRY_NOT_WRITTEN;
     }
+    int removed = 0, kept = 0;
+    for (bool out : written.removed[i]) ++(out ? removed : kept);
     if (!why && unwritten) why.code = ReasonCode::NotWritten;
-    if (why) {
+    if (!why && events[i].hasUid && FitsLedger(events[i].uid) && states[i] != EventState::Own)
+      ledger.Record(events[i], range, plan[i], written.outcomes[i], removals[i]);
+    if (kept > 0)
+      summary.notes.push_back({events[i].uid, events[i].hasUid, events[i].line,
+                               {ReasonCode::EditedLineKept}});
+    if (states[i] == EventState::Own || states[i] == EventState::Unchanged) {
+      ++summary.alreadyThere;
+    } else if (why) {
       ++summary.refused;
       summary.refusals.push_back({events[i].uid, events[i].hasUid, events[i].line, std::move(why)});
+    } else if (states[i] == EventState::Changed && (added || removed > 0 || kept > 0)) {
+      ++summary.updated;
     } else if (added) {
       ++summary.imported;
     } else if (!written.outcomes[i].empty()) {
@@ -64,12 +208,34 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
     }
   }
   summary.failures = std::move(written.failures);
+  if (!ledgerName.empty() && ledger.Changed()) {
+    std::string reason;
+    bool done = false;
+    const bool locked = underLock([&] { done = store.Replace(ledgerName, WriteLedger(ledger.Lines()), reason); });
+    if (!locked) reason = "another program of the family is writing its files";
+    if (!locked || !done) summary.failures.push_back({ledgerName, reason});
+  }
+  // The record names the files within the schedule folder, so a folder moved keeps it.
+  std::vector<FileChange> changes = store.Changes();
+  const std::string dir(SlotText(path.scheduleDir));
+  for (FileChange& c : changes)
+    if (c.path.size() > dir.size() + 1 && c.path.compare(0, dir.size(), dir) == 0)
+      c.path.erase(0, dir.size() + 1);
+  const std::string undoName = UndoFileName(path);
+  if (!changes.empty() && !undoName.empty()) {
+    std::string reason;
+    bool done = false;
+    const bool locked =
+        underLock([&] { done = files.Replace(undoName, WriteUndoRecord(changes), reason); });
+    if (!locked || !done) summary.failures.push_back({undoName, locked ? reason : "another program of the family is writing its files"});
+  }
   return summary;
 }
 
 std::string SummaryLine(const ImportSummary& summary) {
   return "imported " + std::to_string(summary.imported) + ", already there " +
-         std::to_string(summary.alreadyThere) + ", refused " + std::to_string(summary.refused);
+         std::to_string(summary.alreadyThere) + ", refused " + std::to_string(summary.refused) +
+         ", updated " + std::to_string(summary.updated);
 }
 
 }  // namespace mirt::ical

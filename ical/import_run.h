@@ -31,8 +31,11 @@ struct ImportSummary {
   Reason problem;  // why the bytes are no iCalendar file
   // Events with an entry added; with every entry already there; refused (with a reason).
   // An event without a day in the range counts in none.
-  int imported = 0, alreadyThere = 0, refused = 0;
+  // Updated: events an earlier import wrote that changed, their lines replaced.
+  int imported = 0, alreadyThere = 0, refused = 0, updated = 0;
   std::vector<RefusedEvent> refusals;
+  // What the import left as it found it and says so (a line edited since it was imported).
+  std::vector<RefusedEvent> notes;
   std::vector<FileFailure> failures;
 };
 
@@ -53,7 +56,7 @@ ImportRange ImportRangeOf(std::optional<std::int64_t> first = {},
 ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, ImportRange range,
                              FileStore& store, const UnderFileLock& underLock, int localeFlag = 0);
 
-// "imported N, already there M, refused K".
+// "imported N, already there M, refused K, updated U".
 std::string SummaryLine(const ImportSummary& summary);
 
 }  // namespace mirt::ical

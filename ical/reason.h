@@ -5,6 +5,7 @@
 #define MIRT_ICAL_REASON_H
 
 #include <string>
+#include <utility>
 
 namespace mirt::ical {
 
@@ -26,6 +27,7 @@ enum class ReasonCode {
   TooManyOccurrences,
   ZoneUnknown,          // zone
   NotWritten,           // a schedule file could not be written
+  EditedLineKept,       // a line of an updated event, edited since it was imported, stays
   // A recurrence rule: the event's, or, with `zone`, one of the zone the file defines.
   RulePartWithoutValue, // value: the part
   RuleFrequencyUnsupported,  // value: the FREQ
@@ -42,6 +44,10 @@ enum class ReasonCode {
 };
 
 struct Reason {
+  Reason() = default;
+  Reason(ReasonCode c, int l = 0, std::string z = {}, std::string p = {}, std::string v = {})
+      : code(c), line(l), zone(std::move(z)), property(std::move(p)), value(std::move(v)) {}
+
   ReasonCode code = ReasonCode::None;
   int line = 0;
   std::string zone;      // a TZID, UTF-8

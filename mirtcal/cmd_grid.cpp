@@ -40,6 +40,10 @@ int RunGridCommand(const CommandArgs& args, CommandContext& context) {
   mirt::DataDirectory data;
   if (!LoadDataDirectory(parsed.Value("--dir"), context.programDir, data, problem))
     return ReportBadArguments(context, "grid", problem);
+  if (!CheckDataFolders(data, true, false, problem)) {
+    context.err << "mirtcal grid: " << problem << '\n';
+    return kExitFailed;
+  }
 
   mirt::MonthGrid grid;
   mirt::RefreshDayMarks(data.views, grid);

@@ -1,6 +1,7 @@
 // mirtcal ics FROM TO [--dir DIR] [--no-holidays] [--rokuyou] [--lunar] [--koyomi]
 // [--days-off] [--schedules] [--birthdays] [-o FILE]: the calendar's days as an iCalendar
-// file for other calendar programs. Every event is an all-day, transparent event; holidays
+// file for other calendar programs: all-day, transparent events, and an entry that starts
+// with a time as a timed, busy event in Asia/Tokyo; holidays
 // unless left out, each other kind on request (--koyomi: 節気, 雑節 and moon phases). Yearly, monthly and weekly schedules and birthdays of
 // unknown year recur by RRULE from a fixed first day; a birthday with a year of birth is
 // one event a year with the age; a moved monthly entry is one event per month it falls in.
@@ -71,6 +72,10 @@ int RunIcsCommand(const CommandArgs& args, CommandContext& context) {
   request.schedules = parsed.Has("--schedules");
   request.birthdays = parsed.Has("--birthdays");
 
+  if (!CheckDataFolders(data, request.schedules, request.birthdays, problem)) {
+    context.err << "mirtcal ics: " << problem << '\n';
+    return kExitFailed;
+  }
   int replaced = 0;
   if (!parsed.Has("--output")) {
     std::string text;
@@ -80,7 +85,10 @@ int RunIcsCommand(const CommandArgs& args, CommandContext& context) {
     if (!context.out) return kExitFailed;
   } else {
     const std::string target = parsed.Value("--output");
-    if (mirt::ical::WriteIcsExportFile(target, data.views, request, first, last, &replaced) != 0) {
+    std::string native;
+    if (!NativePath(target, true, native))
+      return ReportBadArguments(context, "ics", "the output file " + UnusablePathProblem(target));
+    if (mirt::ical::WriteIcsExportFile(native, data.views, request, first, last, &replaced) != 0) {
       context.err << "mirtcal ics: cannot write '" << target << "'\n";
       return kExitFailed;
     }

@@ -34,6 +34,10 @@ int RunListCommand(const CommandArgs& args, CommandContext& context) {
   mirt::DataDirectory data;
   if (!LoadDataDirectory(parsed.Value("--dir"), context.programDir, data, problem))
     return ReportBadArguments(context, "list", problem);
+  if (!CheckDataFolders(data, true, true, problem)) {
+    context.err << "mirtcal list: " << problem << '\n';
+    return kExitFailed;
+  }
   if (parsed.Has("--today")) {
     Ymd today{};
     if (!ParseDateArgument("--today", parsed.Value("--today"), today, problem))

@@ -165,6 +165,10 @@ int RunMonthCommand(const CommandArgs& args, CommandContext& context) {
   if (parsed.Has("--dir")) {
     if (!LoadDataDirectory(parsed.Value("--dir"), context.programDir, data, problem))
       return ReportBadArguments(context, "month", problem);
+    if (!CheckDataFolders(data, true, false, problem)) {
+      context.err << "mirtcal month: " << problem << '\n';
+      return kExitFailed;
+    }
     const DateRecord first{1, view.month, view.year, 0, 0, 0};
     const DateRecord last{GetDaysInMonth(view.month, view.year), view.month, view.year, 0, 0, 0};
     if (SetSelectedDate(&last) == 0 && SetSelectedDate(&first) == 0)

@@ -34,6 +34,10 @@ int RunReminderCommand(const CommandArgs& args, CommandContext& context) {
   mirt::DataDirectory data;
   if (!LoadDataDirectory(parsed.Value("--dir"), context.programDir, data, problem))
     return ReportBadArguments(context, "reminder", problem);
+  if (!CheckDataFolders(data, true, false, problem)) {
+    context.err << "mirtcal reminder: " << problem << '\n';
+    return kExitFailed;
+  }
 
   const bool opens = mirt::RunReminderScan(data.views, mirt::SystemProfileStore(), nullptr);
   context.out << (opens ? "open" : "none") << '\n';

@@ -30,6 +30,7 @@ std::string Words(const Reason& r) {
     case ReasonCode::ZoneUnknown:
       return "time zone " + r.zone + " is not defined in the file and not known";
     case ReasonCode::NotWritten: return "a schedule file could not be written";
+    case ReasonCode::EditedLineKept: return "a line edited since the import stays as it is";
     case ReasonCode::RulePartWithoutValue: return "RRULE part '" + r.value + "' has no value";
     case ReasonCode::RuleFrequencyUnsupported: return "RRULE FREQ=" + r.value + " is not supported";
     case ReasonCode::RulePartUnsupported: return "RRULE " + r.property + " is not supported";

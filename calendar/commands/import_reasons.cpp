@@ -34,6 +34,7 @@ constexpr ReasonWords kReasonWords[] = {
     {ical::ReasonCode::TooManyOccurrences, IDS_REASON_TOO_MANY_OCCURRENCES, ""},
     {ical::ReasonCode::ZoneUnknown, IDS_REASON_ZONE_UNKNOWN, "z"},
     {ical::ReasonCode::NotWritten, IDS_REASON_NOT_WRITTEN, ""},
+    {ical::ReasonCode::EditedLineKept, IDS_REASON_EDITED_LINE_KEPT, ""},
     {ical::ReasonCode::RulePartWithoutValue, IDS_REASON_RULE_PART_WITHOUT_VALUE, "v"},
     {ical::ReasonCode::RuleFrequencyUnsupported, IDS_REASON_RULE_FREQUENCY_UNSUPPORTED, "v"},
     {ical::ReasonCode::RulePartUnsupported, IDS_REASON_RULE_PART_UNSUPPORTED, "p"},

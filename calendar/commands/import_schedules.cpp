@@ -41,6 +41,9 @@ void ShowOutcome(HWND owner, const std::wstring& file, const ical::ImportSummary
     text += FormatTextIn(locale, IDS_IMPORT_SUMMARY, s.imported, s.alreadyThere, s.refused);
     for (std::size_t i = 0; i < s.refusals.size() && i < kRefusalsShown; ++i)
       text += L"\r\n" + RefusedEventName(s.refusals[i]) + L": " + ImportReasonText(s.refusals[i].reason);
+    if (s.updated > 0) text += L"\r\n" + FormatTextIn(locale, IDS_IMPORT_UPDATED, s.updated);
+    for (const ical::RefusedEvent& note : s.notes)
+      text += L"\r\n" + RefusedEventName(note) + L": " + ImportReasonText(note.reason);
     if (s.refusals.size() > kRefusalsShown)
       text += L"\r\n" + FormatTextIn(locale, IDS_IMPORT_MORE_REFUSED,
                                      static_cast<int>(s.refusals.size() - kRefusalsShown));

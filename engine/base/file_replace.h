@@ -27,6 +27,9 @@ unsigned long WriteFileReplacing(const char* target, std::string_view bytes);
 // every file that is not such a temporary, stays. Returns how many were removed.
 int RemoveStaleTemporaries(const std::string& folder, std::string_view target = {});
 
+// Removes the file: 0 (also when it is not there), or the system's error code.
+unsigned long RemoveFile(const char* target);
+
 }  // namespace mirt
 
 #endif

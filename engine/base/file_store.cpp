@@ -24,6 +24,12 @@ class PlainStore : public FileStore {
     if (error != 0) reason = SystemErrorWords(error);
     return error == 0;
   }
+
+  bool Remove(const std::string& path, std::string& reason) override {
+    const unsigned long error = RemoveFile(path.c_str());
+    if (error != 0) reason = SystemErrorWords(error);
+    return error == 0;
+  }
 };
 
 }  // namespace

@@ -19,6 +19,8 @@ class FileStore {
   // Writes a new file beside it and moves it over the old one; on failure the old one is
   // as it was and `reason` gets the system's words.
   virtual bool Replace(const std::string& path, std::string_view bytes, std::string& reason) = 0;
+  // Removes the file; a file that is not there gives true.
+  virtual bool Remove(const std::string& path, std::string& reason) = 0;
 };
 
 // The plain store: ReadWholeFile and WriteFileReplacing, once each.

@@ -37,6 +37,16 @@ class SystemFileStore : public FileStore {
     if (error != ERROR_SUCCESS) reason = SystemErrorWords(error);
     return error == ERROR_SUCCESS;
   }
+
+  bool Remove(const std::string& path, std::string& reason) override {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const unsigned long error =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0
+            ? ERROR_ACCESS_DENIED
+            : RemoveFile(path.c_str());
+    if (error != ERROR_SUCCESS) reason = SystemErrorWords(error);
+    return error == ERROR_SUCCESS;
+  }
 };
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace mirt {
 std::wstring WideFromSjis(std::string_view sjis);
 std::string SjisFromWide(std::wstring_view wide);
 std::wstring WideFromUtf8(std::string_view utf8);
+std::string Utf8FromWide(std::wstring_view wide);
 
 }  // namespace mirt
 

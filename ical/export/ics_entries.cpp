@@ -5,6 +5,7 @@
 #include "engine/base/sjis_literal.h"
 #include "engine/mirtcore.h"
 #include "list/entry_line.h"
+#include "schedule/entry_time.h"
 #include "engine/base/utf8_text.h"
 
 namespace mirt::ical {
@@ -149,7 +150,15 @@ void EntryGatherer::Add(const std::string& uid, ScheduleFamily family, const mir
                   "歳の誕生日(" + BirthYearText(e.birthYear) + "年生まれ)";
     }
   } else {
-    e.summary = Utf8FromSjis(text, replaced_);
+    // An entry that starts with a time is a timed event: the summary without the time.
+    const std::optional<EntryTime> time = ReadEntryTime(text);
+    std::string_view shown = text;
+    if (time) {
+      e.startMinutes = time->start;
+      e.endMinutes = time->end;
+      shown.remove_prefix(time->textOffset);
+    }
+    e.summary = Utf8FromSjis(shown, replaced_);
     // The list's suffix without its parentheses: "毎年", "毎月", "毎週", "毎月15日".
     const std::string suffix = mirt::EntrySuffix(EntryKindOf(family), block.number);
     if (suffix.size() > 2) e.description = Utf8FromSjis(suffix.substr(1, suffix.size() - 2));

@@ -107,7 +107,14 @@ void WriteCalendar(IcsWriter& writer, const mirt::SharedViews& views, const IcsR
     }
     if (request.schedules || request.birthdays) entries.Day(d, z);
   }
-  for (const EntryEvent& e : entries.Events()) writer.Entry(e, kRepeatAnchor);
+  bool zoneWritten = false;
+  for (const EntryEvent& e : entries.Events()) {
+    if (e.startMinutes && !zoneWritten) {
+      writer.TokyoZone();
+      zoneWritten = true;
+    }
+    writer.Entry(e, kRepeatAnchor);
+  }
   writer.EndCalendar();
 }
 

@@ -1,5 +1,6 @@
 // The iCalendar export of a range of days: holidays, rokuyou, lunar dates, the koyomi, days
-// off, schedules and birthdays as all-day events. Shared by `mirtcal ics` and the calendar.
+// off, schedules and birthdays as all-day events, timed entries as timed events in Asia/Tokyo.
+// Shared by `mirtcal ics` and the calendar.
 #ifndef MIRT_ICAL_EXPORT_ICS_EXPORT_H
 #define MIRT_ICAL_EXPORT_ICS_EXPORT_H
 

@@ -105,6 +105,39 @@ void IcsWriter::BeginCalendar() {
 
 void IcsWriter::EndCalendar() { Line("END:VCALENDAR"); }
 
+void IcsWriter::TokyoZone() {
+  // Japan keeps one offset all year: one standard observance from the epoch on.
+  for (const char* line : {"BEGIN:VTIMEZONE", "TZID:Asia/Tokyo", "BEGIN:STANDARD",
+                           "DTSTART:19700101T000000", "TZOFFSETFROM:+0900", "TZOFFSETTO:+0900",
+                           "TZNAME:JST", "END:STANDARD", "END:VTIMEZONE"})
+    Line(line);
+}
+
+// "YYYYMMDDTHHMM00" of a day and a minute of it (1440 is the next day's midnight).
+void IcsWriter::AppendLocalTime(std::int64_t day, int minutes) {
+  AppendDate(out_, day + minutes / 1440);
+  out_ += 'T';
+  AppendDigits(out_, minutes % 1440 / 60, 2);
+  AppendDigits(out_, minutes % 60, 2);
+  out_ += "00";
+}
+
+// A timed entry's BEGIN, UID, DTSTAMP, start and end in Tokyo time: busy for its span.
+// Without an end, or with an end equal to its start, it has no length (DTSTART alone).
+void IcsWriter::BeginTimedEvent(const EntryEvent& e, std::int64_t day) {
+  out_ += "BEGIN:VEVENT\r\n";
+  Property("UID:", e.uid);
+  out_ += stampLine_;
+  out_ += "DTSTART;TZID=Asia/Tokyo:";
+  AppendLocalTime(day, *e.startMinutes);
+  if (e.endMinutes && *e.endMinutes != *e.startMinutes) {
+    out_ += "\r\nDTEND;TZID=Asia/Tokyo:";
+    const int end = *e.endMinutes > *e.startMinutes ? *e.endMinutes : *e.endMinutes + 1440;
+    AppendLocalTime(day, end);
+  }
+  out_ += "\r\nTRANSP:OPAQUE\r\n";
+}
+
 // BEGIN, UID, DTSTAMP and the day as DTSTART with DTEND the next day. These lines are
 // short, well under the fold, and go straight to the output.
 void IcsWriter::BeginDayEvent(std::string_view uid, std::int64_t day) {
@@ -146,10 +179,14 @@ void IcsWriter::DayEvent(std::string_view uid, std::int64_t day, std::string_vie
 }
 
 void IcsWriter::Entry(const EntryEvent& e, std::int64_t anchor) {
+  auto begin = [&](std::int64_t day) {
+    if (e.startMinutes) BeginTimedEvent(e, day);
+    else BeginDayEvent(e.uid, day);
+  };
   if (RuleGivesExactly(e)) {
     // The rule from its first day on or after the anchor, without an end: the file's
     // entry repeats for as long as it stands, whatever range is exported.
-    BeginDayEvent(e.uid, FirstOccurrence(e, std::min(anchor, e.dates.front())));
+    begin(FirstOccurrence(e, std::min(anchor, e.dates.front())));
     std::string rule = "RRULE:FREQ=";
     switch (e.repeat) {
       case REPEAT_YEARLY:
@@ -160,12 +197,17 @@ void IcsWriter::Entry(const EntryEvent& e, std::int64_t anchor) {
     }
     Line(rule);
   } else {
-    BeginDayEvent(e.uid, e.dates.front());
+    begin(e.dates.front());
     if (e.dates.size() > 1) {
-      std::string rdate = "RDATE;VALUE=DATE:";
+      std::string rdate = e.startMinutes ? "RDATE;TZID=Asia/Tokyo:" : "RDATE;VALUE=DATE:";
       for (std::size_t i = 1; i < e.dates.size(); ++i) {
         if (i > 1) rdate += ',';
         AppendDate(rdate, e.dates[i]);
+        if (!e.startMinutes) continue;
+        rdate += 'T';
+        AppendDigits(rdate, *e.startMinutes / 60, 2);
+        AppendDigits(rdate, *e.startMinutes % 60, 2);
+        rdate += "00";
       }
       Line(rdate);
     }

@@ -1,17 +1,20 @@
 // Writing an iCalendar file: the calendar's frame and all-day events (all transparent),
 // and a schedule or birthday entry with the days it falls on, as a recurring event where
-// RRULE gives exactly those days.
+// RRULE gives exactly those days. An entry whose text starts with a time is a timed,
+// busy event in Asia/Tokyo.
 #ifndef MIRT_ICAL_EXPORT_ICS_WRITER_H
 #define MIRT_ICAL_EXPORT_ICS_WRITER_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ical/own_uid.h"  // kUidDomain
+
 namespace mirt::ical {
 
-inline constexpr char kUidDomain[] = "@mirt95";
 
 enum Repeat { REPEAT_NONE, REPEAT_YEARLY, REPEAT_MONTHLY, REPEAT_WEEKLY };
 
@@ -24,6 +27,9 @@ struct EntryEvent {
   int month = 0, day = 0, weekday = 0;  // what the rule repeats on
   int birthYear = 0;                    // birthdays: 0 unknown (else one event a year)
   bool isBirthday = false;
+  // A timed entry: its start and, for a range, its end (minutes of the day; an end at or
+  // before the start is on the next day). The summary then leaves the time out.
+  std::optional<int> startMinutes, endMinutes;
   std::vector<std::int64_t> dates;      // day counts, ascending
 };
 
@@ -42,6 +48,8 @@ class IcsWriter {
 
   void BeginCalendar();
   void EndCalendar();
+  // The one zone timed entries are written in; once, before the first of them.
+  void TokyoZone();
   // A one-day event with a summary and, when given, a description.
   void DayEvent(std::string_view uid, std::int64_t day, std::string_view summary,
                 std::string_view description);
@@ -56,6 +64,8 @@ class IcsWriter {
  private:
   void Line(std::string_view line);
   void BeginDayEvent(std::string_view uid, std::int64_t day);
+  void BeginTimedEvent(const EntryEvent& e, std::int64_t day);
+  void AppendLocalTime(std::int64_t day, int minutes);
   void Property(std::string_view nameAndColon, std::string_view value);
   void Text(std::string_view name, std::string_view utf8);
   void EndEvent();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mirtcal/commands.h"
 #include "mirtcal/platform.h"
@@ -36,16 +37,23 @@ constexpr Subcommand kSubcommands[] = {
      "ics FROM TO [--dir DIR] [--no-holidays] [--rokuyou] [--lunar] [--koyomi] [--days-off]"
      " [--schedules] [--birthdays] [-o FILE]",
      "The days FROM..TO as an iCalendar file of all-day events: holidays (unless\n"
-     "--no-holidays) and each kind asked for (--koyomi: 節気, 雑節, moon phases).\n"
+     "--no-holidays) and each kind asked for (--koyomi: 節気, 雑節, moon phases);\n"
+     "an entry that starts with a time (\"10:00〜11:30 text\") is a timed event in\n"
+     "Asia/Tokyo, one without an end time has no length.\n"
      "UIDs name what an entry is (kind, day, place within the day), so a later export\n"
      "updates an earlier one in a calendar program."},
     {"import", mirtcal::RunImportCommand,
-     "import FILE.ics [--dir DIR] [--from YYYY-MM-DD] [--to YYYY-MM-DD]",
+     "import FILE.ics [--dir DIR] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--dry-run]\n"
+     "  mirtcal import --undo [--dir DIR]",
      "Writes the file's events into DIR's schedule files (default range: a year back to\n"
-     "two years ahead). Prints \"imported N, already there M, refused K\"; each refused\n"
+     "two years ahead). Prints \"imported N, already there M, refused K, updated U\";\n"
+     "an event imported before is replaced when it changed (MirtImport.led in the\n"
+     "schedule folder keeps what each import wrote); each refused\n"
      "event is one line \"refused UID: reason\" on stderr. Exit 0 when the file was read,\n"
      "2 when it could not be read or parsed (nothing written), 1 when a file could not be\n"
-     "written (the others are)."},
+     "written (the others are). --dry-run prints the same and writes nothing; --undo\n"
+     "puts every file the last import changed back as it was (a file changed since loses\n"
+     "only the import's lines)."},
 };
 
 // "--help" or "-h" among the options of a subcommand.
@@ -68,9 +76,10 @@ int main(int argc, char** argv) {
   mirtcal::PrepareUtf8Output();
   mirtcal::TextSink out(stdout), err(stderr);
   mirtcal::CommandContext context{out, err, mirtcal::ProgramDirectory()};
-  std::string_view name = argc > 1 ? argv[1] : "";
+  const std::vector<std::string> words = mirtcal::ProgramArguments(argc, argv);
+  const std::string_view name = !words.empty() ? std::string_view(words[0]) : "";
   if (name == "help" || name == "--help" || name == "-h") {
-    const std::string_view topic = argc > 2 ? argv[2] : "";
+    const std::string_view topic = words.size() > 1 ? std::string_view(words[1]) : "";
     for (const Subcommand& s : kSubcommands) {
       if (s.name != topic) continue;
       out << "usage: mirtcal " << s.usage << '\n' << s.about << '\n';
@@ -81,7 +90,7 @@ int main(int argc, char** argv) {
   }
   for (const Subcommand& s : kSubcommands) {
     if (s.name != name) continue;
-    mirtcal::CommandArgs args(argv + 2, argv + argc);
+    const mirtcal::CommandArgs args(words.begin() + 1, words.end());
     if (AsksForHelp(args)) {
       out << "usage: mirtcal " << s.usage << '\n' << s.about << '\n';
       return mirtcal::kExitOk;

@@ -1,31 +1,79 @@
-// mirtcal's platform needs on Windows: the module's folder, stdout switched to binary (no
-// CR inserted) with the console showing UTF-8, the family's file store and mutex, and its refresh.
+// mirtcal's platform needs on Windows: the wide command line, paths in the ANSI code page
+// (long or short), the module's folder, stdout switched to binary (no CR inserted) with the
+// console showing UTF-8, the family's file store and mutex, and its refresh.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdio>
 
+#include "engine/base/win32/ansi_path.h"
+#include "engine/base/win32/wide_file_read.h"
+#include "family/win32/ansi_path.h"
 #include "family/win32/broadcast_refresh.h"
 #include "family/win32/family_file_store.h"
 #include "family/win32/family_mutex.h"
+#include "family/win32/wide_text.h"
 #include "mirtcal/platform.h"
 
 namespace mirtcal {
 
-std::string ProgramDirectory() {
-  char path[MAX_PATH];
-  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return "";
-  std::string p(path, n);
-  std::size_t slash = p.find_last_of("\\/");
-  return slash == std::string::npos ? "" : p.substr(0, slash);
+namespace {
+
+// An argument as the wide API spells it: UTF-8, as ProgramArguments gives it; bytes that are
+// no UTF-8 are taken in the ANSI code page, as a narrow command line would give them.
+std::wstring WideArgument(const std::string& argument) {
+  if (argument.empty()) return {};
+  const int length = static_cast<int>(argument.size());
+  const int size =
+      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, argument.data(), length, nullptr, 0);
+  if (size <= 0) return mirt::WideFromAnsi(argument);
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, argument.data(), length, wide.data(), size);
+  return wide;
 }
 
-// The path as the program's arguments give it, in the ANSI code page, as every file of
-// the commands is opened.
-bool IsDirectory(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
+}  // namespace
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> out;
+  if (wide == nullptr) {  // the narrow ones, as the C runtime gives them
+    for (int i = 1; i < argc; ++i) out.emplace_back(argv[i]);
+    return out;
+  }
+  for (int i = 1; i < count; ++i) out.push_back(mirt::Utf8FromWide(wide[i]));
+  LocalFree(wide);
+  return out;
+}
+
+bool NativePath(const std::string& argument, bool forWriting, std::string& native) {
+  const std::wstring wide = WideArgument(argument);
+  const mirt::AnsiPath path = forWriting ? mirt::AnsiPathForWriting(wide) : mirt::AnsiPathOf(wide);
+  if (!path.usable) return false;
+  native = path.ansi;
+  return true;
+}
+
+std::string Utf8FromNativePath(const std::string& native) {
+  return mirt::Utf8FromWide(mirt::WideFromAnsi(native));
+}
+
+bool ReadArgumentFile(const std::string& argument, std::string& bytes) {
+  return mirt::ReadWholeFile(WideArgument(argument).c_str(), bytes);
+}
+
+std::string ProgramDirectory() {
+  const mirt::AnsiPath program = mirt::ModulePathInAnsi();
+  if (!program.usable) return "";
+  const std::size_t slash = program.ansi.find_last_of("\\/");
+  return slash == std::string::npos ? "" : program.ansi.substr(0, slash);
+}
+
+bool IsDirectory(const std::string& argument) {
+  const DWORD attributes = GetFileAttributesW(WideArgument(argument).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 

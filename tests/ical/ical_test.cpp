@@ -266,6 +266,10 @@ class MemoryStore : public FileStore {
     ++writes;
     return true;
   }
+  bool Remove(const std::string& path, std::string&) override {
+    files.erase(path);
+    return true;
+  }
   std::map<std::string, std::string> files;
   std::string refused;
   int writes = 0;

@@ -403,6 +403,95 @@ class IcsExport(unittest.TestCase):
         self.assertFalse(os.path.exists(missing))
 
 
+# Entries that start with a time, of every kind: a range, a start alone, a range into the
+# next day, full-width digits, a zero-length range; and an all-day one beside them.
+TIMED_FIXTURE = {
+    "sch20268.cal": ":3\r\n10:00 定例会議\r\n14:30〜15:30 打ち合わせ\r\n終日の予定\r\n"
+                    ":4\r\n２２：００－１：００ 夜間作業\r\n9:00-9:00 一瞬\r\n",
+    "schyear8.cal": ":15\r\n12:00 黙祷\r\n",
+    "schedule.cal": ":10\r\n8:15~8:45 ゴミ出し\r\n",
+    "schedulw.cal": ":1\r\n19:00 ジム\r\n",
+    "schedulf.cal": ":15\r\n11:00 家賃振込\r\n",
+    "birthda8.cal": ":17\r\n10:00 さん\r\n",
+}
+
+
+class IcsTimedExport(unittest.TestCase):
+    """Timed entries read back by the parser: in Japan's time, their right end, busy."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        for name, text in TIMED_FIXTURE.items():
+            with open(os.path.join(cls.tmp.name, name), "wb") as f:
+                f.write(text.encode("cp932"))
+        code, out, err = run("ics", "2026-08-01", "2026-09-30", "--no-holidays", "--schedules",
+                             "--birthdays", "--dir", cls.tmp.name)
+        assert code == 0, err
+        cls.raw = out
+        cls.cal = parse(out)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def by_summary(self, summary, count=1):
+        found = [e for e in events(self.cal) if str(e["SUMMARY"]) == summary]
+        self.assertEqual(len(found), count, summary)
+        return found[0] if count == 1 else found
+
+    def test_timed_entries_in_japan_time_with_their_end_and_busy(self):
+        JST = datetime.timezone(datetime.timedelta(hours=9))
+        T = lambda *a: datetime.datetime(*a, tzinfo=JST)
+        cases = [
+            # summary, start, end (None: no length), rule
+            ("定例会議", T(2026, 8, 3, 10, 0), None, None),
+            ("打ち合わせ", T(2026, 8, 3, 14, 30), T(2026, 8, 3, 15, 30), None),
+            ("夜間作業", T(2026, 8, 4, 22, 0), T(2026, 8, 5, 1, 0), None),
+            ("一瞬", T(2026, 8, 4, 9, 0), None, None),
+            ("黙祷", T(1970, 8, 15, 12, 0), None, "FREQ=YEARLY;BYMONTH=8;BYMONTHDAY=15"),
+            ("ゴミ出し", T(1970, 1, 10, 8, 15), T(1970, 1, 10, 8, 45), "FREQ=MONTHLY;BYMONTHDAY=10"),
+            ("ジム", T(1970, 1, 5, 19, 0), None, "FREQ=WEEKLY;BYDAY=MO"),
+        ]
+        for summary, start, end, rule in cases:
+            with self.subTest(summary=summary):
+                e = self.by_summary(summary)
+                self.assertEqual(e["DTSTART"].dt, start)
+                self.assertEqual(e["DTSTART"].params.get("TZID"), "Asia/Tokyo")
+                self.assertEqual(e["DTSTART"].dt.utcoffset(), datetime.timedelta(hours=9))
+                if end is None:
+                    self.assertNotIn("DTEND", e)
+                    self.assertNotIn("DURATION", e)
+                else:
+                    self.assertEqual(e["DTEND"].dt, end)
+                self.assertEqual(str(e["TRANSP"]), "OPAQUE")
+                if rule is None:
+                    self.assertNotIn("RRULE", e)
+                else:
+                    self.assertEqual(e["RRULE"], icalendar.vRecur.from_ical(rule))
+        # The moved monthly entry: one timed event per month, on its moved day.
+        moved = self.by_summary("家賃振込", count=2)
+        self.assertEqual([e["DTSTART"].dt for e in moved],
+                         [T(2026, 8, 17, 11, 0), T(2026, 9, 15, 11, 0)])
+        self.assertEqual({str(e["TRANSP"]) for e in moved}, {"OPAQUE"})
+
+    def test_all_day_entries_and_birthdays_stay_all_day(self):
+        for summary in ("終日の予定", "10:00 さん の誕生日"):
+            with self.subTest(summary=summary):
+                e = self.by_summary(summary)
+                self.assertFalse(isinstance(e["DTSTART"].dt, datetime.datetime))
+                self.assertEqual(str(e["TRANSP"]), "TRANSPARENT")
+
+    def test_one_zone_for_the_timed_events(self):
+        zones = [c for c in self.cal.walk() if c.name == "VTIMEZONE"]
+        self.assertEqual(len(zones), 1)
+        self.assertEqual(str(zones[0]["TZID"]), "Asia/Tokyo")
+        # Holidays alone need no zone.
+        code, out, _ = run("ics", "2026-01-01", "2026-01-31")
+        self.assertEqual(code, 0)
+        self.assertNotIn(b"VTIMEZONE", out)
+
+
 if __name__ == "__main__":
     MIRTCAL = sys.argv.pop(1)
     unittest.main(verbosity=1)

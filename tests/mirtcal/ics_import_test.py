@@ -326,7 +326,7 @@ class IcsImport(unittest.TestCase):
                 self.assertEqual(set(refused), set(refusals.get(name, {})))
                 for uid, word in refusals.get(name, {}).items():
                     self.assertIn(word, refused[uid])
-                m = re.fullmatch(r"imported (\d+), already there (\d+), refused (\d+)\n", out)
+                m = re.fullmatch(r"imported (\d+), already there (\d+), refused (\d+), updated (\d+)\n", out)
                 self.assertTrue(m, out)
                 imported += int(m.group(1))
                 self.assertEqual(int(m.group(3)), len(refused))
@@ -346,7 +346,7 @@ class IcsImport(unittest.TestCase):
         data = JAPANESE.encode("utf-8")
         (code, out, err), folder = self.import_file(data, JP_FROM, JP_TO)
         self.assertEqual(code, 0, err)
-        self.assertEqual(out, "imported 10, already there 0, refused 1\n")
+        self.assertEqual(out, "imported 10, already there 0, refused 1, updated 0\n")
         refused = refused_uids(err)
         self.assertEqual(list(refused), ["broken@example.jp"])
         self.assertIn("DTSTART", refused["broken@example.jp"])
@@ -377,7 +377,7 @@ class IcsImport(unittest.TestCase):
         # again: nothing added, no byte changed
         (code, out, err), _ = self.import_file(data, JP_FROM, JP_TO)
         self.assertEqual(code, 0, err)
-        self.assertEqual(out, "imported 0, already there 10, refused 1\n")
+        self.assertEqual(out, "imported 0, already there 10, refused 1, updated 0\n")
         self.assertEqual(snapshot(folder), files)
 
     def test_line_ends_bom_folding_and_calendars_read_alike(self):
@@ -427,7 +427,7 @@ class IcsImport(unittest.TestCase):
             "END:VCALENDAR\r\n"
         (code, out, err), _ = self.import_file(trip.encode("utf-8"), JP_FROM, JP_TO)
         self.assertEqual(code, 0, err)
-        self.assertEqual(out, "imported 1, already there 0, refused 0\n")
+        self.assertEqual(out, "imported 1, already there 0, refused 0, updated 0\n")
         with open(os.path.join(folder, "sch20262.cal"), "rb") as f:
             after = f.read()
         self.assertEqual(after, "メモ\n:10\n京都出張\n既にある予定\n:11\r\n京都出張\r\n:12\r\n"
@@ -461,7 +461,7 @@ class IcsImport(unittest.TestCase):
                 (code, out, err), folder = self.import_file(
                     event.format(uid=uid, lines=lines).encode(), JP_FROM, JP_TO)
                 self.assertEqual(code, 0)
-                self.assertEqual(out, "imported 0, already there 0, refused 1\n")
+                self.assertEqual(out, "imported 0, already there 0, refused 1, updated 0\n")
                 self.assertEqual(list(refused_uids(err)), [uid])
                 self.assertIn(words, err)
         for args, words in [((), "expected one FILE.ics"),

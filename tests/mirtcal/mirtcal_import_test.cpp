@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,19 +76,183 @@ TEST(MirtcalImport, WhatIsImportedIsExportedAgain) {
   Result r = RunTool(mirtcal::RunImportCommand,
                  {ics, "--dir", folder.Data(), "--from", "2025-06-01", "--to", "2026-03-31"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0\n");
+  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0, updated 0\n");
   EXPECT_TRUE(folder.Has("sch20261.cal"));
   EXPECT_FALSE(folder.Has("schedulw.cal"));  // it starts inside the range: one-offs
   r = RunTool(mirtcal::RunIcsCommand,
           {"2026-01-01", "2026-01-31", "--dir", folder.Data(), "--schedules", "--no-holidays"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(r.out.find("SUMMARY:10:30 standup\r\n"), std::string::npos);  // 01:30 UTC in JST
+  // 01:30 UTC is 10:30 in Japan: a timed event again, its time out of the summary.
+  EXPECT_NE(r.out.find("DTSTART;TZID=Asia/Tokyo:20260105T103000\r\nTRANSP:OPAQUE\r\n"
+                       "SUMMARY:standup\r\n"),
+            std::string::npos);
   std::size_t swims = 0;
   for (std::size_t at = 0; (at = r.out.find("SUMMARY:swim\r\n", at)) != std::string::npos; ++at) ++swims;
   EXPECT_EQ(swims, 4u);  // the Wednesdays of January from the 7th
   r = RunTool(mirtcal::RunImportCommand,
           {ics, "--dir", folder.Data(), "--from", "2025-06-01", "--to", "2026-03-31"});
-  EXPECT_EQ(r.out, "imported 0, already there 2, refused 0\n");
+  EXPECT_EQ(r.out, "imported 0, already there 2, refused 0, updated 0\n");
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> FolderBytes(const std::string& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& f : std::filesystem::directory_iterator(dir)) {
+    std::ifstream in(f.path(), std::ios::binary);
+    files[f.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+// Shift-JIS fixture lines of every kind: a tab, a timed line, a moved monthly entry,
+// birthdays with and without a year.
+const std::pair<const char*, const char*> kEveryKind[] = {
+    {"sch20268.cal", ":11\r\n10:00 \x89\xEF\x8B\x63\r\nA\tB\r\n:20\r\nplain\r\n"},  // 会議
+    {"schyear8.cal", ":15\r\nyearly one\r\n"},
+    {"schedule.cal", ":10\r\nmonthly one\r\n"},
+    {"schedulf.cal", ":15\r\nmoved later\r\n"},
+    {"schedulw.cal", ":3\r\nweekly one\r\n"},
+    {"birthda8.cal", ":17 1955\r\nSuzuki\r\n:17\r\nSato\r\n"},
+};
+
+TEST(MirtcalImport, ItsOwnExportIntoItsOwnFolderChangesNoByte) {
+  Folder folder;
+  for (const auto& [name, bytes] : kEveryKind)
+    std::ofstream(folder.Data() + "/" + name, std::ios::binary) << bytes;
+  Result r = RunTool(mirtcal::RunIcsCommand,
+                     {"2026-07-01", "2026-09-30", "--dir", folder.Data(), "--rokuyou", "--lunar",
+                      "--koyomi", "--days-off", "--schedules", "--birthdays"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string ics = folder.Write("export.ics", r.out);
+  const auto before = FolderBytes(folder.Data());
+  r = RunTool(mirtcal::RunImportCommand,
+              {ics, "--dir", folder.Data(), "--from", "2026-07-01", "--to", "2026-09-30"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out.rfind("imported 0, ", 0), 0u) << r.out;
+  EXPECT_EQ(FolderBytes(folder.Data()), before);
+
+  // Into another folder the entries come, the calendar's own facts (山の日 among them) not.
+  const std::string other = folder.Data() + "/../other";
+  std::filesystem::create_directories(other);
+  r = RunTool(mirtcal::RunImportCommand,
+              {ics, "--dir", other, "--from", "2026-07-01", "--to", "2026-09-30"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto imported = FolderBytes(other);
+  ASSERT_EQ(imported.count("sch20268.cal"), 1u);
+  const std::string& august = imported.at("sch20268.cal");
+  EXPECT_NE(august.find("plain\r\n"), std::string::npos);
+  EXPECT_EQ(august.find("\x8E\x52\x82\xCC\x93\xFA"), std::string::npos) << august;  // 山の日
+}
+
+std::string Event(const char* uid, const char* start, const char* summary,
+                  const char* more = "") {
+  return std::string("BEGIN:VEVENT\r\nUID:") + uid + "\r\nDTSTART" + start + "\r\n" + more +
+         "SUMMARY:" + summary + "\r\nEND:VEVENT\r\n";
+}
+
+std::string Calendar(const std::string& events) {
+  return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + events + "END:VCALENDAR\r\n";
+}
+
+std::string ReadBytes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The same events imported again: a moved, a retitled, a shortened and an unchanged one,
+// and one whose imported line the user edited meanwhile, which stays.
+TEST(MirtcalImport, AnEventImportedAgainReplacesWhatItWroteWhenItChanged) {
+  Folder folder;
+  const std::vector<std::string> range = {"--dir", folder.Data(), "--from", "2026-01-01",
+                                          "--to", "2026-01-31"};
+  auto import = [&](const std::string& text) {
+    std::vector<std::string> args = {folder.Write("in.ics", text)};
+    args.insert(args.end(), range.begin(), range.end());
+    return RunTool(mirtcal::RunImportCommand, args);
+  };
+  Result r = import(Calendar(Event("move@x", ":20260105T010000Z", "Meeting") +
+                             Event("title@x", ";VALUE=DATE:20260106", "Old title") +
+                             Event("short@x", ";VALUE=DATE:20260107", "Course",
+                                   "RRULE:FREQ=DAILY;COUNT=3\r\n") +
+                             Event("same@x", ";VALUE=DATE:20260110", "Same") +
+                             Event("edit@x", ";VALUE=DATE:20260111", "Edit me")));
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "imported 5, already there 0, refused 0, updated 0\n");
+  const std::string file = folder.Data() + "/sch20261.cal";
+  EXPECT_EQ(ReadBytes(file), ":5\r\n10:00 Meeting\r\n:6\r\nOld title\r\n:7\r\nCourse\r\n"
+                             ":8\r\nCourse\r\n:9\r\nCourse\r\n:10\r\nSame\r\n"
+                             ":11\r\nEdit me\r\n");
+  EXPECT_TRUE(folder.Has("MirtImport.led"));
+  // The user edits one imported line.
+  std::string edited = ReadBytes(file);
+  edited.replace(edited.find("Edit me"), 7, "Edit me (mine)");
+  std::ofstream(file, std::ios::binary) << edited;
+
+  const std::string changed =
+      Calendar(Event("move@x", ":20260105T020000Z", "Meeting") +
+               Event("title@x", ";VALUE=DATE:20260106", "New title") +
+               Event("short@x", ";VALUE=DATE:20260107", "Course", "RRULE:FREQ=DAILY;COUNT=2\r\n") +
+               Event("same@x", ";VALUE=DATE:20260110", "Same") +
+               Event("edit@x", ";VALUE=DATE:20260111", "Edited upstream"));
+  r = import(changed);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "imported 0, already there 1, refused 0, updated 4\n");
+  EXPECT_EQ(r.err, "kept edit@x: a line edited since the import stays as it is\n");
+  const std::string after = ":5\r\n11:00 Meeting\r\n:6\r\nNew title\r\n:7\r\nCourse\r\n"
+                            ":8\r\nCourse\r\n:10\r\nSame\r\n"
+                            ":11\r\nEdit me (mine)\r\nEdited upstream\r\n";
+  EXPECT_EQ(ReadBytes(file), after);
+
+  // Once more: nothing changed, nothing written.
+  r = import(changed);
+  EXPECT_EQ(r.out, "imported 0, already there 5, refused 0, updated 0\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(ReadBytes(file), after);
+}
+
+// A dry run writes nothing; the undo puts every byte back, and after a change by another
+// program (an editor's save on an imported day) takes out only the import's lines.
+TEST(MirtcalImport, DryRunWritesNothingAndUndoPutsEveryByteBack) {
+  Folder folder;
+  const std::string file = folder.Data() + "/sch20261.cal";
+  std::ofstream(file, std::ios::binary) << ":5\nmine\n:9\nother\n";  // LF, as another tool wrote it
+  const auto before = FolderBytes(folder.Data());
+  const std::string ics = folder.Write(
+      "in.ics", Calendar(Event("a@x", ";VALUE=DATE:20260105", "First") +
+                         Event("b@x", ";VALUE=DATE:20260107", "Second")));
+  const std::vector<std::string> args = {ics, "--dir", folder.Data(), "--from", "2026-01-01",
+                                         "--to", "2026-01-31"};
+  std::vector<std::string> dry = args;
+  dry.push_back("--dry-run");
+  Result r = RunTool(mirtcal::RunImportCommand, dry);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0, updated 0\ndry run: nothing written\n");
+  EXPECT_EQ(FolderBytes(folder.Data()), before);
+
+  r = RunTool(mirtcal::RunImportCommand, args);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(FolderBytes(folder.Data()), before);
+  const std::vector<std::string> undo = {"--undo", "--dir", folder.Data()};
+  r = RunTool(mirtcal::RunImportCommand, undo);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "undone: 2 files as they were, 0 changed since with the import's 0 lines taken out\n");
+  EXPECT_EQ(FolderBytes(folder.Data()), before);
+  r = RunTool(mirtcal::RunImportCommand, undo);
+  EXPECT_EQ(r.code, mirtcal::kExitFailed);
+  EXPECT_EQ(r.err, "mirtcal import: there is no import to undo\n");
+
+  // Imported again, then an editor adds a line to an imported day: that line stays.
+  r = RunTool(mirtcal::RunImportCommand, args);
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::string saved = ReadBytes(file);
+  saved.insert(saved.find("First\r\n") + 7, "Pelk line\r\n");
+  std::ofstream(file, std::ios::binary) << saved;
+  r = RunTool(mirtcal::RunImportCommand, undo);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "undone: 1 files as they were, 1 changed since with the import's 2 lines taken out\n");
+  EXPECT_EQ(ReadBytes(file), ":5\nmine\nPelk line\r\n:9\nother\n");
+  EXPECT_FALSE(folder.Has("MirtImport.led"));
 }
 
 // A folder made through the narrow API, its name the bytes as they stand.
@@ -108,11 +273,12 @@ TEST(MirtcalImport, TakesDirAsTheArgumentsSpellItAndRefusesAFileThere) {
   Result r = RunTool(mirtcal::RunImportCommand,
                      {ics, "--dir", named, "--from", "2026-01-01", "--to", "2026-01-31"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0\n");
+  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0, updated 0\n");
   r = RunTool(mirtcal::RunIcsCommand,
               {"2026-01-01", "2026-01-31", "--dir", named, "--schedules", "--no-holidays"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(r.out.find("SUMMARY:10:30 standup\r\n"), std::string::npos);
+  EXPECT_NE(r.out.find("DTSTART;TZID=Asia/Tokyo:20260105T103000\r\n"), std::string::npos);
+  EXPECT_NE(r.out.find("SUMMARY:standup\r\n"), std::string::npos);
 
   for (mirtcal::CommandFunction command : {mirtcal::RunImportCommand, mirtcal::RunIcsCommand}) {
     const bool import = command == mirtcal::RunImportCommand;
@@ -153,7 +319,7 @@ TEST(MirtcalImport, RefusesAReadOnlyScheduleFileWithTheSystemsReasonAndFinishesO
   Result r = RunTool(mirtcal::RunImportCommand, args);
   EXPECT_EQ(r.code, 1);
   // The weekly event goes into the weekly file; the January one is not written.
-  EXPECT_EQ(r.out, "imported 1, already there 0, refused 1\n");
+  EXPECT_EQ(r.out, "imported 1, already there 0, refused 1, updated 0\n");
   EXPECT_NE(r.err.find("mirtcal import: cannot write '"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("sch20261.cal': " + ReadOnlyWords() + "\n"), std::string::npos) << r.err;
   std::ifstream in(january, std::ios::binary);
@@ -164,9 +330,9 @@ TEST(MirtcalImport, RefusesAReadOnlyScheduleFileWithTheSystemsReasonAndFinishesO
   fs::permissions(january, fs::perms::owner_write, fs::perm_options::add);
   r = RunTool(mirtcal::RunImportCommand, args);
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "imported 1, already there 1, refused 0\n");
+  EXPECT_EQ(r.out, "imported 1, already there 1, refused 0, updated 0\n");
   r = RunTool(mirtcal::RunImportCommand, args);
-  EXPECT_EQ(r.out, "imported 0, already there 2, refused 0\n");
+  EXPECT_EQ(r.out, "imported 0, already there 2, refused 0, updated 0\n");
 }
 
 TEST(MirtcalImport, AnEventWithoutASummaryIsUntitledNotAnEmptyLine) {
@@ -233,7 +399,7 @@ TEST(MirtcalImport, WaitsForTheFamilysFileMutexThenRefusesTheFiles) {
   CloseHandle(held);
   CloseHandle(release);
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.out, "imported 0, already there 0, refused 2\n");
+  EXPECT_EQ(r.out, "imported 0, already there 0, refused 2, updated 0\n");
   EXPECT_NE(r.err.find("another program of the family is writing its files"), std::string::npos);
   EXPECT_NE(r.err.find("refused a: "), std::string::npos);
   EXPECT_GE(waited, mirt::kFamilyFileWait / 2);  // it waited as the editors wait
@@ -242,7 +408,7 @@ TEST(MirtcalImport, WaitsForTheFamilysFileMutexThenRefusesTheFiles) {
   r = RunTool(mirtcal::RunImportCommand,
           {ics, "--dir", folder.Data(), "--from", "2026-01-01", "--to", "2026-01-31"});
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0\n");
+  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0, updated 0\n");
 }
 #endif
 

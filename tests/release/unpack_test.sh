@@ -82,7 +82,7 @@ if [ -n "$tool" ]; then
   printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:u1\r\nDTSTART;VALUE=DATE:20260105\r\nSUMMARY:release check\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
     > "$unpacked/in.ics"
   out=$(cd "$unpacked" && "$source_dir/scripts/wine-run" ./mirtcal.exe import in.ics --from 2026-01-01 --to 2026-01-31)
-  case "$out" in *"imported 1, already there 0, refused 0"*) ;; *) echo "mirtcal.exe import: $out" >&2; exit 1 ;; esac
+  case "$out" in *"imported 1, already there 0, refused 0, updated 0"*) ;; *) echo "mirtcal.exe import: $out" >&2; exit 1 ;; esac
   grep -q "release check" "$unpacked/sch20261.cal"
   out=$(cd "$unpacked" && "$source_dir/scripts/wine-run" ./mirtcal.exe ics 2026-01-01 2026-01-31 --schedules)
   case "$out" in *"SUMMARY:release check"*) ;; *) echo "mirtcal.exe ics: $out" >&2; exit 1 ;; esac

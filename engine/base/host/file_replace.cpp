@@ -116,4 +116,9 @@ int RemoveStaleTemporaries(const std::string& folder, std::string_view target) {
   return removed;
 }
 
+unsigned long RemoveFile(const char* target) {
+  if (std::remove(target) == 0 || errno == ENOENT) return 0;
+  return static_cast<unsigned long>(errno);
+}
+
 }  // namespace mirt

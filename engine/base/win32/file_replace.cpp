@@ -99,4 +99,10 @@ int RemoveStaleTemporaries(const std::string& folder, std::string_view target) {
   return removed;
 }
 
+unsigned long RemoveFile(const char* target) {
+  if (DeleteFileA(target)) return 0;
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : error;
+}
+
 }  // namespace mirt

@@ -524,10 +524,14 @@ void PumpMessages() {
   }
 }
 
-std::string ImportCalendarText(const ImportDay& d, const char* summary, bool withBrokenEvent) {
+// The calendar of one event (and a broken one); the UID names the event, so each test
+// imports an event of its own (the same UID again would update the first).
+std::string ImportCalendarText(const ImportDay& d, const char* summary, bool withBrokenEvent,
+                               const char* uid = "one@example.jp") {
   char date[16];
   std::snprintf(date, sizeof date, "%04d%02d%02d", d.year, d.month, d.day);
-  std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:one@example.jp\r\n"
+  std::string text = std::string("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:") + uid +
+                     "\r\n"
                      "DTSTART;VALUE=DATE:" + std::string(date) + "\r\nSUMMARY:" + summary +
                      "\r\nEND:VEVENT\r\n";
   if (withBrokenEvent)
@@ -596,8 +600,8 @@ TEST_F(CommandsWin32, ImportFromTheSystemMenuAddsTheEntriesAndTheMarksFollow) {
 TEST_F(CommandsWin32, ADroppedIcsFileImportsTheSameWayAndOthersAreLeftAlone) {
   const ImportDay d = TenDaysAfterToday();
   Select(d.year, d.month, d.day);
-  folder_->Write("dropped.ics", ImportCalendarText(d, "Dropped entry", false));
-  folder_->Write("dropped.txt", ImportCalendarText(d, "Not a calendar file", false));
+  folder_->Write("dropped.ics", ImportCalendarText(d, "Dropped entry", false, "dropped@example.jp"));
+  folder_->Write("dropped.txt", ImportCalendarText(d, "Not a calendar file", false, "text@example.jp"));
   HGLOBAL drop = DropOf({folder_->Path() / "dropped.txt", folder_->Path() / "dropped.ics"});
   int boxes = 0;
   std::wstring boxText;
