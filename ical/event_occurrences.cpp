@@ -107,6 +107,9 @@ std::string Text(const Component& event, const char* name) {
 struct Instance {
   TimeValue start;
   std::int64_t days = 1;
+  // A timed one's end as the file gives it, or (for the starts of a rule) its length.
+  std::optional<TimeValue> end;
+  std::optional<std::int64_t> seconds;
   std::string summary, location;
 };
 
@@ -133,6 +136,15 @@ bool InstanceOf(const Component& event, Instance& i, Refusal& refusal) {
   if (i.start.isDate) {
     if (!AllDaySpan(event, i.start, i.days, refusal)) return false;
     i.days = std::min<std::int64_t>(i.days, 366);
+  } else if (const Property* end = event.Find("DTEND")) {
+    TimeValue e;
+    if (!ReadTime(end, "DTEND", e, refusal)) return false;
+    i.end = e;
+  } else if (const Property* d = event.Find("DURATION")) {
+    std::int64_t seconds = 0;
+    if (!ParseDuration(d->value, seconds))
+      return refusal.Give({ReasonCode::ValueUnreadable, 0, "", "DURATION", d->value});
+    i.seconds = seconds;
   }
   i.summary = Text(event, "SUMMARY");
   i.location = Text(event, "LOCATION");
@@ -157,14 +169,34 @@ void AddDays(const Instance& i, Zones& zones, std::int64_t firstDay, std::int64_
     }
     return;
   }
-  const std::int64_t jst = Key(i.start, false, zones, refusal) + kJstOffset;
+  const std::int64_t start = Key(i.start, false, zones, refusal);
+  const std::int64_t jst = start + kJstOffset;
   TimeValue t;
   t.seconds = jst;
-  o.day = t.Day();
-  if (o.day < firstDay || o.day > lastDay) return;
-  o.timed = true;
-  o.minutes = static_cast<int>((jst - o.day * kDaySeconds) / 60);
-  out.push_back(o);
+  const std::int64_t first = t.Day();
+  std::int64_t length = 0;
+  if (i.seconds) length = *i.seconds;
+  else if (i.end) length = (i.end->isDate ? i.end->Day() * kDaySeconds - kJstOffset
+                                          : Key(*i.end, false, zones, refusal)) - start;
+  // The end in Japan; one at midnight is the 24:00 of the day before.
+  const std::int64_t jstEnd = jst + std::max<std::int64_t>(0, length);
+  t.seconds = jstEnd - 1;
+  const std::int64_t last = length > 0 ? std::min(t.Day(), first + 366) : first;
+  const int endMinutes = static_cast<int>((jstEnd - last * kDaySeconds) / 60);
+  for (std::int64_t d = first; d <= last; ++d) {
+    if (d < firstDay || d > lastDay) continue;
+    Occurrence day = o;
+    day.day = d;
+    if (d == first) {
+      day.timed = true;
+      day.minutes = static_cast<int>((jst - first * kDaySeconds) / 60);
+      if (last == first && length > 0) day.endMinutes = endMinutes;
+    } else if (d == last) {
+      day.endOnly = true;
+      day.endMinutes = endMinutes;
+    }
+    out.push_back(day);
+  }
 }
 
 bool Expand(const Component& master, const std::vector<const Component*>& overrides, Zones& zones,
@@ -245,6 +277,13 @@ bool Expand(const Component& master, const std::vector<const Component*>& overri
     if (!InstanceOf(*o, moved.emplace_back(), refusal)) return false;
   }
   if (refusal.Given()) return false;
+  // Each start of the set keeps the first one's length.
+  if (!allDay && base.end) {
+    const std::int64_t from = Key(base.start, false, zones, refusal);
+    base.seconds = (base.end->isDate ? base.end->Day() * kDaySeconds - kJstOffset
+                                     : Key(*base.end, false, zones, refusal)) - from;
+    base.end.reset();
+  }
   for (const auto& [key, start] : starts) {
     Instance i = base;
     i.start = start;

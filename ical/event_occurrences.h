@@ -6,6 +6,7 @@
 #define MIRT_ICAL_EVENT_OCCURRENCES_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct Occurrence {
   int minutes = 0;       // JST time of the start, timed events only
   std::string summary;   // UTF-8, unescaped
   std::string location;
+  // A timed event: its end on the same day (minutes, up to 1440); on the last day of one
+  // over several days, the end alone (endOnly; the days between are neither timed nor end).
+  std::optional<int> endMinutes;
+  bool endOnly = false;
 };
 
 struct EventDays {

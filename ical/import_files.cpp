@@ -2,10 +2,13 @@
 #include "ical/import_files.h"
 
 #include <map>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "schedule/block_spans.h"
 #include "schedule/editor_blocks.h"
+#include "schedule/entry_time.h"
 
 namespace mirt::ical {
 
@@ -39,6 +42,24 @@ bool TakeLineOut(std::string& block, const std::string& text) {
     at = next;
   }
   return false;
+}
+
+// Where a new entry line goes in the block's bytes: all-day lines before the first timed
+// line, timed lines before the first timed line that starts later; otherwise at the end
+// (npos). The lines already there keep their order.
+std::size_t InsertionPoint(const std::string& block, const std::string& text) {
+  const std::optional<EntryTime> time = ReadEntryTime(text);
+  std::size_t at = block.find('\n');
+  while (at != std::string::npos && at + 1 < block.size()) {
+    const std::size_t begin = at + 1;
+    const std::size_t next = block.find('\n', begin);
+    const std::string_view line(block.data() + begin,
+                                (next == std::string::npos ? block.size() : next) - begin);
+    const std::optional<EntryTime> there = ReadEntryTime(line);
+    if (there && (!time || there->start > time->start)) return begin;
+    at = next;
+  }
+  return std::string::npos;
 }
 
 // The file's bytes with the removals taken out of the block of `number` and the texts
@@ -75,9 +96,14 @@ std::string EditBlock(std::string bytes, int number, const BlockEdit& edit, Impo
       outcome = ENTRY_ALREADY_THERE;
       continue;
     }
-    if (!block.empty() && block.back() != '\n') block += "\r\n";
-    block += w.text;
-    block += "\r\n";
+    const std::size_t insertAt = InsertionPoint(block, w.text);
+    if (insertAt != std::string::npos) {
+      block.insert(insertAt, w.text + "\r\n");
+    } else {
+      if (!block.empty() && block.back() != '\n') block += "\r\n";
+      block += w.text;
+      block += "\r\n";
+    }
     lines.push_back(w.text);
     outcome = ENTRY_ADDED;
     changed = true;

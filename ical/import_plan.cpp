@@ -14,6 +14,8 @@ namespace {
 // The mark of a character the files cannot hold.
 constexpr auto kGetaBytes = Sjis(u8"〓");
 constexpr std::string_view kGeta = kGetaBytes.view();
+constexpr auto kWaveDashBytes = Sjis(u8"〜");
+constexpr std::string_view kWaveDash = kWaveDashBytes.view();
 
 // The code point at text[i] and its length; a byte that is not UTF-8 counts as U+FFFD.
 char32_t NextCodePoint(std::string_view text, std::size_t& i) {
@@ -92,18 +94,24 @@ std::string_view UntitledText(int localeFlag) {
   return texts::IsEnglish(localeFlag) ? std::string_view("(untitled)") : kJapanese.view();
 }
 
+// "HH:MM" of minutes of the day (1440: "24:00").
+void AppendClock(std::string& sjis, int minutes) {
+  const char time[5] = {static_cast<char>('0' + minutes / 600),
+                        static_cast<char>('0' + minutes / 60 % 10), ':',
+                        static_cast<char>('0' + minutes % 60 / 10),
+                        static_cast<char>('0' + minutes % 10)};
+  sjis.append(time, 5);
+}
+
 std::string EntryTextOf(const Occurrence& o, std::string_view untitled) {
+  // The time as the time rule reads it back: "HH:MM", "HH:MM〜HH:MM", or "〜HH:MM".
   std::string sjis;
-  if (o.timed) {
-    char time[8];
-    time[0] = static_cast<char>('0' + o.minutes / 600);
-    time[1] = static_cast<char>('0' + o.minutes / 60 % 10);
-    time[2] = ':';
-    time[3] = static_cast<char>('0' + o.minutes % 60 / 10);
-    time[4] = static_cast<char>('0' + o.minutes % 10);
-    time[5] = ' ';
-    sjis.assign(time, 6);
+  if (o.timed) AppendClock(sjis, o.minutes);
+  if (o.endMinutes) {
+    sjis += kWaveDash;
+    AppendClock(sjis, *o.endMinutes);
   }
+  if (!sjis.empty()) sjis += ' ';
   if (o.summary.empty())
     sjis += untitled;
   else

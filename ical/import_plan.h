@@ -27,7 +27,8 @@ struct PlannedEntry {
 // "(無題)", or "(untitled)" for an English calendar.
 std::string_view UntitledText(int localeFlag);
 
-// The entry text of an occurrence: "HH:MM " for a timed one, the summary, the location in
+// The entry text of an occurrence: "HH:MM " for a timed one ("HH:MM〜HH:MM " with its end
+// on the same day, "〜HH:MM " on the last day of one over several days), the summary, the location in
 // parentheses when there is one; line breaks and tabs as one space, the Unicode variants
 // mapped by the shared table, a character code page 932 lacks as 〓, a leading ':' after a
 // space, and a text longer than an entry line may be cut with 〓 at the cut. An event

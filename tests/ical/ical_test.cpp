@@ -323,7 +323,7 @@ TEST(IcalImportPlan, RepeatingEventsGoToTheirFileOnlyWhenTheDaysAgree) {
   weekly.repeats = true;
   weekly.frequency = FREQ_WEEKLY;
   for (std::int64_t d = Day(2026, 1, 5); d <= Day(2026, 1, 31); d += 7)
-    weekly.occurrences.push_back({d, false, 0, "gym", ""});
+    weekly.occurrences.push_back({d, false, 0, "gym", "", std::nullopt, false});
   std::vector<PlannedEntry> p = PlanEntries(weekly, Day(2026, 1, 1), Day(2026, 1, 31));
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].family, FAMILY_WEEKLY);
@@ -342,7 +342,7 @@ TEST(IcalImportPlan, RepeatingEventsGoToTheirFileOnlyWhenTheDaysAgree) {
   EventDays yearly;
   yearly.repeats = true;
   yearly.frequency = FREQ_YEARLY;
-  yearly.occurrences.push_back({Day(2026, 8, 17), false, 0, "x", ""});
+  yearly.occurrences.push_back({Day(2026, 8, 17), false, 0, "x", "", std::nullopt, false});
   p = PlanEntries(yearly, Day(2026, 8, 15), Day(2026, 8, 20));
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].family, FAMILY_YEARLY);

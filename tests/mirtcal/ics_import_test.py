@@ -149,16 +149,52 @@ def clean(text):
     return out
 
 
-def entry_text(component, start):
-    text = ""
-    if isinstance(start, datetime.datetime):
-        text = "%02d:%02d " % (start.hour, start.minute)
+def entry_text(component, time=""):
+    """The entry line: the time part as given ("10:00 ", "10:00～11:00 ", "～11:00 "), the
+    summary and the location."""
+    text = time
     text += clean(str(component.get("SUMMARY", "")))
     if component.get("LOCATION"):
         text += "(" + clean(str(component.get("LOCATION"))) + ")"
     if text.startswith(":"):
         text = " " + text
     return text
+
+
+def clock(minutes):
+    return "%02d:%02d" % (minutes // 60, minutes % 60)
+
+
+def timed_days(component, start):
+    """(JST day, text) of a timed instance (the range mark as mirtcal prints the file's
+    〜: U+FF5E, Windows' reading of code page 932): its start alone when it has no length; its
+    range when it ends on its first day; else its start, its text on the days between and
+    its end on its last day (an end at midnight is 24:00 of the day before)."""
+    begin = jst(first_value(component.decoded("DTSTART")))
+    length = datetime.timedelta(0)
+    if "DTEND" in component:
+        end = first_value(component.decoded("DTEND"))
+        if not isinstance(end, datetime.datetime):
+            end = datetime.datetime.combine(end, datetime.time(), tzinfo=JST)
+        length = jst(end) - begin
+    elif "DURATION" in component:
+        length = component.decoded("DURATION")
+    at = "%s " % clock(start.hour * 60 + start.minute)
+    if length <= datetime.timedelta(0):
+        return [(start.date(), entry_text(component, at))]
+    finish = start + length
+    last = min((finish - datetime.timedelta(microseconds=1)).date(),
+               start.date() + datetime.timedelta(366))
+    until = clock(int((finish - datetime.datetime.combine(last, datetime.time(), tzinfo=JST))
+                      .total_seconds() // 60))
+    if last == start.date():
+        return [(last, entry_text(component, at[:-1] + "\uff5e" + until + " "))]
+    days = [(start.date(), entry_text(component, at))]
+    d = start.date() + datetime.timedelta(1)
+    while d < last:
+        days.append((d, entry_text(component)))
+        d += datetime.timedelta(1)
+    return days + [(last, entry_text(component, "\uff5e" + until + " "))]
 
 
 def jst(value):
@@ -234,14 +270,15 @@ def expected_days(data, first, last):
                 continue  # refusals are checked by name
             for start, component in instances(e, overrides.get(str(e.get("UID")), []), first, last):
                 if isinstance(start, datetime.datetime):
-                    days = [start.date()]
+                    days = timed_days(component, start)
                 else:
                     end = component.get("DTEND")
                     span = (end.dt - start).days if end is not None else 1
-                    days = [start + datetime.timedelta(i) for i in range(max(span, 1))]
-                for d in days:
+                    days = [(start + datetime.timedelta(i), entry_text(component))
+                            for i in range(max(span, 1))]
+                for d, text in days:
                     if first <= d <= last:
-                        by_day.setdefault(d, []).append((str(e.get("UID")), entry_text(component, start)))
+                        by_day.setdefault(d, []).append((str(e.get("UID")), text))
     return by_day
 
 
@@ -353,17 +390,18 @@ class IcsImport(unittest.TestCase):
         want = self.assert_list_matches(data, folder, JP_FROM, JP_TO, refused)
         D = datetime.date
         for day, text in [
-                (D(2026, 1, 5), "10:00 定例会議(本社3階)"),
-                (D(2026, 1, 20), "14:00 定例会議(振替)"),
+                # a timed event that ends on its day: its range
+                (D(2026, 1, 5), "10:00\uff5e11:00 定例会議(本社3階)"),
+                (D(2026, 1, 20), "14:00\uff5e15:00 定例会議(振替)"),
                 (D(2026, 3, 25), "家賃の振込"),
                 (D(2026, 2, 12), "京都出張"),
-                (D(2026, 3, 2), "01:00 海外とのWeb会議"),  # 16:00 UTC is the next day in Japan
+                (D(2026, 3, 2), "01:00\uff5e02:00 海外とのWeb会議"),  # 16:00 UTC: the next day in Japan
                 (D(2026, 3, 4), "誕生会〓 と ①"),
                 (D(2026, 3, 5), " :で始まる予定"),
                 (D(2026, 3, 6), "一行目 二行目 三, 四")]:
             self.assertIn(text, want[day], str(day))
-        self.assertNotIn("10:00 定例会議(本社3階)", want.get(D(2026, 1, 12), []))
-        self.assertNotIn("10:00 定例会議(本社3階)", want.get(D(2026, 1, 19), []))
+        self.assertNotIn("10:00\uff5e11:00 定例会議(本社3階)", want.get(D(2026, 1, 12), []))
+        self.assertNotIn("10:00\uff5e11:00 定例会議(本社3階)", want.get(D(2026, 1, 19), []))
         self.assertNotIn(D(2026, 4, 25), want)  # COUNT=3 ends in March
         files = snapshot(folder)
         # repeating events whose file rule gives the same days went into those files

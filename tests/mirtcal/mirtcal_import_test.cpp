@@ -255,6 +255,45 @@ TEST(MirtcalImport, DryRunWritesNothingAndUndoPutsEveryByteBack) {
   EXPECT_FALSE(folder.Has("MirtImport.led"));
 }
 
+// Timed events written with their span: a range on one day, a start alone without a
+// length, and Fri 20:00 to Sun 10:00 as its start, its text and its end (〜 is 81 60).
+TEST(MirtcalImport, TimedEventsKeepTheirSpan) {
+  Folder folder;
+  const std::string ics = folder.Write(
+      "in.ics",
+      Calendar(Event("trip@x", ";TZID=Asia/Tokyo:20260109T200000", "Trip",
+                     "DTEND;TZID=Asia/Tokyo:20260111T100000\r\n") +
+               Event("talk@x", ":20260105T053000Z", "Talk", "DURATION:PT1H\r\n") +
+               Event("call@x", ";TZID=Asia/Tokyo:20260106T090000", "Call") +
+               Event("late@x", ";TZID=Asia/Tokyo:20260107T220000", "Late",
+                     "DTEND;TZID=Asia/Tokyo:20260108T000000\r\n")));
+  Result r = RunTool(mirtcal::RunImportCommand,
+                     {ics, "--dir", folder.Data(), "--from", "2026-01-01", "--to", "2026-01-31"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "imported 4, already there 0, refused 0, updated 0\n");
+  EXPECT_EQ(ReadBytes(folder.Data() + "/sch20261.cal"),
+            ":5\r\n14:30\x81\x60" "15:30 Talk\r\n:6\r\n09:00 Call\r\n"
+            ":7\r\n22:00\x81\x60" "24:00 Late\r\n"
+            ":9\r\n20:00 Trip\r\n:10\r\nTrip\r\n:11\r\n\x81\x60" "10:00 Trip\r\n");
+}
+
+// New lines go into their day in time order: all-day ones after the all-day lines there,
+// timed ones by their start; the lines that were there keep their order.
+TEST(MirtcalImport, NewLinesGoIntoTheirDayInTimeOrder) {
+  Folder folder;
+  const std::string file = folder.Data() + "/sch20261.cal";
+  std::ofstream(file, std::ios::binary) << ":5\r\nA\r\n09:00 b\r\n";
+  const std::string ics = folder.Write(
+      "in.ics", Calendar(Event("e@x", ";TZID=Asia/Tokyo:20260105T100000", "e") +
+                         Event("c@x", ";VALUE=DATE:20260105", "C") +
+                         Event("d@x", ";TZID=Asia/Tokyo:20260105T080000", "d") +
+                         Event("f@x", ";TZID=Asia/Tokyo:20260105T010000", "f")));
+  Result r = RunTool(mirtcal::RunImportCommand,
+                     {ics, "--dir", folder.Data(), "--from", "2026-01-01", "--to", "2026-01-31"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(ReadBytes(file), ":5\r\nA\r\nC\r\n01:00 f\r\n08:00 d\r\n09:00 b\r\n10:00 e\r\n");
+}
+
 // A folder made through the narrow API, its name the bytes as they stand.
 bool MakeFolder(const std::string& path) {
 #ifdef _WIN32
