@@ -9,10 +9,10 @@
 #include <string>
 
 #include "engine/base/civil.h"
-#include "family/slot_text.h"
 #include "engine/base/file_read.h"
 #include "engine/base/paths.h"
 #include "engine/base/utf8_text.h"
+#include "family/slot_text.h"
 #include "ical/import_run.h"
 #include "ical/import_undo.h"
 #include "mirtcal/arguments.h"
@@ -32,19 +32,16 @@ constexpr std::array<OptionRule, 5> kOptions = {{{"--dir", true},
                                                  {"--undo", false},
                                                  {"--dry-run", false}}};
 
-// The family's lock of the schedule folder, around each change of a file in it.
-mirt::ical::UnderFileLock LockOfScheduleFolder(const mirt::PathSection& path) {
-  std::string folder(mirt::SlotText(path.scheduleDir));
-  return [folder](const std::function<void()>& change) {
-    return RunUnderFamilyFileLock(folder, change);
-  };
+// The family's file lock of DIR's schedule folder, where the import writes.
+mirt::ical::UnderFileLock ScheduleFolderLock(const mirt::DataDirectory& data) {
+  return [folder = std::string(mirt::SlotText(data.views.path->scheduleDir))](
+             const std::function<void()>& change) { return RunUnderFamilyFileLock(folder, change); };
 }
 
 // mirtcal import --undo: the last import of DIR's schedule folder undone.
 int Undo(const mirt::DataDirectory& data, CommandContext& context) {
   const mirt::ical::UndoSummary undone =
-      mirt::ical::UndoLastImport(*data.views.path, FamilyFileStore(),
-                                  LockOfScheduleFolder(*data.views.path));
+      mirt::ical::UndoLastImport(*data.views.path, FamilyFileStore(), ScheduleFolderLock(data));
   if (!undone.found) {
     context.err << "mirtcal import: there is no import to undo\n";
     return kExitFailed;
@@ -121,7 +118,7 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
   mirt::ical::DryStore dryStore(FamilyFileStore());
   mirt::FileStore& store = dry ? static_cast<mirt::FileStore&>(dryStore) : FamilyFileStore();
   const mirt::ical::ImportSummary summary = mirt::ical::ImportCalendar(
-      bytes, *data.views.path, range, store, LockOfScheduleFolder(*data.views.path));
+      bytes, *data.views.path, range, store, ScheduleFolderLock(data));
   if (!summary.parsed) {
     context.err << "mirtcal import: '" << file
                 << "' is not an iCalendar file: " << ReasonInEnglish(summary.problem) << '\n';

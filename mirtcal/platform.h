@@ -43,8 +43,8 @@ mirt::FileStore& FamilyFileStore();
 
 // Runs `change` (a read, change and replace of a file of `folder`) while the family's file
 // lock is held, waiting for it as the editors do; false, without running it, when another
-// program keeps it. On Windows that is the family's mutex; on the host an advisory lock on
-// the folder's lock file, which every mirtcal that changes the folder takes.
+// program keeps it. On Windows that is the family's mutex; on the host an advisory lock
+// (flock) on the folder itself, which every mirtcal that changes the folder takes.
 bool RunUnderFamilyFileLock(const std::string& folder, const std::function<void()>& change);
 
 // Tells the running calendars and list windows that the family's files changed.

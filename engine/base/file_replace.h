@@ -21,13 +21,14 @@ bool ReplaceFileWithNew(const char* newFile, const char* target);
 // errno elsewhere); target is then as it was and no new file is left behind.
 unsigned long WriteFileReplacing(const char* target, std::string_view bytes);
 
-// Removes the file: 0 (also when it is not there), or the system's error code.
-unsigned long RemoveFile(const char* target);
 // Removes from folder the temporaries that replacing writes left when they were stopped
 // (killed, or the machine went down): those of the file named `target` (a name without its
 // folder), or of every file when target is empty. A temporary whose writer still runs, and
 // every file that is not such a temporary, stays. Returns how many were removed.
 int RemoveStaleTemporaries(const std::string& folder, std::string_view target = {});
+
+// Removes the file: 0 (also when it is not there), or the system's error code.
+unsigned long RemoveFile(const char* target);
 
 }  // namespace mirt
 

@@ -1,5 +1,5 @@
 // mirtcal's platform needs on Linux: the executable's folder from /proc; stdout already
-// passes bytes through unchanged; the lock of a folder is flock on a file in it; no family
+// passes bytes through unchanged; the lock of a folder is flock on the folder; no family
 // programs run here to be told of a change.
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,7 +15,6 @@ namespace mirtcal {
 
 namespace {
 
-constexpr const char* kLockFileName = ".mirt95.lock";
 // As long as the family's mutex is waited for on Windows, with room for a slow disk.
 constexpr int kLockWaitMs = 5000;
 constexpr int kLockPauseMs = 5;
@@ -56,11 +55,10 @@ void PrepareUtf8Output() {}
 mirt::FileStore& FamilyFileStore() { return mirt::PlainFileStore(); }
 
 bool RunUnderFamilyFileLock(const std::string& folder, const std::function<void()>& change) {
-  // A folder where no lock file can be opened cannot be written either: the change runs
-  // and its write says why it fails.
-  const std::string file = (folder.empty() ? std::string(".") : folder) + "/" + kLockFileName;
-  int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // The lock is on the folder itself, so that no lock file is left among the user's files.
+  // A folder that cannot be opened cannot be written either: the change runs and its
+  // write says why it fails.
+  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
     change();
     return true;

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -94,12 +94,10 @@ TEST(MirtcalImport, WhatIsImportedIsExportedAgain) {
   EXPECT_EQ(r.out, "imported 0, already there 2, refused 0, updated 0\n");
 }
 
-// Every file of a folder with its bytes; the empty lock file the host's imports take is the
-// family's lock, as the mutex is on Windows, not a file of the user's.
+// Every file of a folder with its bytes.
 std::map<std::string, std::string> FolderBytes(const std::string& dir) {
   std::map<std::string, std::string> files;
   for (const auto& f : std::filesystem::directory_iterator(dir)) {
-    if (f.path().filename() == ".mirt95.lock") continue;
     std::ifstream in(f.path(), std::ios::binary);
     files[f.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
   }

@@ -77,12 +77,6 @@ unsigned long WriteFileReplacing(const char* target, std::string_view bytes) {
   return error;
 }
 
-unsigned long RemoveFile(const char* target) {
-  if (DeleteFileA(target)) return 0;
-  const DWORD error = GetLastError();
-  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : error;
-}
-
 int RemoveStaleTemporaries(const std::string& folder, std::string_view target) {
   const std::string base = folder.empty() ? "." : folder;
   const bool drive = base.back() == ':' || base.back() == '\\' || base.back() == '/';
@@ -103,6 +97,12 @@ int RemoveStaleTemporaries(const std::string& folder, std::string_view target) {
   } while (FindNextFileA(listing, &found));
   FindClose(listing);
   return removed;
+}
+
+unsigned long RemoveFile(const char* target) {
+  if (DeleteFileA(target)) return 0;
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : error;
 }
 
 }  // namespace mirt
