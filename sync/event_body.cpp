@@ -1,12 +1,15 @@
 // Writing an entry as an event, reading an event as entries.
 #include "sync/event_body.h"
 
+#include <optional>
+
 #include "engine/base/civil.h"
 #include "engine/base/utf8_text.h"
 #include "ical/component.h"
 #include "ical/event_occurrences.h"
 #include "ical/export/ical_text.h"
 #include "ical/export/ics_writer.h"
+#include "schedule/entry_time.h"
 
 namespace mirt::sync {
 
@@ -14,20 +17,43 @@ namespace {
 
 constexpr int kJstMinutes = 9 * 60;
 
-// The minutes after midnight of a leading "H:MM" or "HH:MM" followed by a space or the
-// end, and where the rest begins; -1 when the line starts with no time.
-int LeadingTime(std::string_view line, std::size_t& rest) {
-  std::size_t i = 0;
-  int hour = 0;
-  while (i < line.size() && i < 2 && line[i] >= '0' && line[i] <= '9') hour = hour * 10 + (line[i++] - '0');
-  if (i == 0 || i + 3 > line.size() || line[i] != ':') return -1;
-  const char m1 = line[i + 1], m2 = line[i + 2];
-  if (m1 < '0' || m1 > '5' || m2 < '0' || m2 > '9' || hour > 23) return -1;
-  i += 3;
-  if (i < line.size() && line[i] != ' ' && line[i] != '\t') return -1;
-  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-  rest = i;
-  return hour * 60 + (m1 - '0') * 10 + (m2 - '0');
+// The end of a line's range in minutes after its day's midnight: an end at or before
+// the start lies on the next day; none without an end or with the end at the start.
+std::optional<int> EndAfterStart(const EntryTime& time) {
+  if (!time.end || *time.end == time.start) return std::nullopt;
+  return *time.end > time.start ? *time.end : *time.end + 24 * 60;
+}
+
+// A JST moment (minutes after the day's midnight, up to two days) as UTC.
+std::string UtcValueOf(std::int64_t day, int minutes) {
+  // Japan keeps no daylight saving time: the UTC moment is nine hours earlier.
+  int utc = minutes - kJstMinutes;
+  std::int64_t utcDay = day;
+  while (utc < 0) utc += 24 * 60, --utcDay;
+  while (utc >= 24 * 60) utc -= 24 * 60, ++utcDay;
+  std::string value = ":";
+  ical::AppendDate(value, utcDay);
+  value += 'T';
+  ical::AppendDigits(value, utc / 60, 2);
+  ical::AppendDigits(value, utc % 60, 2);
+  return value + "00Z";
+}
+
+// A JST moment (minutes after the day's midnight, up to two days) as local time.
+std::string TokyoValueOf(std::int64_t day, int minutes) {
+  std::string value;
+  ical::AppendDate(value, day + minutes / (24 * 60));
+  value += 'T';
+  ical::AppendDigits(value, minutes % (24 * 60) / 60, 2);
+  ical::AppendDigits(value, minutes % 60, 2);
+  return value + "00";
+}
+
+// The summary of a line: the text after its time, or the whole line when nothing follows.
+std::string SummaryOf(std::string_view sjisLine, const std::optional<EntryTime>& time) {
+  std::string summary = Utf8FromSjis(time ? sjisLine.substr(time->textOffset) : sjisLine);
+  if (summary.empty()) summary = Utf8FromSjis(sjisLine);
+  return summary;
 }
 
 }  // namespace
@@ -44,46 +70,32 @@ void AppendTextProperty(std::string& out, std::string_view name, std::string_vie
 }
 
 std::string StartValueOf(std::int64_t day, std::string_view sjisLine) {
-  std::size_t rest = 0;
-  const int minutes = LeadingTime(sjisLine, rest);
-  std::string value;
-  if (minutes < 0) {
-    value = ";VALUE=DATE:";
-    ical::AppendDate(value, day);
-    return value;
-  }
-  // Japan keeps no daylight saving time: the UTC moment is nine hours earlier.
-  int utc = minutes - kJstMinutes;
-  std::int64_t utcDay = day;
-  if (utc < 0) utc += 24 * 60, --utcDay;
-  value = ":";
-  ical::AppendDate(value, utcDay);
-  value += 'T';
-  ical::AppendDigits(value, utc / 60, 2);
-  ical::AppendDigits(value, utc % 60, 2);
-  return value + "00Z";
+  const std::optional<EntryTime> time = ReadEntryTime(sjisLine);
+  if (time) return UtcValueOf(day, time->start);
+  std::string value = ";VALUE=DATE:";
+  ical::AppendDate(value, day);
+  return value;
 }
 
 std::string EventOf(std::string_view uid, std::int64_t day, std::string_view sjisLine,
                     std::string_view stamp, std::string_view recurrenceId) {
-  std::size_t rest = 0;
-  const int minutes = LeadingTime(sjisLine, rest);
-  std::string summary = Utf8FromSjis(minutes < 0 ? sjisLine : sjisLine.substr(rest));
-  if (summary.empty()) summary = Utf8FromSjis(sjisLine);
+  const std::optional<EntryTime> time = ReadEntryTime(sjisLine);
   std::string out = "BEGIN:VEVENT\r\n";
   ical::AppendContentLine(out, "UID:" + std::string(uid));
   ical::AppendContentLine(out, "DTSTAMP:" + std::string(stamp));
   if (!recurrenceId.empty()) ical::AppendContentLine(out, "RECURRENCE-ID" + std::string(recurrenceId));
   ical::AppendContentLine(out, "DTSTART" + StartValueOf(day, sjisLine));
-  if (minutes < 0) {
+  if (!time) {
     std::string end = "DTEND;VALUE=DATE:";
     ical::AppendDate(end, day + 1);
     ical::AppendContentLine(out, end);
     out += "TRANSP:TRANSPARENT\r\n";
   } else {
+    if (const std::optional<int> end = EndAfterStart(*time))
+      ical::AppendContentLine(out, "DTEND" + UtcValueOf(day, *end));
     out += "TRANSP:OPAQUE\r\n";
   }
-  AppendTextProperty(out, "SUMMARY", summary);
+  AppendTextProperty(out, "SUMMARY", SummaryOf(sjisLine, time));
   return out + "END:VEVENT\r\n";
 }
 
@@ -120,29 +132,26 @@ std::string RepeatingBodyOf(std::string_view uid, ScheduleFamily family, int mon
     if (day < firstDay) day = DaysFromCivil(c.year + 1, month, number);
     rule = "RRULE:FREQ=YEARLY\r\n";
   }
-  std::size_t rest = 0;
-  const int minutes = LeadingTime(sjisLine, rest);
-  std::string summary = Utf8FromSjis(minutes < 0 ? sjisLine : sjisLine.substr(rest));
-  if (summary.empty()) summary = Utf8FromSjis(sjisLine);
+  const std::optional<EntryTime> time = ReadEntryTime(sjisLine);
   std::string out = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Mirt95//Mirt95//JA\r\n";
-  if (minutes >= 0)
+  if (time)
     out += "BEGIN:VTIMEZONE\r\nTZID:Asia/Tokyo\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
            "TZOFFSETFROM:+0900\r\nTZOFFSETTO:+0900\r\nTZNAME:JST\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
   out += "BEGIN:VEVENT\r\n";
   ical::AppendContentLine(out, "UID:" + std::string(uid));
   ical::AppendContentLine(out, "DTSTAMP:" + std::string(stamp));
-  std::string start = minutes < 0 ? "DTSTART;VALUE=DATE:" : "DTSTART;TZID=Asia/Tokyo:";
-  ical::AppendDate(start, day);
-  if (minutes >= 0) {
-    start += 'T';
-    ical::AppendDigits(start, minutes / 60, 2);
-    ical::AppendDigits(start, minutes % 60, 2);
-    start += "00";
+  if (!time) {
+    std::string start = "DTSTART;VALUE=DATE:";
+    ical::AppendDate(start, day);
+    ical::AppendContentLine(out, start);
+  } else {
+    ical::AppendContentLine(out, "DTSTART;TZID=Asia/Tokyo:" + TokyoValueOf(day, time->start));
+    if (const std::optional<int> end = EndAfterStart(*time))
+      ical::AppendContentLine(out, "DTEND;TZID=Asia/Tokyo:" + TokyoValueOf(day, *end));
   }
-  ical::AppendContentLine(out, start);
   out += rule;
-  out += minutes < 0 ? "TRANSP:TRANSPARENT\r\n" : "TRANSP:OPAQUE\r\n";
-  AppendTextProperty(out, "SUMMARY", summary);
+  out += time ? "TRANSP:OPAQUE\r\n" : "TRANSP:TRANSPARENT\r\n";
+  AppendTextProperty(out, "SUMMARY", SummaryOf(sjisLine, time));
   return out + "END:VEVENT\r\nEND:VCALENDAR\r\n";
 }
 

@@ -1,6 +1,8 @@
 // An entry line as a CalDAV event and an event as entry lines. A line of a day goes out
-// as one VEVENT: "HH:MM text" (or "H:MM") as a timed event at that JST time with no
-// length, any other line as an all-day event; its summary the rest of the line in UTF-8.
+// as one VEVENT: a line that starts with a time (schedule/entry_time.h) as a timed event
+// at that JST time, to its range's end when it has one (an end at or before the start on
+// the next day), any other line as an all-day event; its summary the text after the time
+// in UTF-8.
 // An event comes in as the import writes it: its lines, their files and day blocks.
 #ifndef MIRT_SYNC_EVENT_BODY_H
 #define MIRT_SYNC_EVENT_BODY_H

@@ -89,7 +89,8 @@ TEST(EventBodyTest, WritesTimedAndAllDayEvents) {
       {kSjis<u8"部屋の掃除">, 2027, 1, 10, "DTSTART;VALUE=DATE:20270110", u8"SUMMARY:部屋の掃除"},
       {kSjis<u8"25:00 遅い">, 2027, 1, 10, "DTSTART;VALUE=DATE:20270110", u8"SUMMARY:25:00 遅い"},
       {kSjis<u8"10:0 短い">, 2027, 1, 10, "DTSTART;VALUE=DATE:20270110", u8"SUMMARY:10:0 短い"},
-      {kSjis<u8"10:00会議">, 2027, 1, 10, "DTSTART;VALUE=DATE:20270110", u8"SUMMARY:10:00会議"},
+      {kSjis<u8"10:00会議">, 2027, 1, 10, "DTSTART:20270110T010000Z", u8"SUMMARY:会議"},  // text right after
+      {kSjis<u8"１０：００ 全角">, 2027, 1, 10, "DTSTART:20270110T010000Z", u8"SUMMARY:全角"},
       {kSjis<u8"a,b;c\\d">, 2027, 1, 10, "DTSTART;VALUE=DATE:20270110", u8"SUMMARY:a\\,b\\;c\\\\d"},
   };
   for (const BodyCase& c : cases) {
@@ -104,9 +105,39 @@ TEST(EventBodyTest, WritesTimedAndAllDayEvents) {
   }
 }
 
+TEST(EventBodyTest, ALineWithARangeEndsAtItsEnd) {
+  struct Case {
+    const char* line;  // Shift-JIS
+    const char* start;
+    const char* end;  // the DTEND line expected, nullptr for none
+    const char8_t* summary;
+  };
+  const Case cases[] = {
+      {kSjis<u8"10:00〜11:00 定例">, "DTSTART:20270110T010000Z", "DTEND:20270110T020000Z", u8"SUMMARY:定例"},
+      {kSjis<u8"１４：３０～１５：３０ 打ち合わせ">, "DTSTART:20270110T053000Z", "DTEND:20270110T063000Z",
+       u8"SUMMARY:打ち合わせ"},
+      {kSjis<u8"23:00-1:00 夜勤">, "DTSTART:20270110T140000Z", "DTEND:20270110T160000Z",  // the next day
+       u8"SUMMARY:夜勤"},
+      {kSjis<u8"9:00〜24:00 一日">, "DTSTART:20270110T000000Z", "DTEND:20270110T150000Z", u8"SUMMARY:一日"},
+      {kSjis<u8"10:00〜10:00 同時">, "DTSTART:20270110T010000Z", nullptr, u8"SUMMARY:同時"},
+      {kSjis<u8"10:00 始まりだけ">, "DTSTART:20270110T010000Z", nullptr, u8"SUMMARY:始まりだけ"},
+  };
+  const std::int64_t day = DaysFromCivil(2027, 1, 10);
+  for (const Case& c : cases) {
+    const std::string body = EventBodyOf("u@mirt95", day, c.line, "20270101T000000Z");
+    EXPECT_NE(body.find(std::string("\r\n") + c.start + "\r\n"), std::string::npos) << body;
+    if (c.end) EXPECT_NE(body.find(std::string("\r\n") + c.end + "\r\n"), std::string::npos) << body;
+    else EXPECT_EQ(body.find("DTEND"), std::string::npos) << body;
+    EXPECT_NE(body.find(std::string("\r\n") + reinterpret_cast<const char*>(c.summary) + "\r\n"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find("\r\nTRANSP:OPAQUE\r\n"), std::string::npos) << body;
+  }
+}
+
 TEST(EventBodyTest, AnEventSentComesBackAsTheSameLine) {
   const char* const lines[] = {kSjis<u8"10:00 定例会議">, kSjis<u8"00:15 夜勤">, kSjis<u8"部屋の掃除">,
-                               kSjis<u8"07:05 出発">};
+                               kSjis<u8"07:05 出発">, kSjis<u8"10:00〜11:00 定例">};
   const std::int64_t day = DaysFromCivil(2027, 1, 10);
   for (const char* line : lines) {
     const std::string sjis = line;
@@ -136,6 +167,7 @@ TEST(EventBodyTest, ARepeatingLineComesBackAsTheSameLineOfItsFile) {
       {FAMILY_MONTHLY, 0, 1, kSjis<u8"00:05 月初め">},
       {FAMILY_YEARLY, 3, 15, kSjis<u8"19:00 結婚記念日">},
       {FAMILY_YEARLY, 12, 31, kSjis<u8"大掃除">},
+      {FAMILY_WEEKLY, 0, 2, kSjis<u8"10:00〜11:30 定例">},
   };
   const std::int64_t first = DaysFromCivil(2026, 1, 3), last = DaysFromCivil(2029, 1, 3);
   for (const Case& c : cases) {

@@ -157,6 +157,25 @@ class EntriesTravel(SyncBase):
         self.assertEqual(events["部屋の掃除"], DAY)
         self.assertEqual(events["歯医者"], datetime.datetime(DAY2.year, DAY2.month, DAY2.day, 9, 5, tzinfo=JST))
 
+    def test_an_entry_with_a_range_reaches_the_phone_with_its_end(self):
+        write_days(self.folder, {DAY: ["14:30～15:30 打ち合わせ", "１６：００～１７：００ 全角の時刻"],
+                                 DAY2: ["23:00～1:00 夜勤"]})
+        _, out, _ = self.sync()
+        self.assertIn("sent 3,", out)
+        ends = {}
+        for e in self.calendar.events():
+            v = e.icalendar_instance.walk("VEVENT")[0]
+            ends[str(v["SUMMARY"])] = (v["DTSTART"].dt.astimezone(JST), v["DTEND"].dt.astimezone(JST))
+        at = lambda day, h, m: datetime.datetime(day.year, day.month, day.day, h, m, tzinfo=JST)
+        next_day = DAY2 + datetime.timedelta(days=1)
+        self.assertEqual(ends, {"打ち合わせ": (at(DAY, 14, 30), at(DAY, 15, 30)),
+                                "全角の時刻": (at(DAY, 16, 0), at(DAY, 17, 0)),
+                                "夜勤": (at(DAY2, 23, 0), at(next_day, 1, 0))})  # an earlier end: the next day
+        before = snapshot(self.folder)
+        _, out, _ = self.sync()
+        self.assertEqual(out.strip(), "sent 0, received 0, deleted 0, conflicts 0")
+        self.assertEqual(snapshot(self.folder), before)
+
     def test_a_phone_event_lands_on_its_jst_day(self):
         # 23:30 UTC is 08:30 of the next day in Japan.
         late = datetime.datetime(DAY.year, DAY.month, DAY.day, 23, 30, tzinfo=UTC)
@@ -164,7 +183,7 @@ class EntriesTravel(SyncBase):
         self.add_on_phone("休暇", DAY2 + datetime.timedelta(days=3), all_day=True)
         _, out, _ = self.sync()
         self.assertIn("received 2", out)
-        self.assertEqual(read_days(self.folder), {DAY + datetime.timedelta(days=1): ["08:30 出張"],
+        self.assertEqual(read_days(self.folder), {DAY + datetime.timedelta(days=1): ["08:30～09:30 出張"],
                                                   DAY2 + datetime.timedelta(days=3): ["休暇"]})
 
     def test_edits_travel_both_ways_and_keep_the_event(self):
@@ -219,8 +238,8 @@ class EntriesTravel(SyncBase):
         body = event_text("定例", start).replace("SUMMARY:", "RRULE:FREQ=WEEKLY;COUNT=4\r\nSUMMARY:")
         self.calendar.save_event(body)
         self.sync()
-        self.assertEqual(read_days(self.folder), {d: ["10:00 定例"] for d in days})
-        lines = {d: ["10:00 定例"] for d in days}
+        self.assertEqual(read_days(self.folder), {d: ["10:00～11:00 定例"] for d in days})
+        lines = {d: ["10:00～11:00 定例"] for d in days}
         lines[days[1]] = ["11:30 定例(延期)"]
         del lines[days[2]]
         write_days(self.folder, lines)
@@ -314,6 +333,7 @@ class EntriesTravel(SyncBase):
         write_days(self.folder, {DAY: ["10:00 会議", "買い物"]})
         self.add_on_phone("歓迎会", datetime.datetime(DAY2.year, DAY2.month, DAY2.day, 19, 0, tzinfo=JST))
         self.sync()
+        self.assertEqual(read_days(self.folder)[DAY2], ["19:00～20:00 歓迎会"])  # the phone's range
         before = snapshot(self.folder)
         server_before = phone_events(self.calendar)
         _, out, _ = self.sync()
@@ -327,7 +347,7 @@ class EntriesTravel(SyncBase):
         before = snapshot(self.folder)
         _, out, _ = self.sync("--dry-run")
         self.assertIn("would be sent %s 10:00 会議" % DAY.isoformat(), out)
-        self.assertIn("would be received %s 19:00 歓迎会" % DAY2.isoformat(), out)
+        self.assertIn("would be received %s 19:00～20:00 歓迎会" % DAY2.isoformat(), out)
         self.assertEqual(out.strip().splitlines()[-1], "sent 1, received 1, deleted 0, conflicts 0")
         self.assertEqual(snapshot(self.folder), before)
         self.assertEqual(summaries(self.calendar), ["歓迎会"])
@@ -343,14 +363,14 @@ class Interruptions(SyncBase):
         self.add_on_phone("電話で削除", DAY2, all_day=True)
         self.sync()
         write_days(self.folder, {DAY: ["編集した", "残す", "新しい行"],
-                                 DAY2: ["09:00 電話で編集", "電話で削除", "新しい二日目"]})
+                                 DAY2: ["09:00～10:00 電話で編集", "電話で削除", "新しい二日目"]})
         e = self.phone_event("電話で編集")
         e.icalendar_instance.walk("VEVENT")[0]["SUMMARY"] = "電話で編集した"
         e.save()
         self.phone_event("電話で削除").delete()
         self.add_on_phone("電話で追加", DAY2, all_day=True)
 
-    EXPECTED_DAYS = {DAY: ["編集した", "残す", "新しい行"], DAY2: ["新しい二日目", "09:00 電話で編集した", "電話で追加"]}
+    EXPECTED_DAYS = {DAY: ["編集した", "残す", "新しい行"], DAY2: ["新しい二日目", "09:00～10:00 電話で編集した", "電話で追加"]}
     EXPECTED_PHONE = sorted(["新しい二日目", "新しい行", "残す", "電話で編集した", "電話で追加", "編集した"])
 
     def check_result(self):

@@ -67,7 +67,7 @@ class OverWinHttp(WineSync):
         self.assertEqual(out.strip(), "sent 1, received 1, deleted 0, conflicts 0")
         self.assertIn(("定例会議", datetime.datetime(DAY.year, DAY.month, DAY.day, 10, 0, tzinfo=JST)),
                       [(s, start) for _, s, start in phone_events(self.calendar)])
-        self.assertEqual(read_days(self.folder), {DAY: ["10:00 定例会議"], DAY2: ["19:00 歓迎会"]})
+        self.assertEqual(read_days(self.folder), {DAY: ["10:00 定例会議"], DAY2: ["19:00～20:00 歓迎会"]})
         before = snapshot(self.folder)
         code, out, err = self.sync()
         self.assertEqual((code, out.strip()), (0, "sent 0, received 0, deleted 0, conflicts 0"), err)
