@@ -1,16 +1,18 @@
 // Reading an entry's leading time byte by byte over the Shift-JIS text.
 #include "schedule/entry_time.h"
 
+#include "engine/base/sjis_literal.h"
+
 namespace mirt {
 
 namespace {
 
 // Full-width forms in Shift-JIS: the digits ０..９ are 82 4F..82 58.
 constexpr unsigned char kWideLead = 0x82, kWideZero = 0x4F;
-constexpr char kWideColon[] = "\x81\x46";   // ：
-constexpr char kWaveDash[] = "\x81\x60";    // 〜 (also ～)
-constexpr char kWideHyphen[] = "\x81\x7C";  // －
-constexpr char kWideSpace[] = "\x81\x40";   // 　
+constexpr std::string_view kWideColon = kSjis<u8"：">.view();
+constexpr std::string_view kWaveDash = kSjis<u8"〜">.view();  // ～ too: one pair in code page 932
+constexpr std::string_view kWideHyphen = kSjis<u8"－">.view();
+constexpr std::string_view kWideSpace = kSjis<u8"　">.view();
 
 class Cursor {
  public:
