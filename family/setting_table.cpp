@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/sjis_literal.h"
 #include "engine/base/sjis_text.h"
@@ -24,6 +25,7 @@ constexpr int kPathProbe = 1024;
 constexpr int kBandMin = 8, kBandMax = 120;
 constexpr int kListDaysMax = 366;
 constexpr int kReminderLeadMax = 1440;
+constexpr int kSyncIntervalMax = 1440;
 
 const char* const kCalendarItemKeys[] = {
     "Date",
@@ -224,6 +226,12 @@ void AddIniOnly(Builder& b) {
          kPathSlot - 1);
   b.Ranged({SettingName::ReminderLead}, "env", "rmd", kNumberBuffer, "10", 0, 0, kReminderLeadMax)
       .type = FieldType::None;
+  for (const auto& [name, key] : {std::pair{SettingName::SyncUrl, "url"}, {SettingName::SyncUser, "user"},
+                                  {SettingName::SyncCalendar, "calendar"}})
+    b.Text({name}, "sync", key, kPathSlot, "", FieldType::None, 0, 0, kPathSlot - 1);
+  b.Ranged({SettingName::SyncInterval}, "sync", "min", kNumberBuffer, "15", 0, 0, kSyncIntervalMax)
+      .type = FieldType::None;
+  b.Add({SettingName::SyncBirthdays}, "sync", "bir", kNumberBuffer, "0", FieldType::None, 0).max = 1;
 }
 
 void AddFonts(Builder& b, SettingFile file) {

@@ -26,6 +26,10 @@ enum class SettingName {
   BirthdayTune,
   Subscribe, SubscribeFile,  // the file to subscribe to
   ReminderLead,              // minutes a timed entry is reminded before it begins
+  SyncUrl, SyncUser,         // the CalDAV server (or principal, or collection) and its user
+  SyncCalendar,              // the collection chosen among those found; "" for the only one
+  SyncInterval,              // minutes between syncs; 0: at start and on command only
+  SyncBirthdays,             // send the birthdays as yearly events
   ScheduleDir, BirthdayDir, DiaryDir, EditorCaption, EditorProgram, EditorFileChoice,
   MenuItem,      // index: the popup item 0..8
   DateCode,      // index: row × 7 + column

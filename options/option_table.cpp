@@ -33,6 +33,11 @@ Use CalendarUse(const SettingRow& row) {
     case SettingName::Subscribe: return {OptionKind::Switch, EFFECT_CALENDAR_TEXTS};
     case SettingName::SubscribeFile: return {OptionKind::NewFile, EFFECT_CALENDAR_TEXTS};
     case SettingName::ReminderLead: return {OptionKind::Number, EFFECT_CALENDAR_TEXTS};
+    case SettingName::SyncUrl:
+    case SettingName::SyncUser:
+    case SettingName::SyncCalendar: return {OptionKind::Text, EFFECT_CALENDAR_TEXTS};
+    case SettingName::SyncInterval: return {OptionKind::Number, EFFECT_CALENDAR_TEXTS};
+    case SettingName::SyncBirthdays: return {OptionKind::Switch, EFFECT_CALENDAR_TEXTS};
     case SettingName::ScheduleDir:
     case SettingName::BirthdayDir: return {OptionKind::Folder, folder};
     case SettingName::DiaryDir: return {OptionKind::Folder, 0};

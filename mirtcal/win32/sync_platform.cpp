@@ -1,59 +1,28 @@
-// mirtcal sync on Windows: a password file protected by the system for the current user
-// (CryptProtectData, crypt32 loaded at its first use), a prompt on the console without
-// echo, and WinHTTP.
+// mirtcal sync on Windows: a password file protected by the system for the current user,
+// a prompt on the console without echo, and WinHTTP.
 #include "mirtcal/sync_platform.h"
 
 #include <windows.h>
-#include <wincrypt.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/base/file_replace.h"
-#include "family/win32/late_bound.h"
+#include "sync/win32/password_file.h"
 #include "sync/win32/winhttp_transport.h"
 
 namespace mirtcal {
 
 namespace {
 
-// Tells the file apart from any other: what follows is the protected password.
-constexpr char kPasswordFileMark[] = "MIRTPASS1\n";
-
-using ProtectFunction = BOOL(WINAPI*)(DATA_BLOB*, LPCWSTR, DATA_BLOB*, PVOID, CRYPTPROTECT_PROMPTSTRUCT*,
-                                      DWORD, DATA_BLOB*);
-using UnprotectFunction = BOOL(WINAPI*)(DATA_BLOB*, LPWSTR*, DATA_BLOB*, PVOID,
-                                        CRYPTPROTECT_PROMPTSTRUCT*, DWORD, DATA_BLOB*);
-
 bool ReadProtectedFile(const std::string& path, std::string& password, std::string& problem) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) {
-    problem = "the password file '" + path + "' cannot be read";
-    return false;
+  using mirt::sync::PasswordFileResult;
+  switch (mirt::sync::ReadPasswordFile(path, password).result) {
+    case PasswordFileResult::Done: return true;
+    case PasswordFileResult::Unreadable: problem = "the password file '" + path + "' cannot be read"; break;
+    case PasswordFileResult::OtherUser: problem = "the password file '" + path + "' cannot be opened by this user"; break;
+    default: problem = "'" + path + "' is no password file of mirtcal sync --save-password"; break;
   }
-  std::string bytes;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0 && bytes.size() < (1u << 16))
-    bytes.append(buffer, got);
-  std::fclose(f);
-  const std::string mark(kPasswordFileMark);
-  const auto unprotect = mirt::LateBound<UnprotectFunction>(L"crypt32.dll", "CryptUnprotectData");
-  if (bytes.compare(0, mark.size(), mark) != 0 || unprotect == nullptr) {
-    problem = "'" + path + "' is no password file of mirtcal sync --save-password";
-    return false;
-  }
-  DATA_BLOB in{static_cast<DWORD>(bytes.size() - mark.size()),
-               reinterpret_cast<BYTE*>(bytes.data() + mark.size())};
-  DATA_BLOB out{};
-  if (!unprotect(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) {
-    problem = "the password file '" + path + "' cannot be opened by this user";
-    return false;
-  }
-  password.assign(reinterpret_cast<const char*>(out.pbData), out.cbData);
-  SecureZeroMemory(out.pbData, out.cbData);
-  LocalFree(out.pbData);
-  return true;
+  return false;
 }
 
 // Asks on the console with the echo off.
@@ -96,29 +65,17 @@ bool ObtainSyncPassword(const std::string& user, const std::string& passwordFile
 }
 
 bool SaveSyncPassword(const std::string& file, const std::string& password, std::string& problem) {
-  const auto protect = mirt::LateBound<ProtectFunction>(L"crypt32.dll", "CryptProtectData");
-  if (protect == nullptr) {
-    problem = "the system's data protection (crypt32.dll) cannot be loaded";
-    return false;
+  using mirt::sync::PasswordFileResult;
+  const mirt::sync::PasswordFileOutcome outcome = mirt::sync::WritePasswordFile(file, password);
+  switch (outcome.result) {
+    case PasswordFileResult::Done: return true;
+    case PasswordFileResult::NoProtection: problem = "the system's data protection (crypt32.dll) cannot be loaded"; break;
+    case PasswordFileResult::Refused:
+      problem = "the system's data protection refused the password (error " + std::to_string(outcome.error) + ")";
+      break;
+    default: problem = "'" + file + "' cannot be written (error " + std::to_string(outcome.error) + ")"; break;
   }
-  std::string clear = password;
-  DATA_BLOB in{static_cast<DWORD>(clear.size()), reinterpret_cast<BYTE*>(clear.data())};
-  DATA_BLOB out{};
-  const BOOL done = protect(&in, L"Mirt95", nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out);
-  SecureZeroMemory(clear.data(), clear.size());
-  if (!done) {
-    problem = "the system's data protection refused the password (error " + std::to_string(GetLastError()) + ")";
-    return false;
-  }
-  std::string bytes(kPasswordFileMark);
-  bytes.append(reinterpret_cast<const char*>(out.pbData), out.cbData);
-  LocalFree(out.pbData);
-  const unsigned long error = mirt::WriteFileReplacing(file.c_str(), bytes);
-  if (error != 0) {
-    problem = "'" + file + "' cannot be written (error " + std::to_string(error) + ")";
-    return false;
-  }
-  return true;
+  return false;
 }
 
 std::unique_ptr<mirt::sync::HttpTransport> MakeSyncTransport(const SyncConnection& connection) {
