@@ -13,7 +13,7 @@
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/resource_text.h"
-#include "calendar/base/pointer_through.h"
+#include "calendar/base/tracking_tip.h"
 #include "engine/mirtcore.h"
 #include "family/win32/wide_text.h"
 #include "list/day_tip.h"
@@ -40,39 +40,19 @@ TipState& State() {
   return state;
 }
 
-// The version-2 size: the tool record every comctl32 version takes.
-TTTOOLINFOW Tool(HWND owner) {
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.uFlags = TTF_TRACK | TTF_ABSOLUTE | TTF_IDISHWND | TTF_TRANSPARENT;
-  tool.hwnd = owner;
-  tool.uId = reinterpret_cast<UINT_PTR>(owner);
-  return tool;
-}
-
 bool CreateTip(HWND owner) {
   TipState& s = State();
   if (s.tip != nullptr) return true;
-  s.tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                          WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                          CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, Globals().instance,
-                          nullptr);
+  s.tip = CreateTrackingTip(owner, Globals().instance, kTipWidth);
   if (s.tip == nullptr) return false;
-  // A tip the pointer reaches cannot keep the text of the day it left.
-  LetPointerThrough(s.tip);
   s.owner = owner;
-  TTTOOLINFOW tool = Tool(owner);
-  wchar_t empty[] = L"";
-  tool.lpszText = empty;
-  SendMessageW(s.tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  SendMessageW(s.tip, TTM_SETMAXTIPWIDTH, 0, kTipWidth);
   return true;
 }
 
 void Deactivate() {
   TipState& s = State();
   if (s.tip == nullptr || !s.shown) return;
-  TTTOOLINFOW tool = Tool(s.owner);
+  TTTOOLINFOW tool = TrackingTool(s.owner);
   SendMessageW(s.tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
   s.shown = false;
 }
@@ -148,7 +128,7 @@ bool UpdateCellText(TTTOOLINFOW& tool, std::wstring& text) {
     Deactivate();
     return false;
   }
-  tool = Tool(s.owner);
+  tool = TrackingTool(s.owner);
   tool.lpszText = text.data();
   SendMessageW(s.tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
   return true;

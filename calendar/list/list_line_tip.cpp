@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "calendar/base/pointer_through.h"
+#include "calendar/base/tracking_tip.h"
 #include "calendar/list/list_entry_open.h"
 #include "calendar/list/list_paint.h"
 #include "calendar/list/list_state.h"
@@ -34,32 +34,14 @@ LineTip& Tip() {
   return tip;
 }
 
-TTTOOLINFOW Tool(HWND owner) {
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.uFlags = TTF_TRACK | TTF_ABSOLUTE | TTF_IDISHWND | TTF_TRANSPARENT;
-  tool.hwnd = owner;
-  tool.uId = reinterpret_cast<UINT_PTR>(owner);
-  return tool;
-}
-
 bool CreateTip(HWND owner) {
   LineTip& t = Tip();
   if (t.tip != nullptr && t.owner == owner) return true;
   DestroyWholeLineTip();
-  t.tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                          WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                          CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, GetModuleHandleW(nullptr),
-                          nullptr);
+  // Wide enough for every piece WrapToWidth makes.
+  t.tip = CreateTrackingTip(owner, GetModuleHandleW(nullptr), 2 * TipTextWidth());
   if (t.tip == nullptr) return false;
-  LetPointerThrough(t.tip);
   t.owner = owner;
-  TTTOOLINFOW tool = Tool(owner);
-  wchar_t empty[] = L"";
-  tool.lpszText = empty;
-  SendMessageW(t.tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  // Wide enough for every piece WrapToWidth makes; a multi-line tip needs a maximum.
-  SendMessageW(t.tip, TTM_SETMAXTIPWIDTH, 0, 2 * TipTextWidth());
   return true;
 }
 
@@ -135,7 +117,7 @@ void ShowWholeLine(HWND window, const ListWindowState& s, int line) {
     return;
   }
   t.text = WrapToWidth(t.tip, text);
-  TTTOOLINFOW tool = Tool(window);
+  TTTOOLINFOW tool = TrackingTool(window);
   tool.lpszText = t.text.data();
   SendMessageW(t.tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
   // Over the line itself, its text where the line's starts.
@@ -152,7 +134,7 @@ void ShowWholeLine(HWND window, const ListWindowState& s, int line) {
 void HideWholeLine() {
   LineTip& t = Tip();
   if (t.tip == nullptr || t.line < 0) return;
-  TTTOOLINFOW tool = Tool(t.owner);
+  TTTOOLINFOW tool = TrackingTool(t.owner);
   SendMessageW(t.tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
   t.line = -1;
 }
