@@ -47,17 +47,17 @@ class SyncPage : public OptionPage {
     Text(70, 60, 203, L"", IDC_SYNC_PASSWORD_STATE);
     Make(L"BUTTON", LoadText(IDS_CUST_SYNC_FORGET), WS_TABSTOP | BS_AUTOCHECKBOX, IDC_SYNC_FORGET, 70,
          72, 203, 10);
-    Button(IDC_SYNC_TEST, 7, 88, 66, LoadText(IDS_CUST_SYNC_TEST));
-    Text(78, 86, 195, L"", IDC_SYNC_RESULT, 27);
-    Text(7, 120, 82, LoadText(IDS_CUST_SYNC_CALENDAR));
-    Combo(IDC_SYNC_CALENDAR, 90, 118, 183, {});
+    Button(IDC_SYNC_TEST, 7, 86, 66, LoadText(IDS_CUST_SYNC_TEST));
+    Text(78, 84, 195, L"", IDC_SYNC_RESULT, 27);
+    Text(7, 115, 82, LoadText(IDS_CUST_SYNC_CALENDAR));
+    Combo(IDC_SYNC_CALENDAR, 90, 113, 183, {});
     const int interval = Option(SettingName::SyncInterval);
-    Text(7, 139, 82, LoadText(IDS_CUST_SYNC_INTERVAL));
-    Edit(IDC_SYNC_INTERVAL, 90, 137, 30, interval, LoadText(IDS_CUST_SYNC_INTERVAL));
-    Text(124, 139, 149, FormatText(IDS_CUST_SYNC_INTERVAL_NOTE, s_.options.Entry(interval).max), -1, 18);
-    Check(IDC_SYNC_BIRTHDAYS, 7, 160, 266, LoadText(IDS_CUST_SYNC_BIRTHDAYS),
+    Text(7, 132, 82, LoadText(IDS_CUST_SYNC_INTERVAL));
+    Edit(IDC_SYNC_INTERVAL, 90, 130, 30, interval, LoadText(IDS_CUST_SYNC_INTERVAL));
+    Text(124, 132, 149, FormatText(IDS_CUST_SYNC_INTERVAL_NOTE, s_.options.Entry(interval).max), -1, 18);
+    Check(IDC_SYNC_BIRTHDAYS, 7, 150, 266, LoadText(IDS_CUST_SYNC_BIRTHDAYS),
           Option(SettingName::SyncBirthdays));
-    Text(7, 174, 266, LoadText(IDS_CUST_SYNC_NOTE), -1, 18);
+    Text(7, 164, 266, LoadText(IDS_CUST_SYNC_NOTE), -1, 20);
   }
 
   void AfterLoad() override {

@@ -17,6 +17,8 @@ ProgramFolder CustomiserFolder(const std::string& name);
 
 // A top-level sheet ("#32770") with exactly that title, waiting up to `ms`.
 HWND WaitForSheet(const wchar_t* title, DWORD ms = 20000);
+// A message box of the sheet's process (a "#32770" other than the sheet), waiting up to `ms`.
+HWND WaitForBoxBeside(HWND sheet, DWORD ms = 10000);
 // The process of a window, opened for waiting.
 HANDLE ProcessOf(HWND window);
 

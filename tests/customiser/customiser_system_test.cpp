@@ -114,27 +114,6 @@ int DayPopupHeight(HWND calendar) {
   return r.bottom - r.top;
 }
 
-// A message box of the process other than the sheet.
-HWND WaitForBoxBeside(HWND sheet, DWORD ms = 10000) {
-  DWORD pid = 0;
-  GetWindowThreadProcessId(sheet, &pid);
-  HWND found = nullptr;
-  WaitUntil(
-      [&] {
-        for (HWND w = FindWindowW(L"#32770", nullptr); w; w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {
-          DWORD owner = 0;
-          GetWindowThreadProcessId(w, &owner);
-          if (owner == pid && w != sheet && IsWindowVisible(w)) {
-            found = w;
-            return true;
-          }
-        }
-        return false;
-      },
-      ms);
-  return found;
-}
-
 TEST_F(CustomiserSystem, CalendarAndListStartTheirPagesAndTheCalendarsCloseEndsThem) {
   ProgramFolder folder = CustomiserFolder("cust-start");
   folder.Write("Mirt.ini", kMirtIni);
