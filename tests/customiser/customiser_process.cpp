@@ -57,6 +57,15 @@ HWND CustomiserRun::Page(int index) const {
 
 void CustomiserRun::Press(int button) const { PostMessageW(sheet, PSM_PRESSBUTTON, button, 0); }
 
+std::wstring CustomiserRun::RefusalAtApply() const {
+  Press(PSBTN_APPLYNOW);
+  HWND box = WaitForBoxBeside(sheet);
+  if (box == nullptr) return L"";
+  const std::wstring said = TextOf(GetDlgItem(box, 0xFFFF));
+  SendMessageW(box, WM_COMMAND, IDOK, 0);
+  return said;
+}
+
 bool CustomiserRun::Finish(int button) {
   Press(button);
   const bool ended = process.WaitExit(10000) != STILL_ACTIVE;

@@ -29,6 +29,9 @@ struct CustomiserRun {
   HWND Page(int index) const;
   // Presses a button of the sheet (PSBTN_*) without waiting for it.
   void Press(int button) const;
+  // Presses 適用 and gives the text of the message box it shows, closed again ("" when
+  // none shows).
+  std::wstring RefusalAtApply() const;
   // Presses OK (or キャンセル) and waits for the program to end.
   bool Finish(int button);
 };

@@ -176,11 +176,7 @@ TEST_F(SyncPage, AnIntervalOutOfRangeReadsAsFifteenAndATypedOneIsRefused) {
   HWND page = Open(folder);
   ASSERT_NE(page, nullptr);
   SetText(page, IDC_SYNC_INTERVAL, L"1441");
-  c.Press(PSBTN_APPLYNOW);
-  HWND box = WaitForBoxBeside(c.sheet);
-  ASSERT_NE(box, nullptr);
-  EXPECT_NE(TextOf(GetDlgItem(box, 0xFFFF)).find(L"0 から 1440"), std::wstring::npos);
-  SendMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_NE(c.RefusalAtApply().find(L"0 から 1440"), std::wstring::npos);
   SetText(page, IDC_SYNC_INTERVAL, L"0");
   EXPECT_TRUE(c.Finish(PSBTN_OK));
   EXPECT_EQ(folder.Read("Mirt.ini"), kMirtIni + "[sync]\r\nmin=0\r\n");
