@@ -47,8 +47,8 @@ class SyncPage : public OptionPage {
     Text(70, 60, 203, L"", IDC_SYNC_PASSWORD_STATE);
     Make(L"BUTTON", LoadText(IDS_CUST_SYNC_FORGET), WS_TABSTOP | BS_AUTOCHECKBOX, IDC_SYNC_FORGET, 70,
          72, 203, 10);
-    Button(IDC_SYNC_TEST, 7, 86, 66, LoadText(IDS_CUST_SYNC_TEST));
-    Text(78, 84, 195, L"", IDC_SYNC_RESULT, 27);
+    Button(IDC_SYNC_TEST, 7, 86, 72, LoadText(IDS_CUST_SYNC_TEST));
+    Text(84, 84, 189, L"", IDC_SYNC_RESULT, 27);
     Text(7, 115, 82, LoadText(IDS_CUST_SYNC_CALENDAR));
     Combo(IDC_SYNC_CALENDAR, 90, 113, 183, {});
     const int interval = Option(SettingName::SyncInterval);

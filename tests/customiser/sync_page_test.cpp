@@ -161,6 +161,28 @@ TEST_F(SyncPage, OkWritesTheRowsAndAPasswordFileThatHoldsNoClearText) {
   EXPECT_EQ(folder.Read("Mirt.ini"), written);
 }
 
+TEST_F(SyncPage, APasswordFileThatCannotBeReplacedIsToldAndKeepsItsBytes) {
+  ProgramFolder folder = CustomiserFolder("cust-sync-locked");
+  const std::string old = "MIRTPASS1\nnot this user's";
+  folder.Write("MirtSync.pwd", old);
+  const std::string file = folder.File("MirtSync.pwd");
+  ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY));
+  HWND page = Open(folder);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(TextOf(GetDlgItem(page, IDC_SYNC_PASSWORD_STATE)), kStored);
+  // Neither a new password nor forgetting it touches the file, nor the settings typed with them.
+  SetText(page, IDC_SYNC_URL, L"https://dav.example.jp/");
+  SetText(page, IDC_SYNC_PASSWORD, L"new-one");
+  EXPECT_TRUE(StartsWith(c.RefusalAtApply(), L"パスワードを保存できませんでした。"));
+  SetText(page, IDC_SYNC_PASSWORD, L"");
+  Click(page, IDC_SYNC_FORGET);
+  EXPECT_TRUE(StartsWith(c.RefusalAtApply(), L"保存したパスワードを消せませんでした。"));
+  EXPECT_TRUE(c.Finish(PSBTN_CANCEL));
+  EXPECT_EQ(folder.Read("MirtSync.pwd"), old);
+  EXPECT_EQ(folder.Read("Mirt.ini"), kMirtIni);
+  SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 TEST_F(SyncPage, AnIntervalOutOfRangeReadsAsFifteenAndATypedOneIsRefused) {
   for (const char* stored : {"5000", "-1", "1441"}) {
     SCOPED_TRACE(stored);
