@@ -109,6 +109,7 @@ HttpResponse CurlTransport::Send(const HttpRequest& request) {
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   if (received.tooLarge) {
     response = HttpResponse();
+    response.tooLarge = true;
     response.failure = "the server's answer is larger than " +
                        std::to_string(kMaxAnswerBytes >> 20) + " MB";
     return response;

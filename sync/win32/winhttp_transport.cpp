@@ -225,8 +225,11 @@ HttpResponse WinHttpTransport::Send(const HttpRequest& request) {
     DWORD ready = 0;
     if (!f.available(handle, &ready)) return finish(url.host + ": " + SystemWords(GetLastError()));
     if (ready == 0) break;
-    if (response.body.size() + ready > kMaxAnswerBytes)
-      return finish("the server's answer is larger than " + std::to_string(kMaxAnswerBytes >> 20) + " MB");
+    if (response.body.size() + ready > kMaxAnswerBytes) {
+      HttpResponse refused = finish("the server's answer is larger than " + std::to_string(kMaxAnswerBytes >> 20) + " MB");
+      refused.tooLarge = true;
+      return refused;
+    }
     const std::size_t at = response.body.size();
     response.body.resize(at + ready);
     DWORD got = 0;

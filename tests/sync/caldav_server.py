@@ -121,10 +121,11 @@ class Radicale:
 class CuttingProxy:
     """A plain HTTP relay to a server that passes the first `keep` requests and then
     forwards one more without giving its answer back, and closes the connection: the
-    network cut after the server did the work."""
+    network cut after the server did the work. Every request relayed is kept."""
 
     def __init__(self, target_port, keep):
         self.count = 0
+        self.requests = []  # (method, path, headers, body) of every request relayed
         self.keep = keep
         self.hang = False
         self.cut = threading.Event()
@@ -141,8 +142,9 @@ class CuttingProxy:
                 length = int(self.headers.get("Content-Length", "0") or 0)
                 body = self.rfile.read(length) if length else None
                 proxy.count += 1
-                connection = http.client.HTTPConnection("127.0.0.1", target_port, timeout=30)
                 headers = {k: v for k, v in self.headers.items() if k.lower() != "host"}
+                proxy.requests.append((self.command, self.path, dict(headers), body))
+                connection = http.client.HTTPConnection("127.0.0.1", target_port, timeout=30)
                 headers["Host"] = "127.0.0.1:%d" % proxy.port
                 connection.request(self.command, self.path, body=body, headers=headers)
                 answer = connection.getresponse()
