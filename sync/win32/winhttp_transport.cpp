@@ -146,12 +146,12 @@ WinHttpTransport::~WinHttpTransport() {
   if (session_ != nullptr) Functions().close(session_);
 }
 
-bool WinHttpTransport::Answer(void* handle, std::wstring& headers) {
+bool WinHttpTransport::Answer(void* handle, std::wstring& headers, bool digest) {
   const WinHttp& f = Functions();
   DWORD offered = 0, first = 0, target = 0;
   if (!f.authSchemes(handle, &offered, &first, &target) || target != WINHTTP_AUTH_TARGET_SERVER) return false;
   const std::wstring user = Wide(options_.user), password = Wide(options_.password);
-  if ((offered & WINHTTP_AUTH_SCHEME_DIGEST) != 0 &&
+  if (digest && (offered & WINHTTP_AUTH_SCHEME_DIGEST) != 0 &&
       f.setCredentials(handle, WINHTTP_AUTH_TARGET_SERVER, WINHTTP_AUTH_SCHEME_DIGEST, user.c_str(),
                        password.c_str(), nullptr)) {
     scheme_ = WINHTTP_AUTH_SCHEME_DIGEST;
@@ -217,17 +217,22 @@ HttpResponse WinHttpTransport::Send(const HttpRequest& request) {
   g_secureFailure = 0;
   const DWORD length = static_cast<DWORD>(request.body.size());
   BOOL sent = FALSE;
-  for (int round = 0; round < 2; ++round) {
+  // Sent, and on a 401 sent again with the credentials; a Digest answer refused where
+  // the server offers Basic too is tried once as Basic (a system without Digest).
+  bool digestTried = false;
+  for (int round = 0; round < 3; ++round) {
     sent = f.send(handle, headers.empty() ? WINHTTP_NO_ADDITIONAL_HEADERS : headers.c_str(),
                   headers.empty() ? 0 : static_cast<DWORD>(-1L),
                   length == 0 ? WINHTTP_NO_REQUEST_DATA : const_cast<char*>(request.body.data()), length,
                   length, 0) &&
            f.receive(handle, nullptr);
-    if (!sent || round > 0 || options_.user.empty() || scheme_ == WINHTTP_AUTH_SCHEME_BASIC) break;
+    if (!sent || options_.user.empty() || scheme_ == WINHTTP_AUTH_SCHEME_BASIC) break;
+    if (round > 0 && !digestTried) break;
     DWORD status = 0, size = sizeof status;
     f.queryHeaders(handle, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
                    WINHTTP_HEADER_NAME_BY_INDEX, &status, &size, WINHTTP_NO_HEADER_INDEX);
-    if (status != HTTP_STATUS_DENIED || !Answer(handle, headers)) break;
+    if (status != HTTP_STATUS_DENIED || !Answer(handle, headers, !digestTried)) break;
+    digestTried = scheme_ == WINHTTP_AUTH_SCHEME_DIGEST;
   }
   if (!sent) {
     const DWORD error = GetLastError();

@@ -27,9 +27,10 @@ class WinHttpTransport : public HttpTransport {
   HttpResponse Send(const HttpRequest& request) override;
 
  private:
-  // After a 401: the credentials in the scheme the server offers, for the request sent
-  // again (Basic added to `headers`); false when it offers neither Basic nor Digest.
-  bool Answer(void* handle, std::wstring& headers);
+  // After a 401: the credentials in the scheme the server offers (Digest only when
+  // `digest`), for the request sent again (Basic added to `headers`); false when it
+  // offers neither.
+  bool Answer(void* handle, std::wstring& headers, bool digest);
 
   WinHttpOptions options_;
   void* session_ = nullptr;
