@@ -462,7 +462,10 @@ TEST(RunSyncTest, FetchesOnlyTheEventsTheReportGaveNoDataFor) {
   ASSERT_EQ(t.requests.size(), 3u);
   EXPECT_NE(t.requests[2].body.find("<d:href>/cal/b.ics</d:href>"), std::string::npos);
   EXPECT_EQ(t.requests[2].body.find("a.ics"), std::string::npos);
-  EXPECT_EQ(store.files["/mem/sch20271.cal"], ":10\r\ngiven\r\n:11\r\nfetched\r\n");
+  std::string written;  // the one-off file of January 2027, under either separator
+  for (const auto& [name, bytes] : store.files)
+    if (name.size() > 12 && name.substr(name.size() - 12) == "sch20271.cal") written = bytes;
+  EXPECT_EQ(written, ":10\r\ngiven\r\n:11\r\nfetched\r\n");
 }
 
 }  // namespace
