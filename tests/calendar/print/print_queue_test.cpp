@@ -42,6 +42,12 @@ HWND FindPrintDialog() {
   return dialog != nullptr && IsWindowVisible(dialog) ? dialog : nullptr;
 }
 
+HWND WaitForPrintDialog() {
+  HWND dialog = nullptr;
+  for (int i = 0; i < 400 && dialog == nullptr; ++i, Sleep(50)) dialog = FindPrintDialog();
+  return dialog;
+}
+
 // The first page as drawn for the printer, its printable area shrunk `by` times, as a
 // binary PPM, with the area's offset on the paper and its resolution on the first line.
 void WriteReference(const PrintSource& source, const char* path, int by) {
@@ -95,8 +101,7 @@ TEST(PrintQueue, CtrlPAndEnterPrintTheKeptMonthsOnTheDefaultQueue) {
   std::atomic<bool> finished{false};
   std::thread user([&] {
     PressKeys(calendar.window(), {VK_CONTROL}, 'P');
-    HWND dialog = nullptr;
-    for (int i = 0; i < 400 && dialog == nullptr; ++i, Sleep(50)) dialog = FindPrintDialog();
+    HWND dialog = WaitForPrintDialog();
     dialogSeen = dialog != nullptr;
     if (dialog != nullptr) {
       PressKeys(dialog, {}, VK_RETURN);
@@ -129,12 +134,11 @@ TEST(PrintQueue, CancelWhilePrintingAbortsTheJob) {
     GTEST_SKIP() << "run by print_queue_test.sh";
   test::InProcessCalendar calendar("print cancel", "[env]\r\ncdt=0\r\n[print]\r\nrange=1\r\nmonths=12\r\n");
   ASSERT_NE(calendar.window(), nullptr);
-  std::wstring label, button;
+  std::wstring button;
   bool boxSeen = false, progressGone = false;
   std::atomic<bool> finished{false};
   std::thread user([&] {
-    HWND dialog = nullptr;
-    for (int i = 0; i < 400 && dialog == nullptr; ++i, Sleep(50)) dialog = FindPrintDialog();
+    HWND dialog = WaitForPrintDialog();
     if (dialog != nullptr) {
       PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
       HWND progress = nullptr;
@@ -177,8 +181,7 @@ TEST(PrintQueue, ARefusedJobIsAbortedAndToldWithThePrinter) {
   std::wstring boxText;
   std::atomic<bool> finished{false};
   std::thread user([&] {
-    HWND dialog = nullptr;
-    for (int i = 0; i < 400 && dialog == nullptr; ++i, Sleep(50)) dialog = FindPrintDialog();
+    HWND dialog = WaitForPrintDialog();
     if (dialog != nullptr) {
       PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
       HWND box = nullptr;
