@@ -11,6 +11,7 @@ namespace mirt {
 namespace {
 
 constexpr int kLabel = 101;
+constexpr DWORD kShowAfterMs = 300;
 constexpr int kWidth = 300, kHeight = 120, kButtonWidth = 90, kButtonHeight = 26;
 
 // The job that prints now: one at a time, on the calendar's thread.
@@ -68,9 +69,8 @@ PrintProgress::PrintProgress(HWND owner, HDC printer, int pages) : owner_(owner)
     const int left = (client.right - kButtonWidth) / 2;
     Child(window_, L"BUTTON", LoadWideString(IDS_PRINT_STOP), WS_TABSTOP | BS_DEFPUSHBUTTON, IDCANCEL,
           {left, client.bottom - kButtonHeight - 12, left + kButtonWidth, client.bottom - 12});
-    ShowWindow(window_, SW_SHOW);
-    UpdateWindow(window_);
   }
+  started_ = GetTickCount();
   ownerWasEnabled_ = !EnableWindow(owner_, FALSE);
   SetAbortProc(printer, AbortProc);
 }
@@ -84,6 +84,11 @@ PrintProgress::~PrintProgress() {
 
 void PrintProgress::ShowPage(int page) {
   if (label_ == nullptr) return;
+  // A short job ends before the window would be read; it shows once printing takes a while.
+  if (!IsWindowVisible(window_) && GetTickCount() - started_ >= kShowAfterMs) {
+    ShowWindow(window_, SW_SHOW);
+    UpdateWindow(window_);
+  }
   wchar_t text[128];
   std::swprintf(text, 128, LoadWideString(IDS_PRINT_PRINTING).c_str(), page + 1, pages_);
   SetWindowTextW(label_, text);

@@ -1,5 +1,5 @@
-// The small window shown while a job prints: which page goes out, and a cancel button
-// (Esc too). The owner is disabled meanwhile, as under a modal box. The job asks between
+// The small window shown while a job prints (once it has taken a moment): which page goes
+// out, and a cancel button (Esc too). The owner is disabled meanwhile, as under a modal box. The job asks between
 // pages, and the system asks through the abort procedure, whether the user cancelled;
 // both let the waiting messages through first.
 #ifndef MIRT_CALENDAR_PRINT_PRINT_PROGRESS_H
@@ -25,6 +25,7 @@ class PrintProgress {
   HWND window_ = nullptr;
   HWND label_ = nullptr;
   int pages_;
+  DWORD started_ = 0;
   bool ownerWasEnabled_ = false;
 };
 

@@ -142,16 +142,18 @@ TEST(PrintQueue, CancelWhilePrintingAbortsTheJob) {
     if (dialog != nullptr) {
       PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
       HWND progress = nullptr;
-      for (int i = 0; i < 4000 && progress == nullptr; ++i, Sleep(5))
+      for (int i = 0; i < 4000 && progress == nullptr; ++i, Sleep(5)) {
         progress = FindWindowW(kPrintProgressClassW, nullptr);
+        if (progress != nullptr && !IsWindowVisible(progress)) progress = nullptr;
+      }
       if (progress != nullptr) {
         HWND stop = GetDlgItem(progress, IDCANCEL);
         wchar_t text[128] = {};
         GetWindowTextW(stop, text, 128);
         button = text;
         PostMessageW(stop, BM_CLICK, 0, 0);
-        for (int i = 0; i < 400 && IsWindow(progress); ++i) Sleep(50);
-        progressGone = !IsWindow(progress);
+        for (int i = 0; i < 400 && IsWindowVisible(progress); ++i) Sleep(50);
+        progressGone = !IsWindowVisible(progress);
         for (int i = 0; i < 40 && !boxSeen; ++i, Sleep(50)) {
           HWND found = FindWindowW(L"#32770", nullptr);
           boxSeen = found != nullptr && IsWindowVisible(found);
