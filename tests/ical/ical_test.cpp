@@ -219,6 +219,39 @@ TEST(IcalTimeZones, ADefinedZoneAgreesWithTheCarriedOne) {
   EXPECT_EQ(problem.code, ReasonCode::ZoneWithoutParts);
 }
 
+// A zone built once is kept by its whole content and its last day: a zone of the same
+// name with other rules, or asked for further ahead, is built anew.
+TEST(IcalTimeZones, ABuiltZoneIsTakenAgainOnlyForTheSameRulesAndRange) {
+  auto zoneText = [](const char* from, const char* to) {
+    return std::string("BEGIN:VCALENDAR\r\nBEGIN:VTIMEZONE\r\nTZID:Office\r\n"
+                       "BEGIN:DAYLIGHT\r\nDTSTART:20070311T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\r\n"
+                       "TZOFFSETFROM:") + from + "\r\nTZOFFSETTO:" + to + "\r\nEND:DAYLIGHT\r\n"
+           "BEGIN:STANDARD\r\nDTSTART:20071104T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\n"
+           "TZOFFSETFROM:" + to + "\r\nTZOFFSETTO:" + from + "\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\nEND:VCALENDAR\r\n";
+  };
+  struct Case {
+    const char *from, *to;
+    std::int64_t lastDay, utc;
+    int hours;
+  };
+  const Case cases[] = {
+      {"-0500", "-0400", Day(2030, 1, 1), Utc(2026, 7, 1, 12, 0), -4},
+      {"+0100", "+0200", Day(2030, 1, 1), Utc(2026, 7, 1, 12, 0), 2},
+      {"-0500", "-0400", Day(2030, 1, 1), Utc(2026, 1, 1, 12, 0), -5},
+      {"-0500", "-0400", Day(2030, 1, 1), Utc(2060, 7, 1, 12, 0), -5},  // past the last change built
+      {"-0500", "-0400", Day(2061, 1, 1), Utc(2060, 7, 1, 12, 0), -4},
+      {"-0500", "-0400", Day(2030, 1, 1), Utc(2026, 7, 1, 12, 0), -4},
+  };
+  for (const Case& c : cases) {
+    std::vector<Component> calendars;
+    Reason problem;
+    ASSERT_TRUE(ReadCalendars(zoneText(c.from, c.to), calendars, problem));
+    TimeZone zone;
+    ASSERT_TRUE(TimeZone::FromComponent(calendars[0].children[0], c.lastDay, zone, problem));
+    EXPECT_EQ(zone.OffsetAtUtc(c.utc), c.hours * 3600) << c.from << " " << c.utc;
+  }
+}
+
 TEST(IcalEntryText, TheLineRules) {
   Occurrence o;
   o.summary = "会議\r\n資料\t持参";
