@@ -2,16 +2,19 @@
 // menu's import through the open-file dialog, the question before more than 20 entries
 // (No writes nothing, Yes imports), the marks following, then 取り込みを元に戻す from the
 // system menu by its key: every file back byte for byte, the marks as before, the entry
-// greyed before the import and after the undo.
+// greyed before the import and after the undo; and after Pelk's save on an imported day,
+// the undo keeps Pelk's line and says so.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "family/win32/family_messages.h"
 #include "resources/resource_ids.h"
 #include "tests/calendar/window/calendar_process.h"
 #include "tests/calendar/window/painted_month.h"
+#include "tests/editors/editor_process.h"
 
 namespace mirt::test {
 namespace {
@@ -84,7 +87,8 @@ class ImportUndo : public ::testing::Test {
   }
 
   // The import from the system menu: the file typed into the open-file dialog, then the
-  // question read and answered; after Yes, the outcome box closed.
+  // question read and answered (none for 20 entries or fewer: answer 0); after Yes, the
+  // outcome box closed.
   std::wstring ImportAnswering(const std::string& file, int answer) {
     PostMessageW(run.window, WM_SYSCOMMAND, IDM_IMPORT, 0);
     HWND open = WaitForDialog(Pid(), [](HWND w) {
@@ -95,14 +99,17 @@ class ImportUndo : public ::testing::Test {
     const std::wstring wide(file.begin(), file.end());
     SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     Click(open, IDOK);
-    HWND question = WaitForDialog(Pid(), [](HWND w) {
-      return BoxText(w).find(L"取り込みますか") != std::wstring::npos;
-    });
-    if (question == nullptr) return L"no question";
-    const std::wstring text = BoxText(question);
-    Click(question, answer);
-    WaitUntil([&] { return !IsWindow(question); });
-    if (answer == IDYES) {
+    std::wstring text;
+    if (answer != 0) {
+      HWND question = WaitForDialog(Pid(), [](HWND w) {
+        return BoxText(w).find(L"取り込みますか") != std::wstring::npos;
+      });
+      if (question == nullptr) return L"no question";
+      text = BoxText(question);
+      Click(question, answer);
+      WaitUntil([&] { return !IsWindow(question); });
+    }
+    if (answer != IDNO) {
       HWND done = WaitForDialog(Pid(), [](HWND w) {
         return BoxText(w).find(L"取り込んだ予定") != std::wstring::npos;
       });
@@ -138,22 +145,32 @@ class ImportUndo : public ::testing::Test {
     return first;
   }
 
+  // A program folder on 10 June 2026 whose schedules live in "sch", with `entries` there.
+  static void Prepare(const ProgramFolder& folder, const std::string& entries) {
+    CreateDirectoryA(folder.File("sch").c_str(), nullptr);
+    folder.Write("Mirt.ini", "[env]\r\ncdt=0\r\nsav=0\r\nmidi=0\r\nmiw=0\r\n[dir]\r\nschpath=" +
+                                 folder.File("sch") + "\r\nbirpath=" + folder.File("sch") + "\r\n");
+    folder.UseTestClock("2026-06-10");
+    folder.Write("sch\\sch20266.cal", entries);
+  }
+
   CalendarRun run;
   std::wstring undoText;
 };
 
-TEST_F(ImportUndo, TheMenusImportAsksThenItsUndoFromTheMenuPutsEveryByteAndMarkBack) {
-  ProgramFolder folder("import-undo");
-  CreateDirectoryA(folder.File("sch").c_str(), nullptr);
-  folder.Write("Mirt.ini", "[env]\r\ncdt=0\r\n[dir]\r\nschpath=" + folder.File("sch") +
-                               "\r\nbirpath=" + folder.File("sch") + "\r\n");
-  folder.UseTestClock("2026-06-10");
-  folder.Write("sch\\sch20266.cal", ":12\r\nmine\r\n:30\nLF line\n");
+// An iCalendar file of `count` all-day events, "Imported N", five a day from 15 June 2026.
+std::string EventsFrom15June(int count) {
   std::string ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
-  for (int i = 0; i < 25; ++i)
+  for (int i = 0; i < count; ++i)
     ics += "BEGIN:VEVENT\r\nUID:undo-" + std::to_string(i) + "@example.jp\r\nDTSTART;VALUE=DATE:202606" +
            std::to_string(15 + i / 5) + "\r\nSUMMARY:Imported " + std::to_string(i) + "\r\nEND:VEVENT\r\n";
-  folder.Write("from the phone.ics", ics + "END:VCALENDAR\r\n");
+  return ics + "END:VCALENDAR\r\n";
+}
+
+TEST_F(ImportUndo, TheMenusImportAsksThenItsUndoFromTheMenuPutsEveryByteAndMarkBack) {
+  ProgramFolder folder("import-undo");
+  Prepare(folder, ":12\r\nmine\r\n:30\nLF line\n");
+  folder.Write("from the phone.ics", EventsFrom15June(25));
 
   run = StartCalendar(folder);
   ASSERT_NE(run.window, nullptr);
@@ -183,6 +200,43 @@ TEST_F(ImportUndo, TheMenusImportAsksThenItsUndoFromTheMenuPutsEveryByteAndMarkB
   EXPECT_TRUE(WaitUntil([&] { return SamePixels(SettledPaint(run.window), before); }));
   // Undone: greyed again.
   EXPECT_EQ(Narrow(FirstDialogAfterMenuKeyU()), Narrow(kJumpTitle));
+  EXPECT_EQ(run.Close(), 0u);
+}
+
+TEST_F(ImportUndo, AfterPelksSaveOnAnImportedDayTheUndoKeepsPelksLineAndSaysSo) {
+  ProgramFolder folder("import-undo-pelk");
+  CopyFileA((BinDir() + "\\Pelk.EXE").c_str(), folder.File("Pelk.EXE").c_str(), FALSE);
+  Prepare(folder, ":15\r\nmine\r\n");
+  folder.Write("three.ics", EventsFrom15June(3));
+  run = StartCalendar(folder);
+  ASSERT_NE(run.window, nullptr);
+  EXPECT_EQ(ImportAnswering(folder.File("three.ics"), 0), L"");
+  ASSERT_EQ(folder.Read("sch\\sch20266.cal"), ":15\r\nmine\r\nImported 0\r\nImported 1\r\nImported 2\r\n");
+
+  // 15 June chosen by the arrow keys, its schedule editor opened, a line added and saved.
+  for (int i = 0; i < 5; ++i) PostMessageW(run.window, WM_KEYDOWN, VK_RIGHT, 0);
+  PostMessageW(run.window, WM_COMMAND, IDM_SCHEDULE, 0);
+  HWND editor = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    editor = FindWindowW(kScheduleEditorClassW, EditorTitle(1, 2026, 6, 15).c_str());
+    return editor != nullptr && IsWindowVisible(editor);
+  }, 20000));
+  HWND text = GetDlgItem(editor, 100);
+  const LRESULT end = SendMessageW(text, WM_GETTEXTLENGTH, 0, 0);
+  SendMessageW(text, EM_SETSEL, end, end);
+  Type(text, L"\rPelk line");
+  PostMessageW(editor, WM_COMMAND, 1, 0);
+  ASSERT_TRUE(WaitUntil([&] { return folder.Read("sch\\sch20266.cal").find("Pelk line") != std::string::npos; }))
+      << folder.Read("sch\\sch20266.cal");
+  PostMessageW(editor, WM_CLOSE, 0, 0);
+  WaitUntil([&] { return !IsWindow(editor); });
+
+  EXPECT_EQ(Narrow(FirstDialogAfterMenuKeyU()), Narrow(kUndoTitle));
+  EXPECT_NE(undoText.find(L"1 個のファイルは取り込んだ後に変更されていたので、取り込んだ 3 行だけを取り除き、"
+                          L"ほかの変更はそのまま残しました。"),
+            std::wstring::npos) << Narrow(undoText);
+  EXPECT_EQ(folder.Read("sch\\sch20266.cal"), ":15\r\nmine\r\nPelk line\r\n");
+  EXPECT_FALSE(GetFileAttributesA(folder.File("sch\\MirtImport.led").c_str()) != INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(run.Close(), 0u);
 }
 
