@@ -2,6 +2,7 @@
 #include "ical/import_run.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/base/civil.h"
 #include "engine/base/local_clock.h"
@@ -179,13 +180,18 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
     if (e.hasUid && FitsLedger(e.uid)) states[i] = ledger.Compare(e, range, plan[i], removals[i]);
   }
   ImportWrite written = WriteEntries(path, plan, removals, store, underLock);
+  std::set<std::int64_t> daysAdded;
   for (std::size_t i = 0; i < events.size(); ++i) {
     Reason why = events[i].refusal;
     bool added = false, unwritten = false;
-    for (EntryOutcome o : written.outcomes[i]) {
+    for (std::size_t k = 0; k < written.outcomes[i].size(); ++k) {
+      const EntryOutcome o = written.outcomes[i][k];
       added = added || o == ENTRY_ADDED;
       summary.linesAdded += o == ENTRY_ADDED ? 1 : 0;
       unwritten = unwritten || o == ENTRY_NOT_WRITTEN;
+      const PlannedEntry& p = plan[i][k];
+      if (o == ENTRY_ADDED && p.family == FAMILY_ONE_OFF)
+        daysAdded.insert(DaysFromCivil(p.year, p.month, p.number));
     }
     int removed = 0, kept = 0;
     for (bool out : written.removed[i]) ++(out ? removed : kept);
@@ -209,6 +215,11 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
     }
   }
   summary.failures = std::move(written.failures);
+  if (!daysAdded.empty()) {
+    summary.daysAdded = static_cast<int>(daysAdded.size());
+    summary.firstDayAdded = *daysAdded.begin();
+    summary.lastDayAdded = *daysAdded.rbegin();
+  }
   if (!ledgerName.empty() && ledger.Changed()) {
     std::string reason;
     bool done = false;

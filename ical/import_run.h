@@ -34,6 +34,9 @@ struct ImportSummary {
   // Updated: events an earlier import wrote that changed, their lines replaced.
   int imported = 0, alreadyThere = 0, refused = 0, updated = 0;
   int linesAdded = 0;  // entry lines written
+  // The days of the one-off lines written: how many, the first and the last (day counts).
+  int daysAdded = 0;
+  std::int64_t firstDayAdded = 0, lastDayAdded = 0;
   std::vector<RefusedEvent> refusals;
   // What the import left as it found it and says so (a line edited since it was imported).
   std::vector<RefusedEvent> notes;

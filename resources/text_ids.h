@@ -353,6 +353,14 @@
 #define IDS_CUST_SYNC_NOTE 1747
 #define IDS_CUST_SYNC_PASSWORD_FAILED 1748
 #define IDS_CUST_SYNC_FORGET_FAILED 1749
+/* Undoing the last import, and what an import is about to write. */
+#define IDS_UNDO_IMPORT 1720
+#define IDS_UNDO_CAPTION 1721
+#define IDS_UNDO_RESTORED 1722
+#define IDS_UNDO_TRIMMED 1723
+#define IDS_UNDO_NOTHING 1724
+#define IDS_IMPORT_PLAN_COUNTS 1725
+#define IDS_IMPORT_PLAN_DAYS 1726
 
 /* Drops, the subscription file's folder, the texts of the English face. */
 #define IDS_DROP_NOT_ICALENDAR 1940

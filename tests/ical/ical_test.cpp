@@ -12,6 +12,8 @@
 #include "ical/content_line.h"
 #include "ical/import_files.h"
 #include "ical/import_plan.h"
+#include "ical/import_run.h"
+#include "ical/import_undo.h"
 #include "ical/recurrence_rule.h"
 #include "ical/time_zone.h"
 #include "schedule/entry_text.h"
@@ -349,6 +351,43 @@ TEST(IcalImportFiles, AddsOnceKeepsTheRestAndTellsWhatFailed) {
   ASSERT_EQ(w.failures.size(), 1u);
   EXPECT_NE(w.failures[0].reason.find("another program"), std::string::npos);
   EXPECT_EQ(store.writes, writes);
+}
+
+// What an import tells of the lines it writes: how many, the days of the one-off ones and
+// their first and last; a dry run tells the same and writes nothing.
+TEST(IcalImportRun, TellsTheLinesAndTheDaysItWritesAndADryRunWritesNothing) {
+  PathSection path{};
+  std::snprintf(path.scheduleDir, sizeof path.scheduleDir, "%s", "D");
+  auto event = [](const char* uid, const char* start, const char* more = "") {
+    return std::string("BEGIN:VEVENT\r\nUID:") + uid + "\r\nDTSTART;VALUE=DATE:" + start +
+           "\r\n" + more + "SUMMARY:" + uid + "\r\nEND:VEVENT\r\n";
+  };
+  const std::string ics = "BEGIN:VCALENDAR\r\n" + event("a", "20260120") + event("b", "20260105") +
+                          event("c", "20260105") +
+                          event("d", "20260226", "RRULE:FREQ=DAILY;COUNT=3\r\n") +
+                          event("w", "20250106", "RRULE:FREQ=WEEKLY\r\n") + "END:VCALENDAR\r\n";
+  const ImportRange range{Day(2026, 1, 1), Day(2026, 3, 31)};
+  const auto always = [](const std::function<void()>& change) {
+    change();
+    return true;
+  };
+  MemoryStore store;
+  DryStore dry(store);
+  const ImportSummary would = ImportCalendar(ics, path, range, dry, always);
+  EXPECT_TRUE(store.files.empty());
+  EXPECT_EQ(store.writes, 0);
+  const ImportSummary done = ImportCalendar(ics, path, range, store, always);
+  for (const ImportSummary& s : {would, done}) {
+    EXPECT_EQ(s.imported, 5);
+    EXPECT_EQ(s.linesAdded, 7);  // the weekly one is one line of the weekly file
+    EXPECT_EQ(s.daysAdded, 5);   // 5 and 20 January, 26 to 28 February
+    EXPECT_EQ(s.firstDayAdded, Day(2026, 1, 5));
+    EXPECT_EQ(s.lastDayAdded, Day(2026, 2, 28));
+  }
+  const ImportSummary again = ImportCalendar(ics, path, range, store, always);
+  EXPECT_EQ(again.alreadyThere, 5);
+  EXPECT_EQ(again.linesAdded, 0);
+  EXPECT_EQ(again.daysAdded, 0);
 }
 
 TEST(IcalImportPlan, RepeatingEventsGoToTheirFileOnlyWhenTheDaysAgree) {
