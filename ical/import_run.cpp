@@ -2,6 +2,7 @@
 #include "ical/import_run.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/base/civil.h"
 #include "engine/base/local_clock.h"
@@ -133,6 +134,42 @@ class Ledger {
   bool changed_ = false;
 };
 
+RefusedEvent NameOf(const EventDays& e, Reason reason) {
+  return {e.uid, e.hasUid, e.line, std::move(reason), e.title, e.date};
+}
+
+// "U+XXXX" of a code point.
+std::string CodePointName(char32_t c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+  return text;
+}
+
+// The characters of an event's texts written as 〓, each once.
+void AddReplaced(const EventDays& e, std::vector<RefusedEvent>& replaced) {
+  std::vector<UnwrittenCharacter> found;
+  for (const Occurrence& o : e.occurrences) {
+    AddCharactersNotWritten(o.summary, found);
+    AddCharactersNotWritten(o.location, found);
+  }
+  // A control character or a byte that is no UTF-8 is named by its code alone.
+  for (const UnwrittenCharacter& c : found)
+    replaced.push_back(NameOf(e, {ReasonCode::CharacterReplaced, 0, "", CodePointName(c.code),
+                                  c.code < 0x20 || c.code == 0x7F || c.code == 0xFFFD ? std::string() : c.utf8}));
+}
+
+// The lines of the calendars themselves passed over: broken ones, an END of nothing open.
+void AddFileSkips(const std::vector<Component>& calendars, std::vector<RefusedEvent>& skipped) {
+  for (const Component& c : calendars) {
+    for (const Property& p : c.broken)
+      skipped.push_back({"", false, 0, {ReasonCode::LineUnreadable, p.line}, "", ""});
+    for (const Reason& r : c.skipped) skipped.push_back({"", false, 0, r, "", ""});
+  }
+  std::stable_sort(skipped.begin(), skipped.end(), [](const RefusedEvent& a, const RefusedEvent& b) {
+    return a.reason.line < b.reason.line;
+  });
+}
+
 }  // namespace
 
 ImportRange ImportRangeOf(std::optional<std::int64_t> first, std::optional<std::int64_t> last) {
@@ -155,6 +192,9 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
   if (!ReadCalendars(bytes, calendars, summary.problem)) return summary;
   summary.parsed = true;
   const std::vector<EventDays> events = EventsInRange(calendars, firstDay, lastDay);
+  AddFileSkips(calendars, summary.skipped);
+  for (const EventDays& e : events)
+    for (const Reason& r : e.skipped) summary.skipped.push_back(NameOf(e, r));
   const std::string ledgerName = LedgerFileName(path);
   std::string ledgerBytes, unread;
   Ledger ledger(path, ledgerName.empty() || !store.Read(ledgerName, ledgerBytes, unread)
@@ -192,20 +232,22 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
     if (!why && unwritten) why.code = ReasonCode::NotWritten;
     if (!why && events[i].hasUid && FitsLedger(events[i].uid) && states[i] != EventState::Own)
       ledger.Record(events[i], range, plan[i], written.outcomes[i], removals[i]);
-    if (kept > 0)
-      summary.notes.push_back({events[i].uid, events[i].hasUid, events[i].line,
-                               {ReasonCode::EditedLineKept}});
+    if (kept > 0) summary.notes.push_back(NameOf(events[i], {ReasonCode::EditedLineKept}));
     if (states[i] == EventState::Own || states[i] == EventState::Unchanged) {
       ++summary.alreadyThere;
     } else if (why) {
       ++summary.refused;
-      summary.refusals.push_back({events[i].uid, events[i].hasUid, events[i].line, std::move(why)});
+      summary.refusals.push_back(NameOf(events[i], std::move(why)));
     } else if (states[i] == EventState::Changed && (added || removed > 0 || kept > 0)) {
       ++summary.updated;
+      if (added) AddReplaced(events[i], summary.replaced);
     } else if (added) {
       ++summary.imported;
+      AddReplaced(events[i], summary.replaced);
     } else if (!written.outcomes[i].empty()) {
       ++summary.alreadyThere;
+    } else if (events[i].occurrences.empty()) {
+      ++summary.outside;
     }
   }
   summary.failures = std::move(written.failures);
@@ -234,9 +276,13 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
 }
 
 std::string SummaryLine(const ImportSummary& summary) {
-  return "imported " + std::to_string(summary.imported) + ", already there " +
-         std::to_string(summary.alreadyThere) + ", refused " + std::to_string(summary.refused) +
-         ", updated " + std::to_string(summary.updated);
+  std::string line = "imported " + std::to_string(summary.imported) + ", already there " +
+                     std::to_string(summary.alreadyThere) + ", refused " +
+                     std::to_string(summary.refused) + ", updated " +
+                     std::to_string(summary.updated);
+  if (!summary.skipped.empty()) line += ", skipped lines " + std::to_string(summary.skipped.size());
+  if (summary.outside > 0) line += ", outside the range " + std::to_string(summary.outside);
+  return line;
 }
 
 }  // namespace mirt::ical
