@@ -35,8 +35,8 @@ std::string Words(const Reason& r) {
     case ReasonCode::EndUnmatched:
       return "END:" + r.value + (r.property.empty() ? " closes nothing" : " does not close " + r.property);
     case ReasonCode::CharacterReplaced:
-      return (r.value.empty() ? "" : "'" + r.value + "' ") + r.property +
-             " is not in code page 932 and is written as \xE3\x80\x93";
+      return (r.value.empty() ? "" : "'" + r.value + "' ") + "(" + r.property +
+             ") is not in code page 932 and is written as \xE3\x80\x93";
     case ReasonCode::RulePartWithoutValue: return "RRULE part '" + r.value + "' has no value";
     case ReasonCode::RuleFrequencyUnsupported: return "RRULE FREQ=" + r.value + " is not supported";
     case ReasonCode::RulePartUnsupported: return "RRULE " + r.property + " is not supported";

@@ -47,6 +47,7 @@ std::wstring OutcomeText(const std::wstring& file, const ical::ImportSummary& s,
     if (s.updated > 0) text += L"\r\n" + FormatTextIn(locale, IDS_IMPORT_UPDATED, s.updated);
     for (const ical::RefusedEvent& note : s.notes)
       text += L"\r\n" + RefusedEventName(note) + L": " + ImportReasonText(note.reason);
+    text += ImportNoticesText(s);
     if (s.refusals.size() > kRefusalsShown)
       text += L"\r\n" + FormatTextIn(locale, IDS_IMPORT_MORE_REFUSED,
                                      static_cast<int>(s.refusals.size() - kRefusalsShown));

@@ -428,6 +428,31 @@ class IcsImport(unittest.TestCase):
         self.assertEqual(out, "imported 0, already there 10, refused 1, updated 0\n")
         self.assertEqual(snapshot(folder), files)
 
+    def test_what_was_passed_over_or_changed_is_said(self):
+        data = ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+                "BEGIN:VEVENT\r\nUID:cake@x\r\nDTSTART;VALUE=DATE:20260304\r\n"
+                "SUMMARY:誕生会\U0001F382と\U0001F382\r\nLOCATION:Café\r\nEND:VEVENT\r\n"
+                "BEGIN:VEVENT\r\nUID:old@x\r\nDTSTART;VALUE=DATE:20240304\r\nSUMMARY:昔\r\n"
+                "END:VEVENT\r\n"
+                "BEGIN:VEVENT\r\nDTSTART:20260305T100000\r\nSUMMARY:会議\r\n"
+                "ORGANIZER=\"mailto:a@example.com\"\r\nDTEND:2026\r\nEND:VEVENT\r\n"
+                "END:VCALENDARD\r\n")
+        (code, out, err), folder = self.import_file(data.encode("utf-8"), JP_FROM, JP_TO)
+        self.assertEqual(code, 0, err)
+        self.assertEqual(out, "imported 2, already there 0, refused 0, updated 0, skipped lines 3, "
+                              "outside the range 1\n")
+        self.assertEqual(err.splitlines(), [
+            "skipped (the file): line 20: END:VCALENDARD does not close VCALENDAR",
+            "skipped (no UID, line 15) (\"会議\", 2026-03-05): line 17: the line cannot be read",
+            "skipped (no UID, line 15) (\"会議\", 2026-03-05): line 18: DTEND '2026' cannot be read",
+            "replaced cake@x (\"誕生会\U0001F382と\U0001F382\", 2026-03-04): '\U0001F382' (U+1F382) "
+            "is not in code page 932 and is written as 〓",
+            "replaced cake@x (\"誕生会\U0001F382と\U0001F382\", 2026-03-04): 'é' (U+00E9) "
+            "is not in code page 932 and is written as 〓"])
+        days = listed_days(folder, datetime.date(2026, 3, 1), datetime.date(2026, 3, 31))
+        self.assertEqual(days, {datetime.date(2026, 3, 4): ["誕生会〓と〓(Caf〓)"],
+                                datetime.date(2026, 3, 5): ["10:00 会議"]})
+
     def test_line_ends_bom_folding_and_calendars_read_alike(self):
         data = JAPANESE.encode("utf-8")
         (_, out, _), folder = self.import_file(data, JP_FROM, JP_TO)
