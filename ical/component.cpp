@@ -41,7 +41,9 @@ bool ReadCalendars(std::string_view bytes, std::vector<Component>& calendars,
     else
       open.back().children.push_back(std::move(done));
   };
-  for (Property& p : ReadContentLines(bytes)) {
+  ContentLines lines(bytes);
+  Property p;
+  while (lines.Next(p)) {
     if (!p.broken && p.name == "BEGIN") {
       if (open.size() >= kMaxDepth) {
         problem = {ReasonCode::NestedTooDeep, p.line};
@@ -49,6 +51,8 @@ bool ReadCalendars(std::string_view bytes, std::vector<Component>& calendars,
       }
       Component c;
       c.name = AsciiUpper(p.value);
+      c.line = p.line;
+      c.properties.reserve(8);  // an event's usual lines, without growing
       if (open.empty() && c.name != "VCALENDAR") {
         problem = {ReasonCode::OutsideCalendar, p.line, "", c.name};
         return false;

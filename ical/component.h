@@ -14,6 +14,7 @@ namespace mirt::ical {
 
 struct Component {
   std::string name;  // upper case
+  int line = 0;      // its BEGIN line
   std::vector<Property> properties;
   std::vector<Component> children;
   // The first broken line inside it (not in its children), 0 when none; all of them.

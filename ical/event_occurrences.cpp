@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/civil.h"
 #include "ical/ical_time.h"
@@ -334,10 +336,11 @@ bool Expand(const Component& master, const std::vector<const Component*>& overri
   }
   for (const Instance& i : moved) AddDays(i, zones, firstDay, lastDay, result.occurrences, refusal);
   if (refusal.Given()) return false;
-  std::stable_sort(result.occurrences.begin(), result.occurrences.end(),
-                   [](const Occurrence& a, const Occurrence& b) {
-                     return a.day != b.day ? a.day < b.day : a.minutes < b.minutes;
-                   });
+  if (result.occurrences.size() > 1)
+    std::stable_sort(result.occurrences.begin(), result.occurrences.end(),
+                     [](const Occurrence& a, const Occurrence& b) {
+                       return a.day != b.day ? a.day < b.day : a.minutes < b.minutes;
+                     });
   return true;
 }
 
@@ -347,9 +350,12 @@ std::string DateOf(const Property* start) {
   if (start == nullptr || !ParseTimeProperty(*start, t)) return {};
   if (t.utc) t.seconds += kJstOffset;
   const CivilDate c = CivilFromDays(t.Day());
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", c.year % 10000, c.month, c.day);
-  return text;
+  const int y = c.year % 10000;
+  const char text[10] = {static_cast<char>('0' + y / 1000), static_cast<char>('0' + y / 100 % 10),
+                         static_cast<char>('0' + y / 10 % 10), static_cast<char>('0' + y % 10), '-',
+                         static_cast<char>('0' + c.month / 10), static_cast<char>('0' + c.month % 10),
+                         '-', static_cast<char>('0' + c.day / 10), static_cast<char>('0' + c.day % 10)};
+  return std::string(text, 10);
 }
 
 }  // namespace
@@ -357,34 +363,37 @@ std::string DateOf(const Property* start) {
 std::vector<EventDays> EventsInRange(const std::vector<Component>& calendars, std::int64_t firstDay,
                                      std::int64_t lastDay) {
   std::vector<EventDays> out;
+  std::size_t count = 0;
+  for (const Component& calendar : calendars) count += calendar.children.size();
+  out.reserve(count);
   for (const Component& calendar : calendars) {
     // Masters in file order, and the overrides of each UID.
-    std::vector<const Component*> masters;
-    std::map<std::string, std::vector<const Component*>> overrides;
-    std::map<std::string, bool> hasMaster;
+    // (The UIDs are views of the calendar's own values.)
+    std::vector<const Component*> masters, joined;
+    std::unordered_map<std::string_view, std::vector<const Component*>> overrides;
+    std::unordered_set<std::string_view> hasMaster;
     for (const Component& c : calendar.children) {
       if (c.name != "VEVENT") continue;
       const Property* uid = c.Find("UID");
-      const std::string id = uid != nullptr ? uid->value : std::string();
+      const std::string_view id = uid != nullptr ? std::string_view(uid->value) : std::string_view();
       if (c.cutShort) {  // refused as it stands, never joined to a master
         masters.push_back(&c);
-      } else if (c.Find("RECURRENCE-ID") != nullptr && !id.empty()) {
+      } else if (!id.empty() && c.Find("RECURRENCE-ID") != nullptr) {
         overrides[id].push_back(&c);
+        joined.push_back(&c);
       } else {
         masters.push_back(&c);
-        hasMaster[id] = true;
+        hasMaster.insert(id);
       }
     }
     // An override whose master is not in the file stands as an event of its own.
-    for (const Component& c : calendar.children)
-      if (c.name == "VEVENT" && !c.cutShort && c.Find("RECURRENCE-ID") != nullptr &&
-          c.Find("UID") != nullptr && !hasMaster[c.Find("UID")->value])
-        masters.push_back(&c);
+    for (const Component* c : joined)
+      if (!hasMaster.contains(c->Find("UID")->value)) masters.push_back(c);
     Zones zones(calendar, lastDay);  // each zone built once for all events of the calendar
     for (const Component* m : masters) {
       EventDays e;
       const Property* uid = m->Find("UID");
-      const int line = m->properties.empty() ? 0 : m->properties.front().line;
+      const int line = m->properties.empty() ? m->line : m->properties.front().line;
       e.hasUid = uid != nullptr;
       if (const Property* rid = m->Find("RECURRENCE-ID")) e.recurrenceId = rid->value;
       if (uid != nullptr) e.uid = uid->value;
@@ -399,7 +408,8 @@ std::vector<EventDays> EventsInRange(const std::vector<Component>& calendars, st
       } else {
         const bool own = m->Find("RECURRENCE-ID") == nullptr;
         static const std::vector<const Component*> none;
-        auto found = uid != nullptr && own ? overrides.find(uid->value) : overrides.end();
+        auto found = uid != nullptr && own ? overrides.find(std::string_view(uid->value))
+                                           : overrides.end();
         Expand(*m, found == overrides.end() ? none : found->second, zones, firstDay, lastDay, e,
                refusal);
       }
