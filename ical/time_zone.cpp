@@ -9,6 +9,7 @@
 #include "engine/base/civil.h"
 #include "ical/ical_time.h"
 #include "ical/recurrence_rule.h"
+#include "ical/zone_names.h"
 
 namespace mirt::ical {
 
@@ -134,13 +135,16 @@ int TimeZone::OffsetAtWall(std::int64_t wall) const {
 
 bool TimeZone::Known(std::string_view name, std::int64_t lastDay, TimeZone& out) {
   const KnownZone* found = nullptr;
-  for (;;) {
+  for (const std::string& candidate : ZoneNameCandidates(name)) {
     for (const KnownZone& k : kKnownZones)
-      if (name == k.name) found = &k;
+      if (SameZoneName(candidate, k.name)) found = &k;
     if (found != nullptr) break;
-    const std::size_t slash = name.find('/');
-    if (slash == std::string_view::npos) return false;
-    name.remove_prefix(slash + 1);
+  }
+  if (found == nullptr) {
+    int offset = 0;
+    if (!FixedOffsetOfName(name, offset)) return false;
+    out = Fixed(offset);
+    return true;
   }
   out = Fixed(found->standardMinutes * 60);
   if (found->dst == DST_NONE) return true;

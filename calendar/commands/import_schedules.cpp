@@ -56,6 +56,7 @@ std::wstring OutcomeText(const std::wstring& file, const ical::ImportSummary& s,
     text += FormatTextIn(locale, IDS_IMPORT_SUMMARY, s.imported, s.alreadyThere, s.refused);
     if (s.updated > 0) text += L"\r\n" + FormatTextIn(locale, IDS_IMPORT_UPDATED, s.updated);
     AppendEventReasons(text, s);
+    text += ImportNoticesText(s);
     for (const ical::FileFailure& f : s.failures)
       text += L"\r\n" + LoadWideString(IDS_IMPORT_NOT_WRITTEN) + L" " + WideFromSjis(f.path) +
               L": " + WideFromSjis(f.reason);
@@ -86,6 +87,7 @@ std::wstring PlanText(const std::wstring& file, const ical::ImportSummary& s) {
                                    first.month, first.day, last.year, last.month, last.day);
   }
   AppendEventReasons(text, s);
+  text += ImportNoticesText(s);
   return text + L"\r\n\r\n" + FormatTextIn(locale, IDS_IMPORT_CONFIRM, s.linesAdded);
 }
 

@@ -59,9 +59,6 @@ TEST(IcalComponents, PairsBeginAndEnd) {
   };
   const Bad bads[] = {
       {"", ReasonCode::NoCalendar, 0, "", ""},
-      {"BEGIN:VCALENDAR\n", ReasonCode::NotClosed, 0, "VCALENDAR", ""},
-      {"BEGIN:VCALENDAR\nEND:VEVENT\n", ReasonCode::EndDoesNotClose, 2, "VCALENDAR", "VEVENT"},
-      {"BEGIN:VCALENDAR\nEND:VCALENDAR\nEND:x\n", ReasonCode::EndClosesNothing, 3, "", "x"},
       {"BEGIN:VEVENT\nEND:VEVENT\n", ReasonCode::OutsideCalendar, 1, "VEVENT", ""},
   };
   for (const Bad& b : bads) {
@@ -71,6 +68,23 @@ TEST(IcalComponents, PairsBeginAndEnd) {
     EXPECT_EQ(problem.line, b.line) << b.text;
     EXPECT_EQ(problem.property, b.property) << b.text;
     EXPECT_EQ(problem.value, b.value) << b.text;
+  }
+  // An END that closes nothing open is passed over; the file's end closes what is open.
+  const Bad passed[] = {
+      {"BEGIN:VCALENDAR\n", ReasonCode::None, 0, "", ""},
+      {"BEGIN:VCALENDAR\nEND:VEVENT\n", ReasonCode::EndUnmatched, 2, "VCALENDAR", "VEVENT"},
+      {"BEGIN:VCALENDAR\nEND:VCALENDAR\nEND:x\n", ReasonCode::EndUnmatched, 3, "", "x"},
+  };
+  for (const Bad& b : passed) {
+    ASSERT_TRUE(ReadCalendars(b.text, calendars, problem)) << b.text;
+    ASSERT_EQ(calendars.size(), 1u) << b.text;
+    EXPECT_EQ(calendars[0].cutShort, b.line == 0) << b.text;  // a stray END: its own, misspelled
+    ASSERT_EQ(calendars[0].skipped.size(), b.code == ReasonCode::None ? 0u : 1u) << b.text;
+    if (b.code == ReasonCode::None) continue;
+    EXPECT_EQ(calendars[0].skipped[0].code, b.code) << b.text;
+    EXPECT_EQ(calendars[0].skipped[0].line, b.line) << b.text;
+    EXPECT_EQ(calendars[0].skipped[0].property, b.property) << b.text;
+    EXPECT_EQ(calendars[0].skipped[0].value, b.value) << b.text;
   }
 }
 

@@ -226,7 +226,8 @@ TEST(MirtcalImport, AnEventImportedAgainReplacesWhatItWroteWhenItChanged) {
   r = import(changed);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "imported 0, already there 1, refused 0, updated 4\n");
-  EXPECT_EQ(r.err, "kept edit@x: a line edited since the import stays as it is\n");
+  EXPECT_EQ(r.err,
+            "kept edit@x (\"Edited upstream\", 2026-01-11): a line edited since the import stays as it is\n");
   const std::string after = ":5\r\n11:00 Meeting\r\n:6\r\nNew title\r\n:7\r\nCourse\r\n"
                             ":8\r\nCourse\r\n:10\r\nSame\r\n"
                             ":11\r\nEdit me (mine)\r\nEdited upstream\r\n";
@@ -468,7 +469,7 @@ TEST(MirtcalImport, WaitsForTheFamilysFileMutexThenRefusesTheFiles) {
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, "imported 0, already there 0, refused 2, updated 0\n");
   EXPECT_NE(r.err.find("another program of the family is writing its files"), std::string::npos);
-  EXPECT_NE(r.err.find("refused a: "), std::string::npos);
+  EXPECT_NE(r.err.find("refused a (\"standup\", 2026-01-05): "), std::string::npos);
   EXPECT_GE(waited, mirt::kFamilyFileWait / 2);  // it waited as the editors wait
   EXPECT_FALSE(folder.Has("sch20261.cal"));
   // once the mutex is free, the same import goes in

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <cwchar>
 #include <fstream>
 #include <map>
 #include <shlobj.h>
@@ -777,23 +778,26 @@ TEST_F(CommandsWin32, ImportBoxWordsTheReasonsInTheCalendarsLanguage) {
                  "DTSTART;TZID=Nowhere/Land:20260105T100000\r\nEND:VEVENT\r\n"
                  "BEGIN:VEVENT\r\n" + day + "RRULE:FREQ=HOURLY\r\nEND:VEVENT\r\n"
                  "END:VCALENDAR\r\n");
-  folder_->Write("broken.ics", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nEND:VCALENDAR\r\n");
+  folder_->Write("broken.ics", "BEGIN:VEVENT\r\nEND:VEVENT\r\n");
   struct Language {
     int localeFlag;
     const wchar_t* caption;
     std::vector<std::wstring> reasons;  // of reasons.ics, then of broken.ics
   };
+  // An event by its title and date (by its UID when it has neither).
+  wchar_t iso[16];
+  std::swprintf(iso, 16, L"%04d-%02d-%02d", d.year, d.month, d.day);
   const Language languages[] = {
       {0, L"予定の取り込み",
        {L"time@example.jp: DTSTART の「2026」が読めません。",
-        L"zone@example.jp: 時間帯 Nowhere/Land はファイルに定義がなく、知らない時間帯です。",
-        L"(UID なし、11 行目): RRULE の FREQ=HOURLY には対応していません。",
-        L"3 行目: END:VCALENDAR は VEVENT を閉じていません。"}},
+        L"「(無題)」(2026-01-05): 時間帯 Nowhere/Land はファイルに定義がなく、知らない時間帯です。",
+        L"「(無題)」(" + std::wstring(iso) + L"): RRULE の FREQ=HOURLY には対応していません。",
+        L"1 行目: VEVENT が VCALENDAR の外にあります。"}},
       {1, L"Import schedules",
        {L"time@example.jp: DTSTART '2026' cannot be read",
-        L"zone@example.jp: time zone Nowhere/Land is not defined in the file and not known",
-        L"(no UID, line 11): RRULE FREQ=HOURLY is not supported",
-        L"line 3: END:VCALENDAR does not close VEVENT"}},
+        L"\"(untitled)\" (2026-01-05): time zone Nowhere/Land is not defined in the file and not known",
+        L"\"(untitled)\" (" + std::wstring(iso) + L"): RRULE FREQ=HOURLY is not supported",
+        L"line 1: VEVENT outside a VCALENDAR"}},
   };
   int& localeFlag = Globals().views.mirt->localeFlag;
   const int before = localeFlag;
