@@ -11,6 +11,7 @@
 
 #include "engine/base/civil.h"
 #include "ical/ical_time.h"
+#include "ical/own_uid.h"
 #include "ical/time_zone.h"
 #include "ical/zone_names.h"
 
@@ -154,7 +155,7 @@ struct Instance {
   // A timed one's end as the file gives it, or (for the starts of a rule) its length.
   std::optional<TimeValue> end;
   std::optional<std::int64_t> seconds;
-  std::string summary, location;
+  std::string summary, location, tabbedText;
 };
 
 // An end or a length that cannot be read is passed over: the event is one day long.
@@ -186,6 +187,7 @@ bool InstanceOf(const Component& event, Instance& i, Refusal& refusal) {
   }
   i.summary = Text(event, "SUMMARY");
   i.location = Text(event, "LOCATION");
+  i.tabbedText = Text(event, kTabbedTextProperty);
   return true;
 }
 
@@ -199,6 +201,7 @@ void AddDays(const Instance& i, Zones& zones, std::int64_t firstDay, std::int64_
   Occurrence o;
   o.summary = i.summary;
   o.location = i.location;
+  o.tabbedText = i.tabbedText;
   if (i.start.isDate) {
     for (std::int64_t d = i.start.Day(); d < i.start.Day() + i.days; ++d) {
       if (d < firstDay || d > lastDay) continue;

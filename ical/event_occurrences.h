@@ -27,6 +27,7 @@ struct Occurrence {
   // over several days, the end alone (endOnly; the days between are neither timed nor end).
   std::optional<int> endMinutes;
   bool endOnly = false;
+  std::string tabbedText;  // UTF-8: the entry's own text with its tabs, as Mirt95 exported it
 };
 
 struct EventDays {

@@ -6,8 +6,11 @@
 #include "engine/base/civil.h"
 #include "engine/base/sjis_encode.h"
 #include "engine/base/sjis_literal.h"
+#include "engine/base/sjis_text.h"
 #include "engine/texts/date_text.h"
 #include "schedule/entry_text.h"
+#include "schedule/entry_time.h"
+#include "schedule/line_reader.h"
 
 namespace mirt::ical {
 
@@ -126,9 +129,35 @@ void AppendClock(std::string& sjis, int minutes) {
   sjis.append(time, 5);
 }
 
+// The entry's own text with its tabs, when the event still says what that text said: the
+// summary as the tabs expanded show it after the time, and the same time. Otherwise "".
+std::string TabbedTextOf(const Occurrence& o) {
+  if (o.tabbedText.empty() || o.endOnly || !o.location.empty()) return {};
+  // Its tabs kept: the text between them as every text is written.
+  std::string raw;
+  const std::string_view tabbed = o.tabbedText;
+  for (std::size_t at = 0;;) {
+    const std::size_t tab = std::min(tabbed.find('\t', at), tabbed.size());
+    AppendText(tabbed.substr(at, tab - at), raw);
+    if (tab == tabbed.size()) break;
+    raw += '\t';
+    at = tab + 1;
+  }
+  CutToLine(raw);
+  const std::string shown = ExpandTabs(raw, kLineBufferSize - 1);
+  const std::optional<EntryTime> time = ReadEntryTime(shown);
+  std::string summary;
+  AppendText(o.summary, summary);
+  const bool sameTime = time ? o.timed && o.minutes == time->start && o.endMinutes == time->end
+                             : !o.timed && !o.endMinutes;
+  if (!sameTime || summary != std::string_view(shown).substr(time ? time->textOffset : 0)) return {};
+  return raw;
+}
+
 }  // namespace
 
 std::string EntryTextOf(const Occurrence& o, std::string_view untitled) {
+  if (std::string tabbed = TabbedTextOf(o); !tabbed.empty()) return tabbed;
   // The time as the time rule reads it back: "HH:MM", "HH:MM〜HH:MM", or "〜HH:MM".
   std::string sjis;
   if (o.timed) AppendClock(sjis, o.minutes);

@@ -18,6 +18,8 @@ namespace mirt::ical {
 
 // Every UID of the export ends so.
 inline constexpr char kUidDomain[] = "@mirt95";
+// The property holding an exported entry's own text when it has a tab.
+inline constexpr char kTabbedTextProperty[] = "X-MIRT95-TEXT";
 
 enum class OwnUidKind { None, Fact, Entry };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/sjis_text.h"  // ExpandTabs
 #include "list/list_content.h"
 
 namespace mirt {
@@ -20,9 +21,6 @@ enum EntryKind {
 
 // The line without its line end (CR LF, or a bare LF).
 std::string_view WithoutLineEnd(std::string_view line);
-
-// The text with its tabs expanded, at most maxBytes long (cut at a character boundary).
-std::string ExpandTabs(std::string_view text, std::size_t maxBytes);
 
 // "", "(毎年)", "(毎月)", "(毎週)" or "(毎月%d日)" with the nominal day, in Shift-JIS.
 std::string EntrySuffix(EntryKind kind, int nominalDay);

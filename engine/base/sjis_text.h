@@ -4,6 +4,7 @@
 #define MIRT_ENGINE_BASE_SJIS_TEXT_H
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace mirt {
@@ -22,6 +23,10 @@ int CopyCut(char* out, std::size_t size, std::string_view text);
 
 // Appends text to the NUL-terminated content of out, as CopyCut does. Returns the new length.
 int AppendCut(char* out, std::size_t size, std::string_view text);
+
+// The text with its tabs expanded to stops every 8 columns, a double-byte character taking
+// two, at most maxBytes long (cut at a character boundary), as the list shows an entry.
+std::string ExpandTabs(std::string_view text, std::size_t maxBytes);
 
 }  // namespace mirt
 

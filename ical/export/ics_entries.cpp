@@ -100,7 +100,8 @@ void EntryGatherer::Day(mirt::RangeDay day, std::int64_t dayCount) {
       int place = 0;
       if (family == mirt::FAMILY_BIRTHDAY) ++person;
       while (entries.Next(line)) {
-        std::string text(mirt::WithoutLineEnd(line));
+        const std::string_view raw = mirt::WithoutLineEnd(line);
+        std::string text(raw);
         if (family == mirt::FAMILY_BIRTHDAY) {
           if (block->day.birthYear > day.year) break;
         } else {
@@ -114,7 +115,7 @@ void EntryGatherer::Day(mirt::RangeDay day, std::int64_t dayCount) {
             uid += '-';
             AppendDigits(uid, day.year, 4);
           }
-          Add(uid + kUidDomain, family, day, dayCount, block->day, text);
+          Add(uid + kUidDomain, family, day, dayCount, block->day, text, raw);
         }
         if (family == mirt::FAMILY_BIRTHDAY) break;  // one name line per block
       }
@@ -124,7 +125,7 @@ void EntryGatherer::Day(mirt::RangeDay day, std::int64_t dayCount) {
 
 void EntryGatherer::Add(const std::string& uid, ScheduleFamily family, const mirt::RangeDay& day,
                         std::int64_t dayCount, const mirt::DayLine& block,
-                        const std::string& text) {
+                        const std::string& text, std::string_view raw) {
   auto found = index_.find(uid);
   if (found != index_.end()) {
     events_[found->second].dates.push_back(dayCount);
@@ -159,6 +160,7 @@ void EntryGatherer::Add(const std::string& uid, ScheduleFamily family, const mir
       shown.remove_prefix(time->textOffset);
     }
     e.summary = Utf8FromSjis(shown, replaced_);
+    if (raw.find('\t') != std::string_view::npos) e.tabbedText = Utf8FromSjis(raw, replaced_);
     // The list's suffix without its parentheses: "毎年", "毎月", "毎週", "毎月15日".
     const std::string suffix = mirt::EntrySuffix(EntryKindOf(family), block.number);
     if (suffix.size() > 2) e.description = Utf8FromSjis(suffix.substr(1, suffix.size() - 2));

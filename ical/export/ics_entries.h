@@ -32,7 +32,8 @@ class EntryGatherer {
 
  private:
   void Add(const std::string& uid, mirt::ScheduleFamily family, const mirt::RangeDay& day,
-           std::int64_t dayCount, const mirt::DayLine& block, const std::string& text);
+           std::int64_t dayCount, const mirt::DayLine& block, const std::string& text,
+           std::string_view raw);
 
   const mirt::SharedViews& views_;
   bool schedules_, birthdays_;

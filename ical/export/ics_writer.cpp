@@ -6,6 +6,7 @@
 
 #include "engine/base/civil.h"
 #include "ical/export/ical_text.h"
+#include "ical/own_uid.h"
 
 namespace mirt::ical {
 
@@ -214,6 +215,7 @@ void IcsWriter::Entry(const EntryEvent& e, std::int64_t anchor) {
   }
   Text("SUMMARY", e.summary);
   if (!e.description.empty()) Text("DESCRIPTION", e.description);
+  if (!e.tabbedText.empty()) Text(kTabbedTextProperty, e.tabbedText);
   EndEvent();
 }
 

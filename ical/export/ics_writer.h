@@ -23,6 +23,10 @@ struct EntryEvent {
   std::string uid;
   std::string summary;      // UTF-8
   std::string description;  // UTF-8, may be empty
+  // The entry's own text when it holds a tab (UTF-8): the summary shows the tab as spaces,
+  // as the list does, and an import takes the tab back from here while the summary still
+  // says the same.
+  std::string tabbedText;
   Repeat repeat = REPEAT_NONE;
   int month = 0, day = 0, weekday = 0;  // what the rule repeats on
   int birthYear = 0;                    // birthdays: 0 unknown (else one event a year)

@@ -122,7 +122,7 @@ std::vector<std::string> Summaries(const std::string& ics) {
 // Shift-JIS fixture lines of every kind: a tab, a timed line, a moved monthly entry,
 // birthdays with and without a year.
 const std::pair<const char*, const char*> kEveryKind[] = {
-    {"sch20268.cal", ":11\r\n10:00 \x89\xEF\x8B\x63\r\nA\tB\r\n:20\r\nplain\r\n"},  // 会議
+    {"sch20268.cal", ":11\r\n10:00 \x89\xEF\x8B\x63\r\nA\tB\r\n:20\r\nplain\r\n12:00\tlunch\r\n"},  // 会議
     {"schyear8.cal", ":15\r\nyearly one\r\n"},
     {"schedule.cal", ":10\r\nmonthly one\r\n"},
     {"schedulf.cal", ":15\r\nmoved later\r\n"},
@@ -158,10 +158,27 @@ TEST(MirtcalImport, ItsOwnExportIntoItsOwnFolderChangesNoByte) {
   const std::string& august = imported.at("sch20268.cal");
   EXPECT_NE(august.find("plain\r\n"), std::string::npos);
   EXPECT_EQ(august.find("\x8E\x52\x82\xCC\x93\xFA"), std::string::npos) << august;  // 山の日
-  // The export writes a tab as the list shows it, spaces to the next column of eight, and
-  // those come back; the timed line as it stood, after the day's all-day lines.
-  EXPECT_NE(august.find(":11\r\nA       B\r\n10:00 \x89\xEF\x8B\x63\r\n"), std::string::npos)
+  // The export's summary shows a tab as the list does, spaces to the next column of eight;
+  // the entry's own text beside it brings the tab back, also after a time. The timed line
+  // as it stood, after the day's all-day lines.
+  EXPECT_NE(august.find(":11\r\nA\tB\r\n10:00 \x89\xEF\x8B\x63\r\n"), std::string::npos)
       << august;
+  EXPECT_NE(august.find(":20\r\nplain\r\n12:00\tlunch\r\n"), std::string::npos) << august;
+  // A summary changed elsewhere wins over the text the export kept beside it.
+  std::string edited;
+  {
+    std::ifstream in(ics, std::ios::binary);
+    edited.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::size_t at = edited.find("SUMMARY:A       B\r\n");
+  ASSERT_NE(at, std::string::npos);
+  edited.replace(at, 19, "SUMMARY:A then C\r\n");
+  const std::string third = folder.Data() + "/../third";
+  std::filesystem::create_directories(third);
+  r = RunTool(mirtcal::RunImportCommand, {folder.Write("edited.ics", edited), "--dir", third,
+                                          "--from", "2026-07-01", "--to", "2026-09-30"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(FolderBytes(third).at("sch20268.cal").find(":11\r\nA then C\r\n"), std::string::npos);
   // Exported from there again, the same events.
   const std::string again = folder.Write(
       "again.ics", RunTool(mirtcal::RunIcsCommand, {"2026-07-01", "2026-09-30", "--dir", other,
