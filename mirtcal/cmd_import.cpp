@@ -4,6 +4,7 @@
 // is changed under the family's file lock and replaced whole.
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,15 @@
 namespace mirtcal {
 
 namespace {
+
+// "YYYY-MM-DD" of a day count.
+std::string IsoDay(std::int64_t days) {
+  const mirt::CivilDate c = mirt::CivilFromDays(days);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(c.year), c.month, c.day);
+  return text;
+}
+
 
 constexpr std::array<OptionRule, 5> kOptions = {{{"--dir", true},
                                                  {"--from", true},
@@ -137,6 +147,9 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
     context.err << "mirtcal import: cannot write '" << Utf8FromNativePath(f.path) << "': " << mirt::Utf8FromSjis(f.reason) << '\n';
   if (!dry && (summary.imported > 0 || summary.updated > 0)) TellFamilyFilesChanged();
   context.out << SummaryLine(summary) << '\n';
+  if (dry && summary.daysAdded > 0)
+    context.out << "would write " << summary.linesAdded << " lines on " << summary.daysAdded << " days, "
+                << IsoDay(summary.firstDayAdded) << " to " << IsoDay(summary.lastDayAdded) << '\n';
   if (dry) context.out << "dry run: nothing written\n";
   context.out.flush();
   context.err.flush();

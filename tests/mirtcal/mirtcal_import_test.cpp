@@ -273,7 +273,10 @@ TEST(MirtcalImport, DryRunWritesNothingAndUndoPutsEveryByteBack) {
   dry.push_back("--dry-run");
   Result r = RunTool(mirtcal::RunImportCommand, dry);
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "imported 2, already there 0, refused 0, updated 0\ndry run: nothing written\n");
+  // What it would write, as the calendar asks before a large import: lines, days, range.
+  EXPECT_EQ(r.out,
+            "imported 2, already there 0, refused 0, updated 0\n"
+            "would write 2 lines on 2 days, 2026-01-05 to 2026-01-07\ndry run: nothing written\n");
   EXPECT_EQ(FolderBytes(folder.Data()), before);
 
   r = RunTool(mirtcal::RunImportCommand, args);
