@@ -13,6 +13,7 @@
 #include "engine/base/civil.h"
 #include "engine/base/sjis_literal.h"
 #include "engine/base/utf8_text.h"
+#include "family/slot_text.h"
 #include "sync/birthday_events.h"
 #include "sync/event_body.h"
 #include "sync/line_match.h"
@@ -809,6 +810,13 @@ class Run {
 
 SyncSummary RunSync(DavClient& client, const SyncRequest& request, const PathSection& path,
                     FileStore& store, const ical::UnderFileLock& underLock, const ReasonWords& words) {
+  const FolderSyncLock lock(std::string(SlotText(path.scheduleDir)), request.busyWaitMs);
+  if (!lock.Held()) {
+    SyncSummary summary;
+    summary.busy = lock.Busy();
+    summary.problems.push_back(lock.problem());
+    return summary;
+  }
   return Run(client, request, path, store, underLock, words).Go();
 }
 

@@ -3,7 +3,9 @@
 // the server is written (new and edited lines sent, deleted ones deleted), then the
 // schedule files, then the state file, so that a sync cut off at any point leaves each
 // file as it was or as the sync wrote it, and the next sync finds what the last one did
-// by the event's UID or its line (no duplicate, no loss).
+// by the event's UID or its line (no duplicate, no loss). One sync of a folder runs at a
+// time: another waits for it (SyncRequest::busyWaitMs), then gives up changing nothing,
+// with the problem "another sync of this folder is running" and `busy`.
 //
 // What syncs: the one-off entries of the range and the yearly, monthly and weekly entries
 // an RRULE repeats exactly (as series) both ways; the server's events come in as the
@@ -25,6 +27,7 @@
 #include "engine/base/file_store.h"
 #include "sync/dav_client.h"
 #include "sync/event_body.h"
+#include "sync/folder_lock.h"
 
 namespace mirt::sync {
 
@@ -34,6 +37,7 @@ struct SyncRequest {
   bool dryRun = false;  // say what would change, write nothing anywhere
   std::string stamp;    // DTSTAMP of the events sent
   bool birthdays = false;  // send the birthdays (else those sent before are deleted)
+  int busyWaitMs = kSyncBusyWaitMs;  // how long to wait for another sync of the folder
 };
 
 struct SyncSummary {
@@ -42,8 +46,11 @@ struct SyncSummary {
   std::vector<std::string> problems;  // what failed (UTF-8)
   bool started = false;  // the server's changes were read: something may have been done
   bool filesChanged = false;
+  bool busy = false;  // another sync of the folder ran the whole wait: nothing was done
 };
 
+// The whole run holds the folder's sync lock (sync/folder_lock.h); `underLock` takes the
+// family's file lock for each write, after it. Never called under the family's file lock.
 SyncSummary RunSync(DavClient& client, const SyncRequest& request, const PathSection& path,
                     FileStore& store, const ical::UnderFileLock& underLock, const ReasonWords& words);
 
