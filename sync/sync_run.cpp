@@ -194,6 +194,7 @@ class Run {
         if (RepeatsExactly(FAMILY_YEARLY, month, day)) keys.insert({FAMILY_YEARLY, 0, month, day});
     for (int day = 1; day <= 28; ++day) keys.insert({FAMILY_MONTHLY, 0, 0, day});
     for (int weekday = 0; weekday < 7; ++weekday) keys.insert({FAMILY_WEEKLY, 0, 0, weekday});
+    IndexIncoming();
     for (const BlockKey& key : keys) {
       std::string problem;
       const std::vector<std::string>* lines = blocks_.Lines(key, problem);
@@ -206,24 +207,31 @@ class Run {
     return true;
   }
 
+  // The server's entries by block, once, so that matching a block does not go through
+  // every event: per event the last sync knew, and for the events new to it.
+  void IndexIncoming() {
+    for (const auto& [href, in] : incoming_) {
+      const bool isKnown = known_.count(href) > 0;
+      for (const PlannedEntry& entry : in.entries)
+        (isKnown ? serverLines_[href][KeyOf(entry)] : arrivedLines_[KeyOf(entry)]).push_back(entry.text);
+    }
+  }
+
   void Match(const BlockKey& key, const std::vector<std::string>& lines,
              const std::vector<std::pair<std::size_t, std::size_t>>& refs) {
     std::vector<LastLine> last;
     for (const auto& [e, l] : refs) {
       LastLine line{state_.events[e].lines[l].text, state_.events[e].lines[l].position, {}};
-      const auto in = incoming_.find(state_.events[e].href);
-      if (in != incoming_.end())
-        for (const PlannedEntry& entry : in->second.entries)
-          if (KeyOf(entry) == key) line.server.push_back(entry.text);
+      const auto in = serverLines_.find(state_.events[e].href);
+      if (in != serverLines_.end()) {
+        const auto texts = in->second.find(key);
+        if (texts != in->second.end()) line.server = texts->second;
+      }
       last.push_back(std::move(line));
     }
-    std::vector<std::string> arrived;
-    for (const auto& [href, in] : incoming_) {
-      if (known_.count(href)) continue;
-      for (const PlannedEntry& entry : in.entries)
-        if (KeyOf(entry) == key) arrived.push_back(entry.text);
-    }
-    const BlockMatch match = MatchBlock(lines, last, arrived);
+    static const std::vector<std::string> kNone;
+    const auto arrived = arrivedLines_.find(key);
+    const BlockMatch match = MatchBlock(lines, last, arrived == arrivedLines_.end() ? kNone : arrived->second);
     for (std::size_t r = 0; r < refs.size(); ++r) now_[refs[r].first][refs[r].second] = match.last[r];
     if (!Sendable(key)) return;
     for (std::size_t i : match.unknown) newLines_.push_back({key, i, lines[i]});
@@ -618,6 +626,10 @@ class Run {
     };
     std::stable_sort(arrived.begin(), arrived.end(),
                      [&order](const auto& a, const auto& b) { return order(*a.second) < order(*b.second); });
+    // The new lines by block and text, each list in the order of newLines_.
+    std::map<std::pair<BlockKey, std::string>, std::vector<std::size_t>> waiting;
+    for (std::size_t i = newLines_.size(); i-- > 0;)
+      if (!newLines_[i].taken) waiting[{newLines_[i].key, newLines_[i].text}].push_back(i);
     for (const auto& [hrefOf, inOf] : arrived) {
       const std::string& href = *hrefOf;
       const IncomingEvent& in = *inOf;
@@ -626,13 +638,12 @@ class Run {
       bool wrote = false;
       for (const PlannedEntry& entry : in.entries) {
         const BlockKey key = KeyOf(entry);
-        bool there = false;
-        for (NewLine& line : newLines_) {
-          if (line.taken || line.key != key || line.text != entry.text) continue;
-          line.taken = there = true;
-          break;
+        const auto there = waiting.find({key, entry.text});
+        if (there != waiting.end() && !there->second.empty()) {  // the first one not yet taken
+          newLines_[there->second.back()].taken = true;
+          there->second.pop_back();
+          continue;
         }
-        if (there) continue;
         std::string problem;
         const std::vector<std::string>* lines = blocks_.Lines(key, problem);
         if (lines == nullptr) {
@@ -798,6 +809,8 @@ class Run {
   std::map<std::string, std::string> known_;   // href -> ETag at the last sync
   std::map<std::string, std::string> remote_;  // href -> ETag on the server now
   std::map<std::string, IncomingEvent> incoming_;
+  std::map<std::string, std::map<BlockKey, std::vector<std::string>>> serverLines_;  // href -> block -> texts
+  std::map<BlockKey, std::vector<std::string>> arrivedLines_;  // of the events new to the last sync
   std::set<std::string> refused_;
   std::string newToken_, newCtag_;
   bool wroteServer_ = false;
