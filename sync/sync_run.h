@@ -18,36 +18,16 @@
 #ifndef MIRT_SYNC_SYNC_RUN_H
 #define MIRT_SYNC_SYNC_RUN_H
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "family/sections_layout.h"
 #include "ical/import_files.h"
 #include "engine/base/file_store.h"
 #include "sync/dav_client.h"
 #include "sync/event_body.h"
-#include "sync/folder_lock.h"
+#include "sync/sync_request.h"
 
 namespace mirt::sync {
-
-struct SyncRequest {
-  Url collection;
-  std::int64_t firstDay = 0, lastDay = 0;
-  bool dryRun = false;  // say what would change, write nothing anywhere
-  std::string stamp;    // DTSTAMP of the events sent
-  bool birthdays = false;  // send the birthdays (else those sent before are deleted)
-  int busyWaitMs = kSyncBusyWaitMs;  // how long to wait for another sync of the folder
-};
-
-struct SyncSummary {
-  int sent = 0, received = 0, deleted = 0, conflicts = 0;
-  std::vector<std::string> changes;   // what was (or would be) done, one line each (UTF-8)
-  std::vector<std::string> problems;  // what failed (UTF-8)
-  bool started = false;  // the server's changes were read: something may have been done
-  bool filesChanged = false;
-  bool busy = false;  // another sync of the folder ran the whole wait: nothing was done
-};
 
 // The whole run holds the folder's sync lock (sync/folder_lock.h); `underLock` takes the
 // family's file lock for each write, after it. Never called under the family's file lock.
