@@ -3,7 +3,9 @@
 // the server is written (new and edited lines sent, deleted ones deleted), then the
 // schedule files, then the state file, so that a sync cut off at any point leaves each
 // file as it was or as the sync wrote it, and the next sync finds what the last one did
-// by the event's UID or its line (no duplicate, no loss).
+// by the event's UID or its line (no duplicate, no loss). One sync of a folder runs at a
+// time: another waits for it (SyncRequest::busyWaitMs), then gives up changing nothing,
+// with the problem "another sync of this folder is running" and `busy`.
 //
 // What syncs: the one-off entries of the range and the yearly, monthly and weekly entries
 // an RRULE repeats exactly (as series) both ways; the server's events come in as the
@@ -16,34 +18,19 @@
 #ifndef MIRT_SYNC_SYNC_RUN_H
 #define MIRT_SYNC_SYNC_RUN_H
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "family/sections_layout.h"
 #include "ical/import_files.h"
 #include "engine/base/file_store.h"
 #include "sync/dav_client.h"
 #include "sync/event_body.h"
+#include "sync/sync_request.h"
 
 namespace mirt::sync {
 
-struct SyncRequest {
-  Url collection;
-  std::int64_t firstDay = 0, lastDay = 0;
-  bool dryRun = false;  // say what would change, write nothing anywhere
-  std::string stamp;    // DTSTAMP of the events sent
-  bool birthdays = false;  // send the birthdays (else those sent before are deleted)
-};
-
-struct SyncSummary {
-  int sent = 0, received = 0, deleted = 0, conflicts = 0;
-  std::vector<std::string> changes;   // what was (or would be) done, one line each (UTF-8)
-  std::vector<std::string> problems;  // what failed (UTF-8)
-  bool started = false;  // the server's changes were read: something may have been done
-  bool filesChanged = false;
-};
-
+// The whole run holds the folder's sync lock (sync/folder_lock.h); `underLock` takes the
+// family's file lock for each write, after it. Never called under the family's file lock.
 SyncSummary RunSync(DavClient& client, const SyncRequest& request, const PathSection& path,
                     FileStore& store, const ical::UnderFileLock& underLock, const ReasonWords& words);
 

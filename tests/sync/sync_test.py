@@ -453,6 +453,86 @@ class Interruptions(SyncBase):
         self.check_result()
 
 
+class HoldingProxy(caldav_server.CuttingProxy):
+    """A relay that holds the first PUT back until `go` is set: a sync caught in the
+    middle of its run."""
+
+    def __init__(self, target_port):
+        super().__init__(target_port, keep=10**6)
+        self.holding = threading.Event()
+        self.go = threading.Event()
+
+    def admit(self, method, path, headers):
+        if method == "PUT" and not self.holding.is_set():
+            self.holding.set()
+            self.go.wait(60)
+        return None
+
+    def close(self):
+        self.go.set()
+        super().close()
+
+
+class OneSyncAtATime(SyncBase):
+    """Two syncs of one folder at the same moment: one runs, the other waits for it (and
+    then finds nothing left to do) or, when the first one takes too long, gives up
+    saying so and changes nothing."""
+
+    BUSY = "another sync of this folder is running"
+
+    def start(self, url):
+        env = dict(os.environ, MIRT_SYNC_PASSWORD=caldav_server.PASSWORD)
+        return subprocess.Popen([MIRTCAL, "sync", "--dir", self.folder, "--url", url, "--user", caldav_server.USER],
+                                env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+    def test_two_syncs_at_once_neither_duplicate_nor_lose_an_entry(self):
+        write_days(self.folder, {DAY: ["10:00 会議", "掃除"], DAY2: ["買い物"]})
+        self.add_on_phone("電話から", datetime.datetime.combine(DAY2, datetime.time(9, 0), JST))
+        self.add_on_phone("休暇", DAY, all_day=True)
+        processes = [self.start(self.url), self.start(self.url)]
+        results = []
+        for p in processes:
+            out, err = p.communicate(timeout=120)
+            results.append((p.returncode, out.decode().strip().splitlines()[-1], err.decode()))
+        busy = [r for r in results if self.BUSY in r[2]]
+        for code, line, err in results:
+            self.assertEqual(code, 2 if self.BUSY in err else 0, err)
+        lines = sorted(line for code, line, _ in results if code == 0)
+        if busy:  # the other one waited as long as it would
+            self.assertEqual(lines, ["sent 3, received 2, deleted 0, conflicts 0"])
+        else:  # the second one waited for the first and found it all done
+            self.assertEqual(lines, ["sent 0, received 0, deleted 0, conflicts 0",
+                                     "sent 3, received 2, deleted 0, conflicts 0"])
+        self.assertEqual({d: sorted(l) for d, l in read_days(self.folder).items()},
+                         {DAY: sorted(["10:00 会議", "掃除", "休暇"]), DAY2: sorted(["買い物", "09:00～10:00 電話から"])})
+        self.assertEqual(summaries(self.calendar), sorted(["会議", "掃除", "買い物", "電話から", "休暇"]))
+        before = snapshot(self.folder)
+        _, out, _ = self.sync()
+        self.assertEqual(out.strip(), "sent 0, received 0, deleted 0, conflicts 0")
+        self.assertEqual(snapshot(self.folder), before)
+
+    def test_a_sync_that_finds_its_folder_busy_gives_up_changing_nothing(self):
+        proxy = HoldingProxy(self.server.port)
+        self.addCleanup(proxy.close)
+        write_days(self.folder, {DAY: ["10:00 会議"]})
+        self.add_on_phone("電話から", datetime.datetime.combine(DAY2, datetime.time(9, 0), JST))
+        first = self.start(self.url.replace("127.0.0.1:%d" % self.server.port, "127.0.0.1:%d" % proxy.port))
+        self.assertTrue(proxy.holding.wait(60))  # the first sync is sending: it holds the folder
+        before = snapshot(self.folder)
+        code, out, err = self.sync(check=False)
+        self.assertEqual(code, 2)
+        self.assertIn(self.BUSY, err)
+        self.assertEqual(out.strip().splitlines()[-1], "sent 0, received 0, deleted 0, conflicts 0")
+        self.assertEqual(snapshot(self.folder), before)
+        self.assertEqual(summaries(self.calendar), ["電話から"])
+        proxy.go.set()
+        out, err = first.communicate(timeout=120)
+        self.assertEqual(first.returncode, 0, err)
+        self.assertEqual(out.decode().strip(), "sent 1, received 1, deleted 0, conflicts 0")
+        self.assertEqual(read_days(self.folder), {DAY: ["10:00 会議"], DAY2: ["09:00～10:00 電話から"]})
+        self.assertEqual(summaries(self.calendar), ["会議", "電話から"])
+
+
 class Failures(SyncBase):
     def test_a_refused_password_changes_no_file(self):
         write_days(self.folder, {DAY: ["10:00 会議"]})

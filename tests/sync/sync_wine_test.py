@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """mirtcal.exe sync under Wine against the real CalDAV server (caldav_server.py): WinHTTP
 carries an entry to the phone and the phone's event back, a self-signed certificate is
-refused naming the host, a refused password changes no file, and the password file that
---save-password writes holds no clear text and opens for --password-file.
+refused naming the host, a refused password changes no file, the password file that
+--save-password writes holds no clear text and opens for --password-file, and a sync of a
+folder another mirtcal.exe is syncing gives up saying so.
 Usage: sync_wine_test.py MIRTCAL.EXE WINE_RUN"""
 
 import datetime
@@ -16,7 +17,7 @@ import uuid
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import caldav_server  # noqa: E402
-from sync_test import DAY, DAY2, JST, phone_events, read_days, snapshot, summaries, write_days, event_text  # noqa: E402
+from sync_test import DAY, DAY2, JST, HoldingProxy, phone_events, read_days, snapshot, summaries, write_days, event_text  # noqa: E402
 
 MIRTCAL = WINE_RUN = None
 
@@ -95,6 +96,31 @@ class OverWinHttp(WineSync):
         code, out, err = self.sync("--password-file", windows_path(secret + ".keep"), password=None)
         self.assertEqual(code, 0, err)
         self.assertEqual(summaries(self.calendar), ["保護された合言葉"])
+
+
+class OneSyncAtATime(WineSync):
+    def test_a_sync_of_a_folder_another_process_syncs_gives_up_changing_nothing(self):
+        proxy = HoldingProxy(self.server.port)
+        self.addCleanup(proxy.close)
+        write_days(self.folder, {DAY: ["10:00 会議"]})
+        url = str(self.calendar.url).replace(":%d/" % self.server.port, ":%d/" % proxy.port)
+        env = dict(os.environ, MIRT_SYNC_PASSWORD=caldav_server.PASSWORD)
+        first = subprocess.Popen([WINE_RUN, MIRTCAL, "sync", "--dir", windows_path(self.folder), "--url", url,
+                                  "--user", caldav_server.USER], env=env, stdin=subprocess.DEVNULL,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.assertTrue(proxy.holding.wait(120))  # the first one is sending: it holds the folder
+        before = snapshot(self.folder)
+        code, out, err = self.mirtcal("--dir", windows_path(self.folder) + "\\", "--url", str(self.calendar.url),
+                                      "--user", caldav_server.USER)
+        self.assertEqual(code, 2, err)
+        self.assertIn("another sync of this folder is running", err)
+        self.assertEqual(snapshot(self.folder), before)
+        self.assertEqual(summaries(self.calendar), [])
+        proxy.go.set()
+        out, err = first.communicate(timeout=240)
+        self.assertEqual(first.returncode, 0, err)
+        self.assertEqual(out.decode().strip(), "sent 1, received 0, deleted 0, conflicts 0")
+        self.assertEqual(summaries(self.calendar), ["会議"])
 
 
 class SelfSignedOverWinHttp(WineSync):
