@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/base/file_replace.h"
 #include "schedule/block_spans.h"
 #include "schedule/editor_blocks.h"
 #include "schedule/entry_time.h"
@@ -146,6 +147,9 @@ ImportWrite WriteEntries(const PathSection& path, const std::vector<std::vector<
       files[r.file][r.number].remove.push_back({r.text, e, i});
     }
   }
+  // The files of one import are one change: their folder's entries reach the disk once,
+  // after the last of them (before the ledger that tells of them is written).
+  const FolderFlushBatch flushOnce;
   for (const auto& file : files) {
     const std::string& name = file.first;  // named, not bound: the lambdas below take them
     const std::map<int, BlockEdit>& blocks = file.second;

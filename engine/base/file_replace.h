@@ -27,6 +27,18 @@ unsigned long WriteFileReplacing(const char* target, std::string_view bytes);
 // every file that is not such a temporary, stays. Returns how many were removed.
 int RemoveStaleTemporaries(const std::string& folder, std::string_view target = {});
 
+// While one lives on its thread, the replacing writes of that thread leave the flush of
+// their folders' entries to its end, once per folder (where a platform flushes folders):
+// each file's bytes still reach the disk before it replaces its target. For a run of
+// writes that together make one change (an import), not for a write that must stand alone.
+class FolderFlushBatch {
+ public:
+  FolderFlushBatch();
+  ~FolderFlushBatch();
+  FolderFlushBatch(const FolderFlushBatch&) = delete;
+  FolderFlushBatch& operator=(const FolderFlushBatch&) = delete;
+};
+
 // Removes the file: 0 (also when it is not there), or the system's error code.
 unsigned long RemoveFile(const char* target);
 

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "engine/base/replace_names.h"
@@ -54,12 +55,23 @@ unsigned long WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-// The rename itself reaches the disk with the folder's entries.
-void FlushFolder(const std::string& folder) {
+void FlushFolderNow(const std::string& folder) {
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   close(fd);
+}
+
+// The folders the batches of this thread will flush when the outermost ends.
+thread_local int batchDepth = 0;
+thread_local std::set<std::string> batchFolders;
+
+// The rename itself reaches the disk with the folder's entries.
+void FlushFolder(const std::string& folder) {
+  if (batchDepth > 0)
+    batchFolders.insert(folder);
+  else
+    FlushFolderNow(folder);
 }
 
 }  // namespace
@@ -95,6 +107,14 @@ unsigned long WriteFileReplacing(const char* target, std::string_view bytes) {
   }
   FlushFolder(folder);
   return 0;
+}
+
+FolderFlushBatch::FolderFlushBatch() { ++batchDepth; }
+
+FolderFlushBatch::~FolderFlushBatch() {
+  if (--batchDepth > 0) return;
+  for (const std::string& folder : batchFolders) FlushFolderNow(folder);
+  batchFolders.clear();
 }
 
 int RemoveStaleTemporaries(const std::string& folder, std::string_view target) {

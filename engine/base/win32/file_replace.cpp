@@ -99,6 +99,11 @@ int RemoveStaleTemporaries(const std::string& folder, std::string_view target) {
   return removed;
 }
 
+// The system keeps a folder's entries with the file moved (MOVEFILE_WRITE_THROUGH): no
+// folder to flush later.
+FolderFlushBatch::FolderFlushBatch() = default;
+FolderFlushBatch::~FolderFlushBatch() = default;
+
 unsigned long RemoveFile(const char* target) {
   if (DeleteFileA(target)) return 0;
   const DWORD error = GetLastError();
