@@ -7,6 +7,7 @@
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/resource_text.h"
+#include "calendar/sync/calendar_sync.h"
 #include "engine/mirtcore.h"
 #include "family/win32/family_text.h"
 #include "family/win32/wide_text.h"
@@ -24,6 +25,8 @@ enum class EntryKind {
   TemplatePopup,   // a popup of the template under a text of the string table
   Separator,
   SystemClose,     // where the system's own Close stands; nothing is inserted
+  SyncCommand,     // a Command that stands only while a sync server is set (after every
+                   // TemplatePopup, so their positions never depend on it)
 };
 
 struct SystemEntry {
@@ -44,6 +47,7 @@ constexpr SystemEntry kSystemEntries[] = {
     {EntryKind::Command, IDM_OPTIONS, IDS_OPTIONS},
     {EntryKind::Command, IDM_IMPORT, IDS_IMPORT},
     {EntryKind::Command, IDM_EXPORT, IDS_EXPORT},
+    {EntryKind::SyncCommand, IDM_SYNC_NOW, IDS_SYNC_NOW},
     {EntryKind::Command, IDM_PRINT, IDS_PRINT},
     {EntryKind::Separator},
     {EntryKind::Command, IDM_HELP, IDS_HELP},
@@ -89,6 +93,9 @@ UINT PositionOfPopup(int templatePopup) {
 void InsertEntry(UINT position, const SystemEntry& e) {
   const UINT at = MF_BYPOSITION;
   switch (e.kind) {
+    case EntryKind::SyncCommand:
+      if (!CalendarSyncOn()) break;
+      [[fallthrough]];
     case EntryKind::Command:
       InsertMenuW(systemMenu, position, at | MF_STRING, e.command, LoadWideString(e.textId).c_str());
       break;
@@ -184,6 +191,19 @@ void EnableSystemEntries(bool enable) {
   UINT state = enable ? MF_ENABLED : (MF_GRAYED | MF_DISABLED);
   EnableMenuItem(systemMenu, IDM_JUMP, MF_BYCOMMAND | state);
   EnableMenuItem(systemMenu, PositionOfPopup(kDayPopup), MF_BYPOSITION | state);
+}
+
+void ShowSyncEntry() {
+  if (systemMenu == nullptr) return;
+  const bool there = GetMenuState(systemMenu, IDM_SYNC_NOW, MF_BYCOMMAND) != static_cast<UINT>(-1);
+  if (there == CalendarSyncOn()) return;
+  if (there) {
+    DeleteMenu(systemMenu, IDM_SYNC_NOW, MF_BYCOMMAND);
+    return;
+  }
+  for (std::size_t i = 0; i < std::size(kSystemEntries); ++i)
+    if (kSystemEntries[i].kind == EntryKind::SyncCommand)
+      InsertEntry(static_cast<UINT>(firstPosition + static_cast<int>(i)), kSystemEntries[i]);
 }
 
 void ShowPopupMenu(HWND window, HMENU menu, int x, int y) {
