@@ -329,6 +329,63 @@ TEST_F(CalendarSync, ARefusedPasswordIsTriedAgainAndTheNextSuccessSaysSo) {
   EXPECT_NE(ServerText(collection).find(Utf8FromWide(L"会議")), std::string::npos);
 }
 
+TEST_F(CalendarSync, EveryIntervalTheServersNewEventsComeWithoutACommand) {
+  const std::string collection = MakeCollection("interval");
+  Open("sync-interval", UserLines(collection) + "min=1\r\n", TheAccount().password);
+  ASSERT_TRUE(PumpUntil([&] { return Synced(); }));
+  InProcessCalendar::Select(2026, 6, 22);
+  PutEvent(collection, "lesson-1", L"ピアノ", 22, 17);
+  // A minute of the test clock is a second.
+  EXPECT_TRUE(PumpUntil([&] { return MarkOf(22) != 0; }));
+  EXPECT_NE(Folder().Read(JuneFile()).find(Sjis(L"ピアノ")), std::string::npos);
+  EXPECT_FALSE(AnyBox());
+}
+
+// Another calendar of the family holding the sync: a thread that keeps the mutex until told.
+struct OtherSyncer {
+  OtherSyncer() {
+    thread = CreateThread(nullptr, 0, Hold, this, 0, nullptr);
+    WaitForSingleObject(holding, 10000);
+  }
+  ~OtherSyncer() { End(); }
+  static DWORD WINAPI Hold(void* param) {
+    auto* self = static_cast<OtherSyncer*>(param);
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, L"Mirt95Sync");
+    WaitForSingleObject(mutex, 10000);
+    SetEvent(self->holding);
+    WaitForSingleObject(self->release, INFINITE);
+    ReleaseMutex(mutex);
+    CloseHandle(mutex);
+    return 0;
+  }
+  void End() {
+    SetEvent(release);
+    if (thread == nullptr) return;
+    WaitForSingleObject(thread, 10000);
+    CloseHandle(thread);
+    thread = nullptr;
+  }
+  HANDLE holding = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE thread = nullptr;
+};
+
+TEST_F(CalendarSync, OnlyOneCalendarSyncsAndTheNextTakesOverWhenItEnds) {
+  const std::string collection = MakeCollection("one");
+  PutEvent(collection, "trip-1", L"旅行", 25, 9);
+  OtherSyncer other;
+  Open("sync-one", UserLines(collection) + "min=1\r\n", TheAccount().password);
+  InProcessCalendar::Select(2026, 6, 25);
+  // Neither at start, nor on its interval, nor on the command.
+  PostMessageW(calendar_->window(), WM_SYSCOMMAND, IDM_SYNC_NOW, 0);
+  Pump(3000);
+  EXPECT_FALSE(Synced());
+  EXPECT_EQ(MarkOf(25), 0);
+  other.End();
+  EXPECT_TRUE(PumpUntil([&] { return MarkOf(25) != 0; }));
+  EXPECT_TRUE(Synced());
+}
+
 // A server that takes the connection and never answers.
 struct SilentServer {
   SilentServer() {
