@@ -86,7 +86,8 @@ bool ReadPassword(const SyncJob& job, std::string& password, SyncResult& failure
   const std::string file = std::string(SlotText(job.path.programDir)) + "\\" + sync::kSyncPasswordFileName;
   const sync::PasswordFileOutcome got = sync::ReadPasswordFile(file, password);
   // No file: no password; a server that wants one says so.
-  if (got.result == sync::PasswordFileResult::Done || got.result == sync::PasswordFileResult::Unreadable) return true;
+  if (got.result == sync::PasswordFileResult::Done || got.result == sync::PasswordFileResult::Unreadable)
+    return true;
   password.clear();
   failure = Failure(IDS_SYNC_PASSWORD_UNREADABLE, file);
   return false;

@@ -90,11 +90,13 @@ UINT PositionOfPopup(int templatePopup) {
   return 0;
 }
 
-void InsertEntry(UINT position, const SystemEntry& e) {
+// Whether the entry takes its place (the system's Close has its own; a SyncCommand without a
+// server takes none).
+bool InsertEntry(UINT position, const SystemEntry& e) {
   const UINT at = MF_BYPOSITION;
   switch (e.kind) {
     case EntryKind::SyncCommand:
-      if (!CalendarSyncOn()) break;
+      if (!CalendarSyncOn()) return false;
       [[fallthrough]];
     case EntryKind::Command:
       InsertMenuW(systemMenu, position, at | MF_STRING, e.command, LoadWideString(e.textId).c_str());
@@ -111,6 +113,7 @@ void InsertEntry(UINT position, const SystemEntry& e) {
     case EntryKind::Separator: InsertMenuW(systemMenu, position, at | MF_SEPARATOR, 0, nullptr); break;
     case EntryKind::SystemClose: break;
   }
+  return true;
 }
 
 // Puts `popup` under the entry at `position` and returns the popup that was there. Unlike
@@ -148,8 +151,9 @@ void BuildSystemMenu(HWND window) {
   systemMenu = GetSystemMenu(window, FALSE);
   menuTemplate = LoadTemplate();
   firstPosition = CloseItemPosition(systemMenu);
-  for (std::size_t i = 0; i < std::size(kSystemEntries); ++i) {
-    InsertEntry(static_cast<UINT>(firstPosition + static_cast<int>(i)), kSystemEntries[i]);
+  UINT position = static_cast<UINT>(firstPosition);
+  for (const SystemEntry& e : kSystemEntries) {
+    if (InsertEntry(position, e)) ++position;
   }
   AttachTemplatePopup(kMonthPopup);
 }

@@ -101,7 +101,8 @@ std::map<std::string, std::string> Snapshot(const ProgramFolder& folder) {
     HANDLE find = FindFirstFileA(folder.File(pattern).c_str(), &found);
     if (find == INVALID_HANDLE_VALUE) continue;
     do {
-      if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) files[found.cFileName] = folder.Read(found.cFileName);
+      if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        files[found.cFileName] = folder.Read(found.cFileName);
     } while (FindNextFileA(find, &found));
     FindClose(find);
   }
@@ -199,6 +200,19 @@ class CalendarSync : public ::testing::Test {
     return GetMenuState(GetSystemMenu(calendar_->window(), FALSE), IDM_SYNC_NOW, MF_BYCOMMAND) !=
            static_cast<UINT>(-1);
   }
+  // The commands of the system menu from the export on, up to the system's Close.
+  std::vector<UINT> MenuAfterExport() const {
+    HMENU system = GetSystemMenu(calendar_->window(), FALSE);
+    std::vector<UINT> ids;
+    bool after = false;
+    for (int i = 0; i < GetMenuItemCount(system); ++i) {
+      const UINT id = GetMenuItemID(system, i);
+      after = after || id == IDM_EXPORT;
+      if (id == SC_CLOSE) break;
+      if (after) ids.push_back(id);
+    }
+    return ids;
+  }
   bool ListHolds(HWND list, const std::wstring& text) {
     ListProbe probe;
     if (SendMessageW(list, WM_LIST_PROBE, 0, reinterpret_cast<LPARAM>(&probe)) == 0) return false;
@@ -266,6 +280,8 @@ TEST_F(CalendarSync, TheCommandBringsAnEventAddedOnTheServerSinceTheStart) {
   const std::string collection = MakeCollection("command");
   Open("sync-command", UserLines(collection), TheAccount().password);
   ASSERT_TRUE(PumpUntil([&] { return Synced(); }));
+  const std::vector<UINT> order = {IDM_EXPORT, IDM_SYNC_NOW, IDM_PRINT, 0, IDM_HELP, IDM_ABOUT, 0};
+  EXPECT_EQ(MenuAfterExport(), order);
   wchar_t entry[64] = L"";
   GetMenuStringW(GetSystemMenu(calendar_->window(), FALSE), IDM_SYNC_NOW, entry, 64, MF_BYCOMMAND);
   EXPECT_STREQ(entry, L"今すぐ同期(&Y)");
@@ -286,18 +302,25 @@ TEST_F(CalendarSync, TheCommandBringsAnEventAddedOnTheServerSinceTheStart) {
 TEST_F(CalendarSync, TheEntryStandsInTheMenuOnlyWhileAServerIsSet) {
   Open("sync-menu", "", "");
   EXPECT_FALSE(MenuHasSync());
-  // The customiser writes a server and sends its reload.
+  const std::vector<UINT> without = {IDM_EXPORT, IDM_PRINT, 0, IDM_HELP, IDM_ABOUT, 0};
+  EXPECT_EQ(MenuAfterExport(), without);
+  // The customiser writes a server and sends its reload: the entry stands after the export.
   Folder().Write("Mirt.ini", std::string(kIni) + "[sync]\r\nurl=" + TheAccount().server + "\r\n");
   SendMessageW(calendar_->window(), WM_CALENDAR_RELOAD, 0, 0);
   EXPECT_TRUE(MenuHasSync());
+  const std::vector<UINT> with = {IDM_EXPORT, IDM_SYNC_NOW, IDM_PRINT, 0, IDM_HELP, IDM_ABOUT, 0};
+  EXPECT_EQ(MenuAfterExport(), with);
   Folder().Write("Mirt.ini", kIni);
   SendMessageW(calendar_->window(), WM_CALENDAR_RELOAD, 0, 0);
   EXPECT_FALSE(MenuHasSync());
+  EXPECT_EQ(MenuAfterExport(), without);
 }
 
 TEST_F(CalendarSync, AServerThatIsDownChangesNoFileAndIsToldOnce) {
-  Open("sync-down", UserLines("http://127.0.0.1:1/"), TheAccount().password, ":12\r\n" + Sjis(L"10:00 会議") + "\r\n");
-  ASSERT_TRUE(PumpUntil([&] { return StatusText().find(L"同期できませんでした。") != std::wstring::npos; }));
+  Open("sync-down", UserLines("http://127.0.0.1:1/"), TheAccount().password,
+       ":12\r\n" + Sjis(L"10:00 会議") + "\r\n");
+  ASSERT_TRUE(PumpUntil([&] { return StatusText().find(L"同期できませんでした。") != std::wstring::npos; }))
+      << Utf8FromWide(StatusText());
   // Two saves of an editor and the retries meanwhile: still one word, no box.
   PostMessageW(calendar_->window(), WM_CALENDAR_RELOAD, 0, 0);
   Pump(3000);
