@@ -50,6 +50,7 @@ struct Syncing {
   int ownReloads = 0;      // reloads this calendar's own refresh sent, still to come
   int failures = 0;        // failed syncs in a row
   bool failureTold = false;
+  bool settingsChanged = false;  // since the last failure told: the next one is told too
   std::string collection;  // the collection found before
 };
 Syncing state;
@@ -153,12 +154,14 @@ void Begin(HWND calendar, bool tell) {
 void Tell(const SyncResult& r, bool commanded) {
   if (r.end == SyncEnd::Done) {
     if (state.failureTold || commanded) ShowNote(DoneText(r.summary));
-    state.failureTold = false;
+    state.failureTold = state.settingsChanged = false;
     return;
   }
-  // Told once, until a sync succeeds; the command's own end is always told.
-  if (state.failureTold && !commanded) return;
+  // Told once, until a sync succeeds or the settings change; the command's own end is
+  // always told.
+  if (state.failureTold && !commanded && !state.settingsChanged) return;
   state.failureTold = true;
+  state.settingsChanged = false;
   const int id = r.end == SyncEnd::Partly ? IDS_SYNC_PARTLY : IDS_SYNC_FAILED;
   ShowNote(FormatTextIn(Locale(), id, ProblemText(r).c_str()));
 }
@@ -184,11 +187,12 @@ void OnSyncReload(HWND calendar) {
     state.settings = now;
     state.collection.clear();
     state.failures = 0;
-    state.failureTold = false;
+    state.settingsChanged = true;
     if (!now.On()) {
       KillTimer(calendar, kSyncTimer);
       KillTimer(calendar, kSyncDelayTimer);
       state.delayed = false;
+      state.failureTold = false;
       ShowNote(L"");
       return;
     }

@@ -364,6 +364,24 @@ TEST_F(CalendarSync, EveryIntervalTheServersNewEventsComeWithoutACommand) {
   EXPECT_FALSE(AnyBox());
 }
 
+TEST_F(CalendarSync, OfSeveralCalendarsTheChosenOneSyncs) {
+  const std::string chosen = MakeCollection("chosen");
+  MakeCollection("other");
+  PutEvent(chosen, "concert-1", L"演奏会", 26, 19);
+  // The server's address alone: it holds several calendars and none is chosen.
+  Open("sync-several", UserLines(TheAccount().server), TheAccount().password);
+  ASSERT_TRUE(PumpUntil([&] { return StatusText().find(L"複数") != std::wstring::npos; }))
+      << Utf8FromWide(StatusText());
+  EXPECT_FALSE(Synced());
+  // The customiser's choice among those found, and its reload.
+  Folder().Write("Mirt.ini", std::string(kIni) + "[sync]\r\n" + UserLines(TheAccount().server) +
+                                 "calendar=" + chosen + "\r\n");
+  PostMessageW(calendar_->window(), WM_CALENDAR_RELOAD, 0, 0);
+  InProcessCalendar::Select(2026, 6, 26);
+  EXPECT_TRUE(PumpUntil([&] { return MarkOf(26) != 0; })) << Utf8FromWide(StatusText());
+  EXPECT_TRUE(PumpUntil([&] { return StatusText().find(L"同期しました") != std::wstring::npos; }));
+}
+
 // Another calendar of the family holding the sync: a thread that keeps the mutex until told.
 struct OtherSyncer {
   OtherSyncer() {
