@@ -6,7 +6,8 @@ namespace mirt {
 
 // Page order of the sheets.
 enum CalendarPageIndex {
-  PAGE_DISPLAY, PAGE_BEHAVIOUR, PAGE_COLORS, PAGE_FONTS, PAGE_DATES, PAGE_FOLDERS, PAGE_MENU
+  PAGE_DISPLAY, PAGE_BEHAVIOUR, PAGE_COLORS, PAGE_FONTS, PAGE_DATES, PAGE_FOLDERS, PAGE_MENU,
+  PAGE_SYNC
 };
 enum ListPageIndex { LIST_PAGE_DISPLAY, LIST_PAGE_COLORS, LIST_PAGE_FONTS, LIST_PAGE_DATES };
 
@@ -52,6 +53,11 @@ enum ControlId {
 
   // 表示 (list): on top, the range and the days before and after.
   IDC_LIST_TOP = 1800, IDC_LIST_RANGE, IDC_LIST_PRED, IDC_LIST_AFTD,
+
+  // 同期: the server, user and password with the password's state and its forgetting, the
+  // test and what it found, the calendar, the minutes between syncs, the birthdays.
+  IDC_SYNC_URL = 1900, IDC_SYNC_USER, IDC_SYNC_PASSWORD, IDC_SYNC_PASSWORD_STATE, IDC_SYNC_FORGET,
+  IDC_SYNC_TEST, IDC_SYNC_RESULT, IDC_SYNC_CALENDAR, IDC_SYNC_INTERVAL, IDC_SYNC_BIRTHDAYS,
 };
 
 }  // namespace mirt

@@ -269,6 +269,7 @@ bool OptionPage::OnCommand(int id, int code) {
   }
   if (code == BN_CLICKED) OnButton(id);
   if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) OnSelector(id);
+  if (code == EN_CHANGE) OnEditChange(id);
   return true;
 }
 
@@ -308,6 +309,8 @@ INT_PTR CALLBACK OptionPage::DialogProc(HWND dialog, UINT message, WPARAM wParam
   switch (message) {
     case WM_COMMAND: handled = page->OnCommand(LOWORD(wParam), HIWORD(wParam)); break;
     case WM_NOTIFY: handled = page->OnNotify(*reinterpret_cast<const NMHDR*>(lParam)); break;
+    default:
+      if (message >= WM_APP) handled = page->OnPageMessage(message, wParam, lParam);
   }
   return handled ? TRUE : FALSE;
 }

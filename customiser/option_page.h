@@ -35,6 +35,10 @@ class OptionPage {
   virtual void Build() = 0;
   virtual void OnButton(int) {}
   virtual void OnSelector(int) {}
+  // A control bound to no option changed its text.
+  virtual void OnEditChange(int) {}
+  // A message of the page's own (WM_APP and above); true when handled.
+  virtual bool OnPageMessage(UINT, WPARAM, LPARAM) { return false; }
   // After a bound control changed the option.
   virtual void AfterChange(int) {}
   // After every bound control was set from the working copy.
@@ -69,12 +73,14 @@ class OptionPage {
   void SetControlText(int id, const std::wstring& text);
   void Name(int option, const std::wstring& label) { s_.labels[option] = label; }
 
+  // A control of any class at dialog units.
+  HWND Make(const wchar_t* cls, const std::wstring& text, DWORD style, int id, int x, int y,
+            int w, int h, DWORD exStyle = 0);
+
   Session& s_;
   HWND dialog_ = nullptr;
 
  private:
-  HWND Make(const wchar_t* cls, const std::wstring& text, DWORD style, int id, int x, int y,
-            int w, int h, DWORD exStyle = 0);
   void Load(const Binding& b);
   void Store(const Binding& b, int code);
 

@@ -15,6 +15,7 @@ std::unique_ptr<OptionPage> MakeFontPage(Session& s, int group);    // フォン
 std::unique_ptr<OptionPage> MakeDatePage(Session& s, int group);    // 日付
 std::unique_ptr<OptionPage> MakeFolderPage(Session& s);      // フォルダ: [dir]
 std::unique_ptr<OptionPage> MakeMenuPage(Session& s);        // メニュー: [menu]
+std::unique_ptr<OptionPage> MakeSyncPage(Session& s);        // 同期: [sync] and the password
 std::unique_ptr<OptionPage> MakeListDisplayPage(Session& s); // 表示 of the list window
 
 // The line that tells whether the running calendars take the changes at once.

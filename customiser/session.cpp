@@ -168,7 +168,10 @@ void PreviewOption(Session& s, int option) {
 }
 
 ApplyResult ApplySession(Session& s, HWND owner) {
-  if (s.options.ChangedOptions().empty()) return ApplyResult::Nothing;
+  std::vector<const PageFile*> files;
+  for (const PageFile& f : s.pageFiles)
+    if (f.pending()) files.push_back(&f);
+  if (s.options.ChangedOptions().empty() && files.empty()) return ApplyResult::Nothing;
   OptionCheckContext context;
   context.folderExists = FolderExists;
   context.pathWritable = PathWritable;
@@ -178,6 +181,12 @@ ApplyResult ApplySession(Session& s, HWND owner) {
     TellUser(owner, BoxKind::Warning, RefusalText(s, *refusal),
              refusal->systemError != 0 ? BoxOptions::SystemError(refusal->systemError) : BoxOptions{});
     return ApplyResult::Refused;
+  }
+  // Before the settings, so that a calendar reloading them finds the file as it goes with them.
+  unsigned effects = s.options.Effects();
+  for (const PageFile* f : files) {
+    if (!f->write(owner)) return ApplyResult::WriteFailed;
+    effects |= f->effects;
   }
   for (IniFileId file : {IniFileId::Calendar, IniFileId::List}) {
     const std::string path = file == IniFileId::Calendar ? s.CalendarIni() : s.ListIni();
@@ -192,7 +201,7 @@ ApplyResult ApplySession(Session& s, HWND owner) {
   s.options.Store(s.files->Views());
   if (s.calendarsRunning) {
     s.options.Store(s.live.views);
-    NotifyFamily(PlanReload(s.options.Effects(), *s.live.views.style, *s.live.views.env));
+    NotifyFamily(PlanReload(effects, *s.live.views.style, *s.live.views.env));
   }
   s.options.Commit();
   s.journal.Forget();

@@ -6,16 +6,26 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "family/win32/section_set.h"
 #include "options/option_set.h"
 #include "options/section_journal.h"
 
 namespace mirt {
+
+// A file a page keeps beside the settings rows (the sync password): whether the page has a
+// change of it, and the write, which tells the user itself when it fails.
+struct PageFile {
+  std::function<bool()> pending;
+  std::function<bool(HWND owner)> write;
+  unsigned effects = 0;  // what the running calendars must reread after it
+};
 
 struct Session {
   explicit Session(int page) : page(page), options(page) {}
@@ -31,6 +41,7 @@ struct Session {
   bool facesRead = false;
   std::set<std::string> faces;         // installed font families, Shift-JIS
   bool folderRefused = false;          // the folder's name cannot be written (told already)
+  std::vector<PageFile> pageFiles;
 
   // The section views to write into: the running calendars', else the files' copy.
   SharedViews Views() const { return calendarsRunning ? live.views : files->Views(); }
@@ -56,8 +67,8 @@ void PreviewOption(Session& s, int option);
 
 enum class ApplyResult { Nothing, Applied, Refused, WriteFailed };
 // Checks every change (a refused value is told in a message box over `owner` and nothing
-// is written), writes the changed keys into the settings files, then into the sections,
-// and tells the family what to rebuild.
+// is written), writes the pages' own files, the changed keys into the settings files, then
+// into the sections, and tells the family what to rebuild.
 ApplyResult ApplySession(Session& s, HWND owner);
 // Puts back every section byte a preview changed; no file is touched.
 void CancelSession(Session& s);

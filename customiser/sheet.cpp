@@ -80,6 +80,7 @@ std::vector<std::unique_ptr<OptionPage>> Pages(Session& s) {
     pages.push_back(MakeDatePage(s, 0));
     pages.push_back(MakeFolderPage(s));
     pages.push_back(MakeMenuPage(s));
+    pages.push_back(MakeSyncPage(s));
   }
   return pages;
 }

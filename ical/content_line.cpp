@@ -1,6 +1,8 @@
 // Unfolding and splitting iCalendar content lines.
 #include "ical/content_line.h"
 
+#include <algorithm>
+
 namespace mirt::ical {
 
 namespace {
@@ -70,34 +72,57 @@ std::string Property::Param(std::string_view wanted) const {
   return {};
 }
 
-std::vector<Property> ReadContentLines(std::string_view bytes) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  std::vector<Property> out;
-  std::string current;
-  int currentLine = 0, number = 0;
-  auto finish = [&] {
-    if (!current.empty()) out.push_back(ParseLine(current, currentLine));
-    current.clear();
+ContentLines::ContentLines(std::string_view bytes) : bytes_(bytes) {
+  if (bytes_.substr(0, 3) == "\xEF\xBB\xBF") bytes_.remove_prefix(3);
+  nextCr_ = bytes_.find('\r');
+  nextLf_ = bytes_.find('\n');
+}
+
+std::size_t ContentLines::LineEnd(std::size_t start) {
+  // The next CR and LF are each looked for once, so files of any line end read in one pass.
+  auto next = [&](std::size_t& known, char c) {
+    if (known != std::string_view::npos && known < start) known = bytes_.find(c, start);
+    return known == std::string_view::npos ? bytes_.size() : known;
   };
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    std::size_t end = i;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    std::string_view line = bytes.substr(i, end - i);
-    ++number;
-    if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+  return std::min(next(nextCr_, '\r'), next(nextLf_, '\n'));
+}
+
+bool ContentLines::Next(Property& out) {
+  current_.clear();
+  int currentLine = 0;
+  while (at_ < bytes_.size()) {
+    const std::size_t start = at_;
+    std::size_t end = LineEnd(start);
+    const std::string_view line = bytes_.substr(start, end - start);
+    if (end < bytes_.size() && bytes_[end] == '\r' && end + 1 < bytes_.size() &&
+        bytes_[end + 1] == '\n')
       ++end;
-    i = end + 1;
-    if (line.empty()) continue;
-    if ((line[0] == ' ' || line[0] == '\t') && !current.empty()) {
-      current.append(line.substr(1));
+    if (line.empty()) {  // a blank line, also between a line and its folded rest
+      at_ = end + 1;
+      ++number_;
       continue;
     }
-    finish();
-    current.assign(line);
-    currentLine = number;
+    if ((line[0] == ' ' || line[0] == '\t') && !current_.empty()) {
+      current_.append(line.substr(1));
+    } else if (!current_.empty()) {
+      break;  // the next line begins here
+    } else {
+      current_.assign(line);
+      currentLine = number_ + 1;
+    }
+    at_ = end + 1;
+    ++number_;
   }
-  finish();
+  if (current_.empty()) return false;
+  out = ParseLine(current_, currentLine);
+  return true;
+}
+
+std::vector<Property> ReadContentLines(std::string_view bytes) {
+  std::vector<Property> out;
+  ContentLines lines(bytes);
+  Property p;
+  while (lines.Next(p)) out.push_back(std::move(p));
   return out;
 }
 

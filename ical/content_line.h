@@ -22,7 +22,25 @@ struct Property {
   std::string Param(std::string_view name) const;
 };
 
-// The unfolded lines of the bytes, each parsed; empty lines are dropped.
+// The unfolded lines of the bytes one at a time, each parsed; empty lines are dropped.
+class ContentLines {
+ public:
+  explicit ContentLines(std::string_view bytes);
+  // The next line into `out`; false after the last.
+  bool Next(Property& out);
+
+ private:
+  // Where the line that starts at `start` ends: its CR or LF, or the end of the bytes.
+  std::size_t LineEnd(std::size_t start);
+
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+  std::size_t nextCr_, nextLf_;  // the next CR and LF from where it was looked; npos: none
+  int number_ = 0;       // lines of the file read so far
+  std::string current_;  // the line being unfolded
+};
+
+// Every line of the bytes, as ContentLines gives them.
 std::vector<Property> ReadContentLines(std::string_view bytes);
 
 // A TEXT value unescaped: "\n" and "\N" a line feed, "\\", "\;", "\," the character.

@@ -5,9 +5,14 @@
 #include <climits>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "engine/base/civil.h"
 #include "ical/ical_time.h"
 #include "ical/time_zone.h"
+#include "ical/zone_names.h"
 
 namespace mirt::ical {
 
@@ -15,7 +20,7 @@ namespace {
 
 // Why an event is refused; the first reason given stands. The steps below give it and
 // return false, or, deep in a computation, go on with a harmless value that is thrown
-// away with the event.
+// away with the event. With it, the lines passed over, one reason per line.
 class Refusal {
  public:
   bool Give(Reason reason) {
@@ -25,8 +30,16 @@ class Refusal {
   bool Given() const { return static_cast<bool>(reason_); }
   const Reason& Why() const { return reason_; }
 
+  void Skip(Reason reason) {
+    for (const Reason& s : skipped_)
+      if (s.line == reason.line) return;
+    skipped_.push_back(std::move(reason));
+  }
+  std::vector<Reason> TakeSkipped() { return std::move(skipped_); }
+
  private:
   Reason reason_;
+  std::vector<Reason> skipped_;
 };
 
 // The zones of one calendar: its VTIMEZONEs by TZID, then the carried ones.
@@ -41,10 +54,15 @@ class Zones {
     if (found != zones_.end()) return found->second;
     TimeZone zone = TimeZone::Fixed(kJstOffset);
     if (!tzid.empty()) {
+      // The file's own definition wins; a TZID written with quotes, spaces or in
+      // another case still names it.
       const Component* defined = nullptr;
-      for (const Component& c : calendar_.children) {
-        const Property* id = c.name == "VTIMEZONE" ? c.Find("TZID") : nullptr;
-        if (id != nullptr && id->value == tzid) defined = &c;
+      for (int exact = 1; exact >= 0 && defined == nullptr; --exact) {
+        for (const Component& c : calendar_.children) {
+          const Property* id = c.name == "VTIMEZONE" && !c.cutShort ? c.Find("TZID") : nullptr;
+          if (id != nullptr && (exact ? id->value == tzid : SameZoneName(id->value, tzid)))
+            defined = &c;
+        }
       }
       Reason problem;
       if (defined != nullptr) {
@@ -82,18 +100,44 @@ bool ReadTime(const Property* p, const char* what, TimeValue& t, Refusal& refusa
   return true;
 }
 
-// The values of RDATE or EXDATE lines, each with the line's TZID and VALUE.
-bool ReadTimeList(const Component& event, const char* name, std::vector<TimeValue>& out,
+// A time the event can do without (DTEND): false, and the line passed over, when it
+// cannot be read.
+bool ReadOptionalTime(const Property& p, TimeValue& t, Refusal& refusal) {
+  if (ParseTimeProperty(p, t)) return true;
+  refusal.Skip({ReasonCode::ValueUnreadable, p.line, "", p.name, p.value});
+  return false;
+}
+
+bool ReadDuration(const Property& p, std::int64_t& seconds, Refusal& refusal) {
+  if (ParseDuration(p.value, seconds)) return true;
+  refusal.Skip({ReasonCode::ValueUnreadable, p.line, "", p.name, p.value});
+  return false;
+}
+
+// The values of RDATE or EXDATE lines, each with the line's TZID and VALUE; an item that
+// cannot be read is passed over with its line.
+void ReadTimeList(const Component& event, const char* name, std::vector<TimeValue>& out,
                   Refusal& refusal) {
   for (const Property* p : event.All(name)) {
     for (std::string_view item : SplitList(p->value)) {
       Property one = *p;
       one.value.assign(item.substr(0, item.find('/')));  // a PERIOD's start
       TimeValue t;
-      if (!ParseTimeProperty(one, t))
-        return refusal.Give({ReasonCode::ValueUnreadable, 0, "", name, std::string(item)});
-      out.push_back(t);
+      if (ParseTimeProperty(one, t))
+        out.push_back(t);
+      else
+        refusal.Skip({ReasonCode::ValueUnreadable, p->line, "", name, std::string(item)});
     }
+  }
+}
+
+// The lines of a component that cannot be read: the event is refused when one of them
+// is its start, its rule or the occurrence it replaces, and passes over the others.
+bool CheckBrokenLines(const Component& event, Refusal& refusal) {
+  for (const Property& p : event.broken) {
+    if (p.name == "DTSTART" || p.name == "RRULE" || p.name == "RECURRENCE-ID")
+      return refusal.Give({ReasonCode::BrokenLine, p.line});
+    refusal.Skip({ReasonCode::LineUnreadable, p.line});
   }
   return true;
 }
@@ -113,38 +157,32 @@ struct Instance {
   std::string summary, location;
 };
 
-bool AllDaySpan(const Component& event, const TimeValue& start, std::int64_t& days,
+// An end or a length that cannot be read is passed over: the event is one day long.
+void AllDaySpan(const Component& event, const TimeValue& start, std::int64_t& days,
                 Refusal& refusal) {
   days = 1;
+  TimeValue e;
+  std::int64_t seconds = 0;
   if (const Property* end = event.Find("DTEND")) {
-    TimeValue e;
-    if (!ReadTime(end, "DTEND", e, refusal)) return false;
-    days = std::max<std::int64_t>(1, e.Day() - start.Day());
+    if (ReadOptionalTime(*end, e, refusal)) days = std::max<std::int64_t>(1, e.Day() - start.Day());
   } else if (const Property* d = event.Find("DURATION")) {
-    std::int64_t seconds = 0;
-    if (!ParseDuration(d->value, seconds))
-      return refusal.Give({ReasonCode::ValueUnreadable, 0, "", "DURATION", d->value});
-    days = std::max<std::int64_t>(1, (seconds + kDaySeconds - 1) / kDaySeconds);
+    if (ReadDuration(*d, seconds, refusal))
+      days = std::max<std::int64_t>(1, (seconds + kDaySeconds - 1) / kDaySeconds);
   }
-  return true;
 }
 
 bool InstanceOf(const Component& event, Instance& i, Refusal& refusal) {
-  if (event.brokenLine != 0)
-    return refusal.Give({ReasonCode::BrokenLine, event.brokenLine});
+  if (!CheckBrokenLines(event, refusal)) return false;
   if (!ReadTime(event.Find("DTSTART"), "DTSTART", i.start, refusal)) return false;
+  TimeValue e;
+  std::int64_t seconds = 0;
   if (i.start.isDate) {
-    if (!AllDaySpan(event, i.start, i.days, refusal)) return false;
+    AllDaySpan(event, i.start, i.days, refusal);
     i.days = std::min<std::int64_t>(i.days, 366);
   } else if (const Property* end = event.Find("DTEND")) {
-    TimeValue e;
-    if (!ReadTime(end, "DTEND", e, refusal)) return false;
-    i.end = e;
+    if (ReadOptionalTime(*end, e, refusal)) i.end = e;
   } else if (const Property* d = event.Find("DURATION")) {
-    std::int64_t seconds = 0;
-    if (!ParseDuration(d->value, seconds))
-      return refusal.Give({ReasonCode::ValueUnreadable, 0, "", "DURATION", d->value});
-    i.seconds = seconds;
+    if (ReadDuration(*d, seconds, refusal)) i.seconds = seconds;
   }
   i.summary = Text(event, "SUMMARY");
   i.location = Text(event, "LOCATION");
@@ -244,8 +282,11 @@ bool Expand(const Component& master, const std::vector<const Component*>& overri
     }
   }
   std::vector<TimeValue> added, excluded;
-  if (!ReadTimeList(master, "RDATE", added, refusal)) return false;
-  if (!ReadTimeList(master, "EXDATE", excluded, refusal)) return false;
+  ReadTimeList(master, "RDATE", added, refusal);
+  ReadTimeList(master, "EXDATE", excluded, refusal);
+  // Against a floating start, a time in UTC or a zone names the occurrence of the same
+  // wall-clock time, as the common readers match it.
+  const bool floating = !allDay && !base.start.utc && base.start.zone.empty();
   for (const TimeValue& t : added) {
     TimeValue s = t;
     if (allDay != t.isDate) {  // a date given to a timed event: its day at DTSTART's time
@@ -254,7 +295,11 @@ bool Expand(const Component& master, const std::vector<const Component*>& overri
     }
     starts.emplace(Key(s, allDay, zones, refusal), s);
   }
-  auto remove = [&](const TimeValue& t) {
+  auto remove = [&](TimeValue t) {
+    if (floating && !t.isDate) {
+      t.utc = false;
+      t.zone.clear();
+    }
     if (allDay || !t.isDate) {
       starts.erase(Key(t, allDay, zones, refusal));
       return;
@@ -291,11 +336,26 @@ bool Expand(const Component& master, const std::vector<const Component*>& overri
   }
   for (const Instance& i : moved) AddDays(i, zones, firstDay, lastDay, result.occurrences, refusal);
   if (refusal.Given()) return false;
-  std::stable_sort(result.occurrences.begin(), result.occurrences.end(),
-                   [](const Occurrence& a, const Occurrence& b) {
-                     return a.day != b.day ? a.day < b.day : a.minutes < b.minutes;
-                   });
+  if (result.occurrences.size() > 1)
+    std::stable_sort(result.occurrences.begin(), result.occurrences.end(),
+                     [](const Occurrence& a, const Occurrence& b) {
+                       return a.day != b.day ? a.day < b.day : a.minutes < b.minutes;
+                     });
   return true;
+}
+
+// The day of a DTSTART as "YYYY-MM-DD": as written, or in Japan for a time in UTC.
+std::string DateOf(const Property* start) {
+  TimeValue t;
+  if (start == nullptr || !ParseTimeProperty(*start, t)) return {};
+  if (t.utc) t.seconds += kJstOffset;
+  const CivilDate c = CivilFromDays(t.Day());
+  const int y = c.year % 10000;
+  const char text[10] = {static_cast<char>('0' + y / 1000), static_cast<char>('0' + y / 100 % 10),
+                         static_cast<char>('0' + y / 10 % 10), static_cast<char>('0' + y % 10), '-',
+                         static_cast<char>('0' + c.month / 10), static_cast<char>('0' + c.month % 10),
+                         '-', static_cast<char>('0' + c.day / 10), static_cast<char>('0' + c.day % 10)};
+  return std::string(text, 10);
 }
 
 }  // namespace
@@ -303,49 +363,61 @@ bool Expand(const Component& master, const std::vector<const Component*>& overri
 std::vector<EventDays> EventsInRange(const std::vector<Component>& calendars, std::int64_t firstDay,
                                      std::int64_t lastDay) {
   std::vector<EventDays> out;
+  std::size_t count = 0;
+  for (const Component& calendar : calendars) count += calendar.children.size();
+  out.reserve(count);
   for (const Component& calendar : calendars) {
     // Masters in file order, and the overrides of each UID.
-    std::vector<const Component*> masters;
-    std::map<std::string, std::vector<const Component*>> overrides;
-    std::map<std::string, bool> hasMaster;
+    // (The UIDs are views of the calendar's own values.)
+    std::vector<const Component*> masters, joined;
+    std::unordered_map<std::string_view, std::vector<const Component*>> overrides;
+    std::unordered_set<std::string_view> hasMaster;
     for (const Component& c : calendar.children) {
       if (c.name != "VEVENT") continue;
       const Property* uid = c.Find("UID");
-      const std::string id = uid != nullptr ? uid->value : std::string();
-      if (c.Find("RECURRENCE-ID") != nullptr && !id.empty()) {
+      const std::string_view id = uid != nullptr ? std::string_view(uid->value) : std::string_view();
+      if (c.cutShort) {  // refused as it stands, never joined to a master
+        masters.push_back(&c);
+      } else if (!id.empty() && c.Find("RECURRENCE-ID") != nullptr) {
         overrides[id].push_back(&c);
+        joined.push_back(&c);
       } else {
         masters.push_back(&c);
-        hasMaster[id] = true;
+        hasMaster.insert(id);
       }
     }
     // An override whose master is not in the file stands as an event of its own.
-    for (const Component& c : calendar.children)
-      if (c.name == "VEVENT" && c.Find("RECURRENCE-ID") != nullptr && c.Find("UID") != nullptr &&
-          !hasMaster[c.Find("UID")->value])
-        masters.push_back(&c);
+    for (const Component* c : joined)
+      if (!hasMaster.contains(c->Find("UID")->value)) masters.push_back(c);
     Zones zones(calendar, lastDay);  // each zone built once for all events of the calendar
     for (const Component* m : masters) {
       EventDays e;
       const Property* uid = m->Find("UID");
-      const int line = m->properties.empty() ? 0 : m->properties.front().line;
+      const int line = m->properties.empty() ? m->line : m->properties.front().line;
       e.hasUid = uid != nullptr;
       if (const Property* rid = m->Find("RECURRENCE-ID")) e.recurrenceId = rid->value;
       if (uid != nullptr) e.uid = uid->value;
       e.line = line;
+      e.title = Text(*m, "SUMMARY");
+      e.date = DateOf(m->Find("DTSTART"));
       Refusal refusal;
-      if (Cancelled(*m)) {
+      if (m->cutShort) {
+        refusal.Give({ReasonCode::NotClosed, 0, "", m->name});
+      } else if (Cancelled(*m)) {
         refusal.Give({ReasonCode::Cancelled});
       } else {
         const bool own = m->Find("RECURRENCE-ID") == nullptr;
         static const std::vector<const Component*> none;
-        auto found = uid != nullptr && own ? overrides.find(uid->value) : overrides.end();
+        auto found = uid != nullptr && own ? overrides.find(std::string_view(uid->value))
+                                           : overrides.end();
         Expand(*m, found == overrides.end() ? none : found->second, zones, firstDay, lastDay, e,
                refusal);
       }
       if (refusal.Given()) {
         e.refusal = refusal.Why();
         e.occurrences.clear();
+      } else {
+        e.skipped = refusal.TakeSkipped();
       }
       out.push_back(std::move(e));
     }

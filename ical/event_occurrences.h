@@ -1,7 +1,8 @@
 // The events of a file's calendars as the days and times they fall on in Japan Standard
 // Time within a range: recurrence (RRULE, RDATE, EXDATE), overrides by RECURRENCE-ID,
 // times read in UTC, floating (taken as JST), a zone the file defines, or a well-known
-// zone. An event that cannot be read is refused with a reason; the others stay.
+// zone. An event is refused with a reason only when its start or a rule it uses cannot
+// be read (or the file ends inside it); another line that cannot be read is passed over.
 #ifndef MIRT_ICAL_EVENT_OCCURRENCES_H
 #define MIRT_ICAL_EVENT_OCCURRENCES_H
 
@@ -33,7 +34,11 @@ struct EventDays {
   bool hasUid = false;  // false: the event has no UID line
   std::string recurrenceId;  // an override that stands without its master: its RECURRENCE-ID
   int line = 0;         // where the event's first line stands
+  std::string title;    // its SUMMARY, UTF-8, unescaped ("" without one)
+  std::string date;     // its DTSTART's day, "YYYY-MM-DD" ("" when it cannot be read)
   Reason refusal;       // why it was refused; no code when it was read
+  // The lines of it (and its overrides) passed over, each once, with its line.
+  std::vector<Reason> skipped;
   bool repeats = false;  // the master has an RRULE ...
   Frequency frequency = FREQ_DAILY;  // ... of this FREQ
   int interval = 1;

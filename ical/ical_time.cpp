@@ -53,8 +53,23 @@ bool ParseTimeText(std::string_view text, bool dateOnly, TimeValue& out) {
 bool ParseTimeProperty(const Property& p, TimeValue& out) {
   std::string_view value = p.value;
   while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-  if (!ParseTimeText(value, p.Param("VALUE") == "DATE", out)) return false;
-  out.zone = out.isDate || out.utc ? std::string() : p.Param("TZID");
+  std::string zone = p.Param("TZID");
+  if (!ParseTimeText(value, false, out)) {
+    // An unquoted TZID that holds a ':' ("(UTC+07:00) Bangkok, Hanoi, Jakarta") ends at
+    // the value's last ':'.
+    const std::size_t colon = value.rfind(':');
+    if (zone.empty() || colon == std::string_view::npos ||
+        !ParseTimeText(value.substr(colon + 1), false, out))
+      return false;
+    zone.append(":").append(value.substr(0, colon));
+  }
+  // A date-time under VALUE=DATE reads as its date, as the common readers take it.
+  if (AsciiUpper(p.Param("VALUE")) == "DATE" && !out.isDate) {
+    out.seconds = out.Day() * kDaySeconds;
+    out.isDate = true;
+    out.utc = false;
+  }
+  out.zone = out.isDate || out.utc ? std::string() : std::move(zone);
   return true;
 }
 

@@ -22,8 +22,9 @@ struct TimeValue {
   std::int64_t Day() const;  // the day count of `seconds`
 };
 
-// "YYYYMMDD" or "YYYYMMDDTHHMMSS[Z]" with the zone of the property's TZID; VALUE=DATE
-// asks for a date. False for anything else or a date that does not exist.
+// "YYYYMMDD" or "YYYYMMDDTHHMMSS[Z]" with the zone of the property's TZID (dateOnly: a
+// date alone). A property under VALUE=DATE reads as the date of what it holds. False for
+// anything else or a date that does not exist.
 bool ParseTimeText(std::string_view text, bool dateOnly, TimeValue& out);
 bool ParseTimeProperty(const Property& p, TimeValue& out);
 

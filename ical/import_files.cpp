@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "schedule/block_spans.h"
@@ -128,12 +129,14 @@ ImportWrite WriteEntries(const PathSection& path, const std::vector<std::vector<
   ImportWrite result;
   // Per file, per day block, the entries in the order of the events.
   std::map<std::string, std::map<int, BlockEdit>> files;
+  std::map<std::tuple<int, int, int>, std::map<int, BlockEdit>*> byMonth;  // each name once
   for (std::size_t e = 0; e < plan.size(); ++e) {
     result.outcomes.emplace_back(plan[e].size(), ENTRY_NOT_WRITTEN);
     for (std::size_t i = 0; i < plan[e].size(); ++i) {
       const PlannedEntry& p = plan[e][i];
-      const std::string name = FamilyFileName(path, p.family, p.year, p.month);
-      files[name][p.number].add.push_back({p.text, e, i});
+      std::map<int, BlockEdit>*& blocks = byMonth[{p.family, p.year, p.month}];
+      if (blocks == nullptr) blocks = &files[FamilyFileName(path, p.family, p.year, p.month)];
+      (*blocks)[p.number].add.push_back({p.text, e, i});
     }
   }
   for (std::size_t e = 0; e < removals.size(); ++e) {

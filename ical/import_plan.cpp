@@ -1,6 +1,8 @@
 // Turning an event's JST days into entries of the schedule files.
 #include "ical/import_plan.h"
 
+#include <algorithm>
+
 #include "engine/base/civil.h"
 #include "engine/base/sjis_encode.h"
 #include "engine/base/sjis_literal.h"
@@ -39,15 +41,21 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
   return c;
 }
 
+// The character into the Shift-JIS text: a line break or a tab as a space; false, and
+// nothing added, for one the files cannot hold.
+bool AppendChar(char32_t c, std::string& sjis) {
+  if (c == '\r' || c == '\n' || c == '\t') {
+    sjis += ' ';
+    return true;
+  }
+  return c >= 0x20 && c != 0x7F && AppendSjisChar(c, sjis);
+}
+
 void AppendText(std::string_view utf8, std::string& sjis) {
   for (std::size_t i = 0; i < utf8.size();) {
     const char32_t c = NextCodePoint(utf8, i);
     if (c == '\r' && i < utf8.size() && utf8[i] == '\n') ++i;  // CR LF is one line break
-    if (c == '\r' || c == '\n' || c == '\t') {
-      sjis += ' ';
-    } else if (c < 0x20 || c == 0x7F || !AppendSjisChar(c, sjis)) {
-      sjis += kGeta;
-    }
+    if (!AppendChar(c, sjis)) sjis += kGeta;
   }
 }
 
@@ -88,6 +96,19 @@ bool SameDate(std::int64_t a, std::int64_t b) {
 }
 
 }  // namespace
+
+void AddCharactersNotWritten(std::string_view utf8, std::vector<UnwrittenCharacter>& found) {
+  std::string scratch;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t at = i;
+    const char32_t c = NextCodePoint(utf8, i);
+    scratch.clear();
+    if (AppendChar(c, scratch)) continue;
+    if (std::none_of(found.begin(), found.end(),
+                     [&](const UnwrittenCharacter& f) { return f.code == c; }))
+      found.push_back({c, std::string(utf8.substr(at, i - at))});
+  }
+}
 
 std::string_view UntitledText(int localeFlag) {
   static constexpr auto kJapanese = Sjis(u8"(無題)");

@@ -36,6 +36,17 @@ std::string_view UntitledText(int localeFlag);
 // shows in the list as well as its mark.
 std::string EntryTextOf(const Occurrence& occurrence, std::string_view untitled = UntitledText(0));
 
+// A character an entry writes as 〓: its code point (U+FFFD for a byte that is not UTF-8)
+// and its UTF-8 bytes as the text has them.
+struct UnwrittenCharacter {
+  char32_t code = 0;
+  std::string utf8;
+};
+
+// The characters of a UTF-8 text that an entry writes as 〓 (code page 932 lacks them, or
+// they are control characters), added to `found` once each, in the order they come.
+void AddCharactersNotWritten(std::string_view utf8, std::vector<UnwrittenCharacter>& found);
+
 // The entries of an event over firstDay..lastDay.
 std::vector<PlannedEntry> PlanEntries(const EventDays& event, std::int64_t firstDay,
                                       std::int64_t lastDay, std::string_view untitled = UntitledText(0));

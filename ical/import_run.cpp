@@ -2,10 +2,14 @@
 #include "ical/import_run.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <set>
+#include <unordered_map>
 
 #include "engine/base/civil.h"
 #include "engine/base/local_clock.h"
 #include "engine/base/paths.h"
+#include "engine/base/sjis_literal.h"
 #include "family/slot_text.h"
 #include "ical/component.h"
 #include "ical/event_occurrences.h"
@@ -45,7 +49,11 @@ bool SamePlace(const LedgerLine& a, const LedgerLine& b) {
 class Ledger {
  public:
   Ledger(const PathSection& path, std::vector<LedgerLine> lines)
-      : dir_(SlotText(path.scheduleDir)), path_(path), lines_(std::move(lines)) {}
+      : dir_(SlotText(path.scheduleDir)), path_(path), lines_(std::move(lines)),
+        gone_(lines_.size(), false) {
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+      byEvent_[KeyOf(lines_[i].uid, lines_[i].recurrenceId)].push_back(i);
+  }
 
   // The event against what the ledger holds for it within the range: unchanged (nothing
   // to write: the plan is emptied), changed (the removals are what the plan no longer
@@ -79,35 +87,47 @@ class Ledger {
     std::vector<LedgerLine> gone;
     for (const LineRemoval& r : removals)
       gone.push_back({e.uid, e.recurrenceId, FileNameOf(r.file), r.number, kRepeatingDay, r.text});
-    std::vector<LedgerLine> kept;
-    for (LedgerLine& l : lines_) {
-      const bool ours = l.uid == e.uid && l.recurrenceId == e.recurrenceId && InRange(l, range);
+    std::vector<std::size_t>& own = byEvent_[KeyOf(e.uid, e.recurrenceId)];
+    for (std::size_t i : own) {
+      const LedgerLine& l = lines_[i];
+      if (gone_[i] || !InRange(l, range)) continue;
       auto match = std::find_if(gone.begin(), gone.end(), [&](const LedgerLine& g) {
         return g.file == l.file && g.number == l.number && g.text == l.text;
       });
-      if (ours && match != gone.end()) {
-        gone.erase(match);
-        changed_ = true;
-        continue;
-      }
-      kept.push_back(std::move(l));
+      if (match == gone.end()) continue;
+      gone.erase(match);
+      gone_[i] = true;
+      changed_ = true;
     }
-    lines_ = std::move(kept);
     for (std::size_t i = 0; i < plan.size(); ++i) {
       if (outcomes[i] != ENTRY_ADDED) continue;
+      own.push_back(lines_.size());
       lines_.push_back(LineOf(e, plan[i]));
+      gone_.push_back(false);
       changed_ = true;
     }
   }
 
   bool Changed() const { return changed_; }
-  const std::vector<LedgerLine>& Lines() const { return lines_; }
+  // The lines that stand, in the order they came.
+  std::vector<LedgerLine> Lines() const {
+    std::vector<LedgerLine> standing;
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+      if (!gone_[i]) standing.push_back(lines_[i]);
+    return standing;
+  }
 
  private:
+  static std::string KeyOf(const std::string& uid, const std::string& recurrenceId) {
+    return uid + '\t' + recurrenceId;  // a ledger field holds no tab
+  }
+
   std::vector<LedgerLine> Held(const EventDays& e, ImportRange range) const {
     std::vector<LedgerLine> held;
-    for (const LedgerLine& l : lines_)
-      if (l.uid == e.uid && l.recurrenceId == e.recurrenceId && InRange(l, range)) held.push_back(l);
+    auto found = byEvent_.find(KeyOf(e.uid, e.recurrenceId));
+    if (found == byEvent_.end()) return held;
+    for (std::size_t i : found->second)
+      if (!gone_[i] && InRange(lines_[i], range)) held.push_back(lines_[i]);
     return held;
   }
 
@@ -115,7 +135,12 @@ class Ledger {
     LedgerLine l;
     l.uid = e.uid;
     l.recurrenceId = e.recurrenceId;
-    l.file = FileNameOf(FamilyFileName(path_, p.family, p.year, p.month));
+    // Each file's name is composed once, however many lines go into it.
+    const std::int64_t which = (static_cast<std::int64_t>(p.family) * 10000 + p.year) * 100 + p.month;
+    auto name = names_.find(which);
+    if (name == names_.end())
+      name = names_.emplace(which, FileNameOf(FamilyFileName(path_, p.family, p.year, p.month))).first;
+    l.file = name->second;
     l.number = p.number;
     l.day = p.family == FAMILY_ONE_OFF ? DaysFromCivil(p.year, p.month, p.number) : kRepeatingDay;
     l.text = p.text;
@@ -129,9 +154,56 @@ class Ledger {
 
   std::string dir_;
   const PathSection& path_;
-  std::vector<LedgerLine> lines_;
+  std::vector<LedgerLine> lines_;  // every line read or added, in order ...
+  std::vector<bool> gone_;         // ... and whether it was taken out since
+  // The lines of each event (UID and RECURRENCE-ID), by their place in lines_.
+  std::unordered_map<std::string, std::vector<std::size_t>> byEvent_;
+  mutable std::unordered_map<std::int64_t, std::string> names_;  // file names, by family, year, month
   bool changed_ = false;
 };
+
+RefusedEvent NameOf(const EventDays& e, Reason reason) {
+  return {e.uid, e.hasUid, e.line, std::move(reason), e.title, e.date};
+}
+
+// "U+XXXX" of a code point.
+std::string CodePointName(char32_t c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+  return text;
+}
+
+// The characters of an event's texts written as 〓, each once; its entries say whether
+// there can be any.
+void AddReplaced(const EventDays& e, const std::vector<PlannedEntry>& plan,
+                 std::vector<RefusedEvent>& replaced) {
+  static constexpr auto kGeta = Sjis(u8"〓");
+  if (std::none_of(plan.begin(), plan.end(), [](const PlannedEntry& p) {
+        return p.text.find(kGeta.view()) != std::string::npos;
+      }))
+    return;
+  std::vector<UnwrittenCharacter> found;
+  for (const Occurrence& o : e.occurrences) {
+    AddCharactersNotWritten(o.summary, found);
+    AddCharactersNotWritten(o.location, found);
+  }
+  // A control character or a byte that is no UTF-8 is named by its code alone.
+  for (const UnwrittenCharacter& c : found)
+    replaced.push_back(NameOf(e, {ReasonCode::CharacterReplaced, 0, "", CodePointName(c.code),
+                                  c.code < 0x20 || c.code == 0x7F || c.code == 0xFFFD ? std::string() : c.utf8}));
+}
+
+// The lines of the calendars themselves passed over: broken ones, an END of nothing open.
+void AddFileSkips(const std::vector<Component>& calendars, std::vector<RefusedEvent>& skipped) {
+  for (const Component& c : calendars) {
+    for (const Property& p : c.broken)
+      skipped.push_back({"", false, 0, {ReasonCode::LineUnreadable, p.line}, "", ""});
+    for (const Reason& r : c.skipped) skipped.push_back({"", false, 0, r, "", ""});
+  }
+  std::stable_sort(skipped.begin(), skipped.end(), [](const RefusedEvent& a, const RefusedEvent& b) {
+    return a.reason.line < b.reason.line;
+  });
+}
 
 }  // namespace
 
@@ -155,6 +227,12 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
   if (!ReadCalendars(bytes, calendars, summary.problem)) return summary;
   summary.parsed = true;
   const std::vector<EventDays> events = EventsInRange(calendars, firstDay, lastDay);
+  AddFileSkips(calendars, summary.skipped);
+  // The events hold all that is needed of the file: its tree goes before the writing, whose
+  // memory takes the tree's place.
+  std::vector<Component>().swap(calendars);
+  for (const EventDays& e : events)
+    for (const Reason& r : e.skipped) summary.skipped.push_back(NameOf(e, r));
   const std::string ledgerName = LedgerFileName(path);
   std::string ledgerBytes, unread;
   Ledger ledger(path, ledgerName.empty() || !store.Read(ledgerName, ledgerBytes, unread)
@@ -163,6 +241,7 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
   std::vector<std::vector<PlannedEntry>> plan(events.size());
   std::vector<std::vector<LineRemoval>> removals(events.size());
   std::vector<EventState> states(events.size(), EventState::New);
+  OwnEntries ownEntries(path, store);
   for (std::size_t i = 0; i < events.size(); ++i) {
     const EventDays& e = events[i];
     if (e.refusal) continue;
@@ -171,7 +250,7 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
     const OwnUid uid = ReadOwnUid(e.uid);
     if (!e.occurrences.empty() &&
         (uid.kind == OwnUidKind::Fact ||
-         (uid.kind == OwnUidKind::Entry && OwnEntryStands(uid, path, store)))) {
+         (uid.kind == OwnUidKind::Entry && ownEntries.Stands(uid)))) {
       states[i] = EventState::Own;
       continue;
     }
@@ -179,36 +258,48 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
     if (e.hasUid && FitsLedger(e.uid)) states[i] = ledger.Compare(e, range, plan[i], removals[i]);
   }
   ImportWrite written = WriteEntries(path, plan, removals, store, underLock);
+  std::set<std::int64_t> daysAdded;
   for (std::size_t i = 0; i < events.size(); ++i) {
     Reason why = events[i].refusal;
     bool added = false, unwritten = false;
-    for (EntryOutcome o : written.outcomes[i]) {
+    for (std::size_t k = 0; k < written.outcomes[i].size(); ++k) {
+      const EntryOutcome o = written.outcomes[i][k];
       added = added || o == ENTRY_ADDED;
       summary.linesAdded += o == ENTRY_ADDED ? 1 : 0;
       unwritten = unwritten || o == ENTRY_NOT_WRITTEN;
+      const PlannedEntry& p = plan[i][k];
+      if (o == ENTRY_ADDED && p.family == FAMILY_ONE_OFF)
+        daysAdded.insert(DaysFromCivil(p.year, p.month, p.number));
     }
     int removed = 0, kept = 0;
     for (bool out : written.removed[i]) ++(out ? removed : kept);
     if (!why && unwritten) why.code = ReasonCode::NotWritten;
     if (!why && events[i].hasUid && FitsLedger(events[i].uid) && states[i] != EventState::Own)
       ledger.Record(events[i], range, plan[i], written.outcomes[i], removals[i]);
-    if (kept > 0)
-      summary.notes.push_back({events[i].uid, events[i].hasUid, events[i].line,
-                               {ReasonCode::EditedLineKept}});
+    if (kept > 0) summary.notes.push_back(NameOf(events[i], {ReasonCode::EditedLineKept}));
     if (states[i] == EventState::Own || states[i] == EventState::Unchanged) {
       ++summary.alreadyThere;
     } else if (why) {
       ++summary.refused;
-      summary.refusals.push_back({events[i].uid, events[i].hasUid, events[i].line, std::move(why)});
+      summary.refusals.push_back(NameOf(events[i], std::move(why)));
     } else if (states[i] == EventState::Changed && (added || removed > 0 || kept > 0)) {
       ++summary.updated;
+      if (added) AddReplaced(events[i], plan[i], summary.replaced);
     } else if (added) {
       ++summary.imported;
+      AddReplaced(events[i], plan[i], summary.replaced);
     } else if (!written.outcomes[i].empty()) {
       ++summary.alreadyThere;
+    } else if (events[i].occurrences.empty()) {
+      ++summary.outside;
     }
   }
   summary.failures = std::move(written.failures);
+  if (!daysAdded.empty()) {
+    summary.daysAdded = static_cast<int>(daysAdded.size());
+    summary.firstDayAdded = *daysAdded.begin();
+    summary.lastDayAdded = *daysAdded.rbegin();
+  }
   if (!ledgerName.empty() && ledger.Changed()) {
     std::string reason;
     bool done = false;
@@ -234,9 +325,13 @@ ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, Im
 }
 
 std::string SummaryLine(const ImportSummary& summary) {
-  return "imported " + std::to_string(summary.imported) + ", already there " +
-         std::to_string(summary.alreadyThere) + ", refused " + std::to_string(summary.refused) +
-         ", updated " + std::to_string(summary.updated);
+  std::string line = "imported " + std::to_string(summary.imported) + ", already there " +
+                     std::to_string(summary.alreadyThere) + ", refused " +
+                     std::to_string(summary.refused) + ", updated " +
+                     std::to_string(summary.updated);
+  if (!summary.skipped.empty()) line += ", skipped lines " + std::to_string(summary.skipped.size());
+  if (summary.outside > 0) line += ", outside the range " + std::to_string(summary.outside);
+  return line;
 }
 
 }  // namespace mirt::ical

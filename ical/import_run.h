@@ -18,12 +18,16 @@
 
 namespace mirt::ical {
 
-// A refused event: its UID (or, without one, the line it starts on) and why.
+// A refused event: its UID (or, without one, the line it starts on), its title and date,
+// and why. The same names an event a line of which was passed over or changed; with no
+// UID and no line, the file itself.
 struct RefusedEvent {
   std::string uid;  // UTF-8
   bool hasUid = true;
   int line = 0;
   Reason reason;
+  std::string title;  // its SUMMARY, UTF-8
+  std::string date;   // its DTSTART's day, "YYYY-MM-DD", "" when unread
 };
 
 struct ImportSummary {
@@ -34,9 +38,17 @@ struct ImportSummary {
   // Updated: events an earlier import wrote that changed, their lines replaced.
   int imported = 0, alreadyThere = 0, refused = 0, updated = 0;
   int linesAdded = 0;  // entry lines written
+  // The days of the one-off lines written: how many, the first and the last (day counts).
+  int daysAdded = 0;
+  std::int64_t firstDayAdded = 0, lastDayAdded = 0;
   std::vector<RefusedEvent> refusals;
   // What the import left as it found it and says so (a line edited since it was imported).
   std::vector<RefusedEvent> notes;
+  // Lines passed over, each once (the reason's line says where), of an event or the file.
+  std::vector<RefusedEvent> skipped;
+  // A character of an event written as 〓, each once for its event.
+  std::vector<RefusedEvent> replaced;
+  int outside = 0;  // events read whose days all lie outside the range
   std::vector<FileFailure> failures;
 };
 
@@ -57,7 +69,8 @@ ImportRange ImportRangeOf(std::optional<std::int64_t> first = {},
 ImportSummary ImportCalendar(std::string_view bytes, const PathSection& path, ImportRange range,
                              FileStore& store, const UnderFileLock& underLock, int localeFlag = 0);
 
-// "imported N, already there M, refused K, updated U".
+// "imported N, already there M, refused K, updated U", then ", skipped lines L" and
+// ", outside the range O" when there are any.
 std::string SummaryLine(const ImportSummary& summary);
 
 }  // namespace mirt::ical

@@ -78,6 +78,14 @@ std::string LedgerWithout(std::string_view now, const FileChange& change) {
   return WriteLedger(lines);
 }
 
+// The changes of the record of the last import; false when there is none to read.
+bool ReadLastImport(const PathSection& path, FileStore& store, std::vector<FileChange>& changes) {
+  const std::string name = UndoFileName(path);
+  std::string record, reason;
+  return !name.empty() && store.Read(name, record, reason) && !record.empty() &&
+         ReadUndoRecord(record, changes);
+}
+
 }  // namespace
 
 std::string UndoFileName(const PathSection& path) {
@@ -154,14 +162,17 @@ bool DryStore::Remove(const std::string& path, std::string&) {
   return true;
 }
 
+bool HasImportToUndo(const PathSection& path, FileStore& store) {
+  std::vector<FileChange> changes;
+  return ReadLastImport(path, store, changes);
+}
+
 UndoSummary UndoLastImport(const PathSection& path, FileStore& store, const UnderFileLock& underLock) {
   UndoSummary summary;
   const std::string recordName = UndoFileName(path), ledgerName = LedgerFileName(path);
-  std::string record, reason;
+  std::string reason;
   std::vector<FileChange> changes;
-  if (recordName.empty() || !store.Read(recordName, record, reason) || record.empty() ||
-      !ReadUndoRecord(record, changes))
-    return summary;
+  if (!ReadLastImport(path, store, changes)) return summary;
   summary.found = true;
   const std::string_view dir = SlotText(path.scheduleDir);
   for (FileChange& c : changes)

@@ -71,6 +71,9 @@ struct UndoSummary {
   std::vector<FileFailure> failures;
 };
 
+// Whether the schedule folder holds a record of an import to undo.
+bool HasImportToUndo(const PathSection& path, FileStore& store);
+
 UndoSummary UndoLastImport(const PathSection& path, FileStore& store, const UnderFileLock& underLock);
 
 }  // namespace mirt::ical

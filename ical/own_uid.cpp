@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "schedule/block_spans.h"
 
 namespace mirt::ical {
 
@@ -74,11 +73,20 @@ OwnUid ReadOwnUid(std::string_view uid) {
   return own;
 }
 
-bool OwnEntryStands(const OwnUid& own, const PathSection& path, FileStore& store) {
-  const std::string name = FamilyFileName(path, own.family, own.year, own.month);
-  std::string bytes, reason;
-  if (name.empty() || !store.Read(name, bytes, reason) || bytes.empty()) return false;
-  const BlockSpans spans = SpanDayBlocks(bytes);
+bool OwnEntries::Stands(const OwnUid& own) {
+  const std::string name = FamilyFileName(path_, own.family, own.year, own.month);
+  if (name.empty()) return false;
+  auto found = files_.find(name);
+  if (found == files_.end()) {
+    File file;
+    std::string reason;
+    if (!store_.Read(name, file.bytes, reason)) file.bytes.clear();
+    file.spans = SpanDayBlocks(file.bytes);
+    found = files_.emplace(name, std::move(file)).first;
+  }
+  const std::string& bytes = found->second.bytes;
+  const BlockSpans& spans = found->second.spans;
+  if (bytes.empty()) return false;
   if (own.family == FAMILY_BIRTHDAY)
     return static_cast<int>(SelectBirthdayBlocks(spans, own.number).blocks.size()) >= own.place;
   const BlockSelection selection = SelectScheduleBlock(spans, own.number);

@@ -7,9 +7,11 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/base/file_store.h"
 #include "family/sections_layout.h"
+#include "schedule/block_spans.h"
 #include "schedule/file_names.h"
 
 namespace mirt::ical {
@@ -30,9 +32,23 @@ struct OwnUid {
 // What a UID of the export names; kind None for any other UID.
 OwnUid ReadOwnUid(std::string_view uid);
 
-// Whether the entry an own UID names stands in the files of `path` (its day holds that
-// many entry lines, or persons); a file that cannot be read holds none.
-bool OwnEntryStands(const OwnUid& own, const PathSection& path, FileStore& store);
+// Whether the entries own UIDs name stand in the files of `path` (the day holds that many
+// entry lines, or persons); a file that cannot be read holds none. Each file is read and
+// split into its day blocks once, however many UIDs name it.
+class OwnEntries {
+ public:
+  OwnEntries(const PathSection& path, FileStore& store) : path_(path), store_(store) {}
+  bool Stands(const OwnUid& own);
+
+ private:
+  struct File {
+    std::string bytes;
+    BlockSpans spans;
+  };
+  const PathSection& path_;
+  FileStore& store_;
+  std::unordered_map<std::string, File> files_;  // by name; "" bytes: none or unreadable
+};
 
 }  // namespace mirt::ical
 

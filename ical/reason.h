@@ -28,6 +28,10 @@ enum class ReasonCode {
   ZoneUnknown,          // zone
   NotWritten,           // a schedule file could not be written
   EditedLineKept,       // a line of an updated event, edited since it was imported, stays
+  // What an import passed over or changed, said of an event or of the file.
+  LineUnreadable,       // a line skipped (the record's line)
+  EndUnmatched,         // value: the END's name, property: the component open ("" none)
+  CharacterReplaced,    // value: the character (UTF-8), property: its "U+XXXX"
   // A recurrence rule: the event's, or, with `zone`, one of the zone the file defines.
   RulePartWithoutValue, // value: the part
   RuleFrequencyUnsupported,  // value: the FREQ

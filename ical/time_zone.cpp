@@ -2,10 +2,14 @@
 #include "ical/time_zone.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
 
 #include "engine/base/civil.h"
 #include "ical/ical_time.h"
 #include "ical/recurrence_rule.h"
+#include "ical/zone_names.h"
 
 namespace mirt::ical {
 
@@ -131,13 +135,16 @@ int TimeZone::OffsetAtWall(std::int64_t wall) const {
 
 bool TimeZone::Known(std::string_view name, std::int64_t lastDay, TimeZone& out) {
   const KnownZone* found = nullptr;
-  for (;;) {
+  for (const std::string& candidate : ZoneNameCandidates(name)) {
     for (const KnownZone& k : kKnownZones)
-      if (name == k.name) found = &k;
+      if (SameZoneName(candidate, k.name)) found = &k;
     if (found != nullptr) break;
-    const std::size_t slash = name.find('/');
-    if (slash == std::string_view::npos) return false;
-    name.remove_prefix(slash + 1);
+  }
+  if (found == nullptr) {
+    int offset = 0;
+    if (!FixedOffsetOfName(name, offset)) return false;
+    out = Fixed(offset);
+    return true;
   }
   out = Fixed(found->standardMinutes * 60);
   if (found->dst == DST_NONE) return true;
@@ -169,12 +176,63 @@ bool TimeZone::Known(std::string_view name, std::int64_t lastDay, TimeZone& out)
   return true;
 }
 
+namespace {
+
+// What a VTIMEZONE's transitions depend on, its file positions aside: every name,
+// parameter and value of it and of its parts, each with its length before it, and
+// whether a part holds a broken line.
+void AppendZoneKey(const Component& c, std::string& key) {
+  auto put = [&key](std::string_view text) {
+    key += std::to_string(text.size());
+    key += ':';
+    key += text;
+  };
+  put(c.name);
+  if (c.brokenLine != 0) key += '!';
+  for (const Property& p : c.properties) {
+    key += p.broken ? 'B' : 'P';
+    put(p.name);
+    for (const auto& [name, value] : p.params) {
+      key += '=';
+      put(name);
+      put(value);
+    }
+    put(p.value);
+  }
+  for (const Component& child : c.children) {
+    key += '{';
+    AppendZoneKey(child, key);
+    key += '}';
+  }
+}
+
+// Zones already built, by their key: a server sends the same VTIMEZONE with every event,
+// and the yearly rules of each take a walk over every day up to the last one.
+constexpr std::size_t kZonesKept = 32;
+std::mutex zonesLock;
+std::map<std::string, TimeZone>& BuiltZones() {
+  static std::map<std::string, TimeZone> zones;
+  return zones;
+}
+
+}  // namespace
+
 bool TimeZone::FromComponent(const Component& vtimezone, std::int64_t lastDay, TimeZone& out,
                              Reason& problem) {
   out = TimeZone{};
   if (vtimezone.brokenLine != 0) {
     problem = {ReasonCode::ZoneBrokenLine, vtimezone.brokenLine};
     return false;
+  }
+  std::string key = std::to_string(lastDay) + ';';
+  AppendZoneKey(vtimezone, key);
+  {
+    const std::lock_guard<std::mutex> hold(zonesLock);
+    const auto built = BuiltZones().find(key);
+    if (built != BuiltZones().end()) {
+      out = built->second;
+      return true;
+    }
   }
   for (const Component& o : vtimezone.children) {
     if (o.name != "STANDARD" && o.name != "DAYLIGHT") continue;
@@ -230,6 +288,9 @@ bool TimeZone::FromComponent(const Component& vtimezone, std::int64_t lastDay, T
   // Before its first change a zone keeps the offset that change starts from.
   const Transition& first = out.transitions_.front();
   out.initial_ = static_cast<int>(first.wall - first.utc);
+  const std::lock_guard<std::mutex> hold(zonesLock);
+  if (BuiltZones().size() >= kZonesKept) BuiltZones().clear();
+  BuiltZones().emplace(std::move(key), out);
   return true;
 }
 

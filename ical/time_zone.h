@@ -22,8 +22,9 @@ class TimeZone {
   // problem when none can be read.
   static bool FromComponent(const Component& vtimezone, std::int64_t lastDay, TimeZone& out,
                             Reason& problem);
-  // A zone this program knows by its IANA name (also at the end of a longer TZID such as
-  // "/mozilla.org/20070129_1/Europe/Berlin"); false for any other name.
+  // A zone this program knows by its IANA name, one of its other names (zone_names.h),
+  // also at the end of a longer TZID such as "/mozilla.org/20070129_1/Europe/Berlin", or
+  // the fixed offset its name spells; false for any other name.
   static bool Known(std::string_view name, std::int64_t lastDay, TimeZone& out);
 
   // Seconds east of UTC at a UTC moment, and for a wall time of the zone (a time in a

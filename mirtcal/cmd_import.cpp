@@ -128,6 +128,11 @@ int RunImportCommand(const CommandArgs& args, CommandContext& context) {
     context.err << "refused " << EventName(r) << ": " << ReasonInEnglish(r.reason) << '\n';
   for (const mirt::ical::RefusedEvent& r : summary.notes)
     context.err << "kept " << EventName(r) << ": " << ReasonInEnglish(r.reason) << '\n';
+  for (const mirt::ical::RefusedEvent& r : summary.skipped)
+    context.err << "skipped " << EventName(r) << ": line " << r.reason.line << ": "
+                << ReasonInEnglish(r.reason) << '\n';
+  for (const mirt::ical::RefusedEvent& r : summary.replaced)
+    context.err << "replaced " << EventName(r) << ": " << ReasonInEnglish(r.reason) << '\n';
   for (const mirt::ical::FileFailure& f : summary.failures)
     context.err << "mirtcal import: cannot write '" << Utf8FromNativePath(f.path) << "': " << mirt::Utf8FromSjis(f.reason) << '\n';
   if (!dry && (summary.imported > 0 || summary.updated > 0)) TellFamilyFilesChanged();

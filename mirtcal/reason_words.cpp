@@ -31,6 +31,12 @@ std::string Words(const Reason& r) {
       return "time zone " + r.zone + " is not defined in the file and not known";
     case ReasonCode::NotWritten: return "a schedule file could not be written";
     case ReasonCode::EditedLineKept: return "a line edited since the import stays as it is";
+    case ReasonCode::LineUnreadable: return "the line cannot be read";
+    case ReasonCode::EndUnmatched:
+      return "END:" + r.value + (r.property.empty() ? " closes nothing" : " does not close " + r.property);
+    case ReasonCode::CharacterReplaced:
+      return (r.value.empty() ? "" : "'" + r.value + "' ") + "(" + r.property +
+             ") is not in code page 932 and is written as \xE3\x80\x93";
     case ReasonCode::RulePartWithoutValue: return "RRULE part '" + r.value + "' has no value";
     case ReasonCode::RuleFrequencyUnsupported: return "RRULE FREQ=" + r.value + " is not supported";
     case ReasonCode::RulePartUnsupported: return "RRULE " + r.property + " is not supported";
@@ -56,7 +62,11 @@ std::string ReasonInEnglish(const Reason& reason) {
 }
 
 std::string EventName(const mirt::ical::RefusedEvent& event) {
-  return event.hasUid ? event.uid : "(no UID, line " + std::to_string(event.line) + ")";
+  if (!event.hasUid && event.line == 0) return "(the file)";
+  std::string name = event.hasUid ? event.uid : "(no UID, line " + std::to_string(event.line) + ")";
+  name += " (" + (event.title.empty() ? std::string("untitled") : '"' + event.title + '"');
+  if (!event.date.empty()) name += ", " + event.date;
+  return name + ")";
 }
 
 }  // namespace mirtcal

@@ -12,7 +12,8 @@ namespace mirtcal {
 // The reason in English, UTF-8 ("" for no reason).
 std::string ReasonInEnglish(const mirt::ical::Reason& reason);
 
-// The event's UID, or "(no UID, line N)".
+// The event's UID (or "(no UID, line N)") with its title and date: `uid ("title",
+// 2026-01-30)`; "(the file)" for the file's own lines.
 std::string EventName(const mirt::ical::RefusedEvent& event);
 
 }  // namespace mirtcal

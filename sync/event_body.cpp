@@ -196,7 +196,7 @@ bool ReadIncomingEvent(std::string_view body, std::int64_t firstDay, std::int64_
                        const ReasonWords& words, IncomingEvent& event, std::string& problem) {
   std::vector<ical::Component> calendars;
   ical::Reason unreadable;
-  if (!ical::ReadCalendars(body, calendars, unreadable)) {
+  if (!ical::ReadCalendars(body, calendars, unreadable) || !ical::ClosedWhole(calendars, unreadable)) {
     problem = words(unreadable);
     return false;
   }

@@ -28,6 +28,7 @@ struct HttpRequest {
 struct HttpResponse {
   int status = 0;           // 0 when no answer came
   std::string failure;      // why no answer came (no connection, certificate, too large)
+  bool tooLarge = false;    // no answer because it was larger than kMaxAnswerBytes
   std::vector<HttpHeader> headers;
   std::string body;
 

@@ -14,17 +14,17 @@ const std::string kXmlHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 const std::string kCollectionBody =
     kXmlHead +
     "<d:propfind xmlns:d=\"DAV:\" xmlns:cs=\"http://calendarserver.org/ns/\"><d:prop>"
-    "<cs:getctag/><d:sync-token/><d:supported-report-set/></d:prop></d:propfind>";
+    "<cs:getctag/><d:supported-report-set/></d:prop></d:propfind>";
 
 const std::string kEtagsBody =
     kXmlHead +
     "<d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/><d:resourcetype/></d:prop></d:propfind>";
 
-std::string SyncBody(const std::string& token) {
+std::string SyncBody(const std::string& token, bool withBodies) {
   return kXmlHead +
-         "<d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>" + XmlEscape(token) +
-         "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop>"
-         "</d:sync-collection>";
+         "<d:sync-collection xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:sync-token>" +
+         XmlEscape(token) + "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/>" +
+         (withBodies ? "<c:calendar-data/>" : "") + "</d:prop></d:sync-collection>";
 }
 
 std::string TextOf(const XmlElement* e) {
@@ -73,17 +73,19 @@ bool ListEtags(DavClient& client, const Url& collection, RemoteChanges& changes,
   return true;
 }
 
-// One sync-collection report; `invalidToken` is set when the server no longer knows it.
-bool SyncReport(DavClient& client, const Url& collection, const std::string& token,
-                RemoteChanges& changes, bool& invalidToken, std::string& problem) {
+enum class Report { Read, InvalidToken, TooLarge, Failed };
+
+// One sync-collection report.
+Report SyncReport(DavClient& client, const Url& collection, const std::string& token, bool withBodies,
+                  RemoteChanges& changes, std::string& problem) {
   std::vector<DavResponse> responses;
   DavAnswer answer;
-  invalidToken = false;
-  if (!client.Multistatus("REPORT", collection, 0, SyncBody(token), responses, answer)) {
+  if (!client.Multistatus("REPORT", collection, 0, SyncBody(token, withBodies), responses, answer)) {
     const int status = answer.http.status;
-    invalidToken = !token.empty() && (status == 403 || status == 409 || status == 412);
     problem = answer.problem;
-    return false;
+    if (answer.http.tooLarge) return Report::TooLarge;
+    return !token.empty() && (status == 403 || status == 409 || status == 412) ? Report::InvalidToken
+                                                                                 : Report::Failed;
   }
   XmlElement root;
   std::string ignored;
@@ -98,9 +100,16 @@ bool SyncReport(DavClient& client, const Url& collection, const std::string& tok
       continue;
     }
     const XmlElement* etag = r.Property(kDav, "getetag");
-    if (etag != nullptr) changes.items.push_back({href, TextOf(etag)});
+    if (etag == nullptr) continue;
+    RemoteItem item{href, TextOf(etag)};
+    const XmlElement* data = withBodies ? r.Property(kCalDav, "calendar-data") : nullptr;
+    if (data != nullptr) {
+      item.hasBody = true;
+      item.body = data->text;
+    }
+    changes.items.push_back(std::move(item));
   }
-  return true;
+  return Report::Read;
 }
 
 // An ETag as the server gave it, without a weak mark's effect on If-Match (kept whole).
@@ -112,7 +121,8 @@ std::string EtagHeader(const HttpResponse& http) {
 }  // namespace
 
 bool ListChanges(DavClient& client, const Url& collection, const std::string& syncToken,
-                 const std::string& ctag, RemoteChanges& changes, std::string& problem) {
+                 const std::string& ctag, RemoteChanges& changes, std::string& problem,
+                 bool withBodies) {
   changes = RemoteChanges();
   std::vector<DavResponse> responses;
   DavAnswer answer;
@@ -129,12 +139,20 @@ bool ListChanges(DavClient& client, const Url& collection, const std::string& sy
     return true;
   }
   if (offersSync) {
-    bool invalidToken = false;
-    if (SyncReport(client, collection, syncToken, changes, invalidToken, problem)) return true;
-    if (!invalidToken) return false;
-    changes.items.clear();
-    changes.removed.clear();
-    if (SyncReport(client, collection, "", changes, invalidToken, problem)) return true;
+    std::string token = syncToken;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const Report report = SyncReport(client, collection, token, withBodies, changes, problem);
+      if (report == Report::Read) return true;
+      if (report == Report::Failed) return false;
+      changes.items.clear();
+      changes.removed.clear();
+      if (report == Report::TooLarge) {
+        if (!withBodies) return false;
+        withBodies = false;  // the bodies come by multiget, in parts
+      } else {
+        token.clear();  // the server forgot the token: everything from the start
+      }
+    }
     return false;
   }
   return ListEtags(client, collection, changes, problem);

@@ -16,6 +16,8 @@ namespace mirt::sync {
 struct RemoteItem {
   std::string href;  // the path on the server, as NormalPath gives it
   std::string etag;
+  bool hasBody = false;  // the server gave its calendar data with the listing
+  std::string body;
 };
 
 struct RemoteChanges {
@@ -26,9 +28,12 @@ struct RemoteChanges {
   std::string syncToken, ctag;         // the collection's now
 };
 
-// The changes since `syncToken` / `ctag` (both "" on a first sync).
+// The changes since `syncToken` / `ctag` (both "" on a first sync). With `withBodies` the
+// sync-collection report asks for the calendar data too, which saves the multigets where
+// the server gives it; an answer too large that way is asked for again without.
 bool ListChanges(DavClient& client, const Url& collection, const std::string& syncToken,
-                 const std::string& ctag, RemoteChanges& changes, std::string& problem);
+                 const std::string& ctag, RemoteChanges& changes, std::string& problem,
+                 bool withBodies = false);
 
 struct RemoteEvent {
   std::string href, etag;

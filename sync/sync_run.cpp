@@ -231,7 +231,7 @@ class Run {
   bool ReadServer() {
     RemoteChanges changes;
     std::string problem;
-    if (!ListChanges(client_, request_.collection, state_.syncToken, state_.ctag, changes, problem)) {
+    if (!ListChanges(client_, request_.collection, state_.syncToken, state_.ctag, changes, problem, true)) {
       Problem(problem);
       return false;
     }
@@ -245,12 +245,19 @@ class Run {
     } else {
       remote_ = known;
     }
-    std::vector<std::string> fetch;
+    std::map<std::string, const RemoteItem*> given;  // listed with their bodies
+    for (const RemoteItem& item : changes.items)
+      if (item.hasBody) given[item.href] = &item;
+    std::vector<std::string> fetch, wanted;
+    std::vector<RemoteEvent> events;
     for (const auto& [href, etag] : remote_) {
       auto old = known.find(href);
-      if (old == known.end() || old->second != etag || etag.empty()) fetch.push_back(href);
+      if (old != known.end() && old->second == etag && !etag.empty()) continue;
+      wanted.push_back(href);
+      const auto body = given.find(href);
+      if (body == given.end()) fetch.push_back(href);
+      else events.push_back({href, body->second->etag, body->second->body});
     }
-    std::vector<RemoteEvent> events;
     if (!FetchEvents(client_, request_.collection, fetch, events, problem)) {
       Problem(problem);
       return false;
@@ -273,7 +280,7 @@ class Run {
     }
     // Listed but not given: left as the last sync had it (the next listing tells whether
     // it is gone), never taken for a deletion.
-    for (const std::string& href : fetch) {
+    for (const std::string& href : wanted) {
       if (got.count(href)) continue;
       const auto old = known.find(href);
       if (old == known.end()) remote_.erase(href);

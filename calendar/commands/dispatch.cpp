@@ -11,6 +11,7 @@
 #include "calendar/commands/help.h"
 #include "calendar/commands/export_schedules.h"
 #include "calendar/commands/import_schedules.h"
+#include "calendar/commands/import_schedules_undo.h"
 #include "calendar/commands/jump_dialog.h"
 #include "calendar/commands/toggle_day_off.h"
 #include "calendar/commands/date_refresh.h"
@@ -88,6 +89,7 @@ constexpr CommandRow kCommands[] = {
     {IDM_EDIT_FILE, Reach::SystemMenu, OpenDayFileInEditor},
     {IDM_OPTIONS, Reach::SystemMenu, StartCalendarCustomiser},
     {IDM_IMPORT, Reach::SystemMenu, ChooseAndImportSchedules},
+    {IDM_UNDO_IMPORT, Reach::SystemMenu, UndoLastImportCommand},
     {IDM_EXPORT, Reach::SystemMenu, RunExportCommand},
     // The calendar of the family that syncs takes it; the others let it pass.
     {IDM_SYNC_NOW, Reach::SystemMenu, [](HWND) { RequestSyncNow(); }},

@@ -7,6 +7,7 @@
 #include "calendar/base/app_globals.h"
 #include "family/win32/family_text.h"
 #include "family/win32/wide_text.h"
+#include "ical/import_plan.h"
 #include "resources/text_ids.h"
 
 namespace mirt {
@@ -35,6 +36,9 @@ constexpr ReasonWords kReasonWords[] = {
     {ical::ReasonCode::ZoneUnknown, IDS_REASON_ZONE_UNKNOWN, "z"},
     {ical::ReasonCode::NotWritten, IDS_REASON_NOT_WRITTEN, ""},
     {ical::ReasonCode::EditedLineKept, IDS_REASON_EDITED_LINE_KEPT, ""},
+    {ical::ReasonCode::LineUnreadable, IDS_REASON_LINE_UNREADABLE, ""},
+    {ical::ReasonCode::EndUnmatched, IDS_REASON_END_UNMATCHED, "vp"},
+    {ical::ReasonCode::CharacterReplaced, IDS_REASON_CHARACTER_REPLACED, "vp"},
     {ical::ReasonCode::RulePartWithoutValue, IDS_REASON_RULE_PART_WITHOUT_VALUE, "v"},
     {ical::ReasonCode::RuleFrequencyUnsupported, IDS_REASON_RULE_FREQUENCY_UNSUPPORTED, "v"},
     {ical::ReasonCode::RulePartUnsupported, IDS_REASON_RULE_PART_UNSUPPORTED, "p"},
@@ -47,6 +51,9 @@ constexpr ReasonWords kReasonWords[] = {
     {ical::ReasonCode::ZoneTooManyChanges, IDS_REASON_ZONE_TOO_MANY_CHANGES, ""},
     {ical::ReasonCode::ZoneWithoutParts, IDS_REASON_ZONE_WITHOUT_PARTS, ""},
 };
+
+// The box names this many skipped lines, and this many replaced characters.
+constexpr std::size_t kNoticesShown = 5;
 
 // The calendar's language.
 int Locale() {
@@ -75,6 +82,8 @@ std::wstring Filled(const ReasonWords& words, const ical::Reason& r) {
 }  // namespace
 
 std::wstring ImportReasonText(const ical::Reason& reason) {
+  if (reason.code == ical::ReasonCode::EndUnmatched && reason.property.empty())
+    return FormatTextIn(Locale(), IDS_REASON_END_CLOSES_NONE, WideFromUtf8(reason.value).c_str());
   for (const ReasonWords& words : kReasonWords) {
     if (words.code != reason.code) continue;
     const std::wstring text = Filled(words, reason);
@@ -86,7 +95,29 @@ std::wstring ImportReasonText(const ical::Reason& reason) {
 }
 
 std::wstring RefusedEventName(const ical::RefusedEvent& event) {
-  return event.hasUid ? WideFromUtf8(event.uid) : FormatTextIn(Locale(), IDS_REASON_NO_UID, event.line);
+  if (!event.hasUid && event.line == 0) return LoadText(IDS_REASON_THE_FILE, Locale());
+  // By its title and date; by its UID only when it has neither.
+  if (event.title.empty() && event.date.empty())
+    return event.hasUid ? WideFromUtf8(event.uid) : FormatTextIn(Locale(), IDS_REASON_NO_UID, event.line);
+  const std::wstring title = event.title.empty() ? WideFromSjis(ical::UntitledText(Locale()))
+                                                 : WideFromUtf8(event.title);
+  if (event.date.empty()) return FormatTextIn(Locale(), IDS_REASON_EVENT_TITLED, title.c_str());
+  return FormatTextIn(Locale(), IDS_REASON_EVENT_NAMED, title.c_str(),
+                      WideFromUtf8(event.date).c_str());
+}
+
+std::wstring ImportNoticesText(const ical::ImportSummary& s) {
+  std::wstring text;
+  if (!s.skipped.empty())
+    text += L"\r\n" + FormatTextIn(Locale(), IDS_IMPORT_SKIPPED, static_cast<int>(s.skipped.size()));
+  if (s.outside > 0) text += L"\r\n" + FormatTextIn(Locale(), IDS_IMPORT_OUTSIDE, s.outside);
+  for (std::size_t i = 0; i < s.skipped.size() && i < kNoticesShown; ++i)
+    text += L"\r\n" + RefusedEventName(s.skipped[i]) + L": " +
+            FormatTextIn(Locale(), IDS_REASON_SKIPPED_LINE, s.skipped[i].reason.line,
+                         ImportReasonText(s.skipped[i].reason).c_str());
+  for (std::size_t i = 0; i < s.replaced.size() && i < kNoticesShown; ++i)
+    text += L"\r\n" + RefusedEventName(s.replaced[i]) + L": " + ImportReasonText(s.replaced[i].reason);
+  return text;
 }
 
 }  // namespace mirt

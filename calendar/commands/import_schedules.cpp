@@ -11,6 +11,7 @@
 #include "calendar/base/app_globals.h"
 #include "calendar/base/resource_text.h"
 #include "calendar/commands/import_reasons.h"
+#include "engine/base/civil.h"
 #include "engine/base/win32/wide_file_read.h"
 #include "family/win32/broadcast_refresh.h"
 #include "family/win32/family_file_store.h"
@@ -32,7 +33,18 @@ namespace {
 // The box shows this many refusals; the rest are counted.
 constexpr std::size_t kRefusalsShown = 5;
 
-// The box's text: the file, then what became (or would become) of its events.
+// The first refusals (the rest counted) and what the import left as it found it, a line each.
+void AppendEventReasons(std::wstring& text, const ical::ImportSummary& s) {
+  for (std::size_t i = 0; i < s.refusals.size() && i < kRefusalsShown; ++i)
+    text += L"\r\n" + RefusedEventName(s.refusals[i]) + L": " + ImportReasonText(s.refusals[i].reason);
+  if (s.refusals.size() > kRefusalsShown)
+    text += L"\r\n" + FormatTextIn(Globals().views.mirt->localeFlag, IDS_IMPORT_MORE_REFUSED,
+                                   static_cast<int>(s.refusals.size() - kRefusalsShown));
+  for (const ical::RefusedEvent& note : s.notes)
+    text += L"\r\n" + RefusedEventName(note) + L": " + ImportReasonText(note.reason);
+}
+
+// The box's text: the file, then what became of its events.
 std::wstring OutcomeText(const std::wstring& file, const ical::ImportSummary& s, BoxKind& icon) {
   const int locale = Globals().views.mirt->localeFlag;
   std::wstring text = file + L"\r\n\r\n";
@@ -42,14 +54,9 @@ std::wstring OutcomeText(const std::wstring& file, const ical::ImportSummary& s,
     icon = BoxKind::Error;
   } else {
     text += FormatTextIn(locale, IDS_IMPORT_SUMMARY, s.imported, s.alreadyThere, s.refused);
-    for (std::size_t i = 0; i < s.refusals.size() && i < kRefusalsShown; ++i)
-      text += L"\r\n" + RefusedEventName(s.refusals[i]) + L": " + ImportReasonText(s.refusals[i].reason);
     if (s.updated > 0) text += L"\r\n" + FormatTextIn(locale, IDS_IMPORT_UPDATED, s.updated);
-    for (const ical::RefusedEvent& note : s.notes)
-      text += L"\r\n" + RefusedEventName(note) + L": " + ImportReasonText(note.reason);
-    if (s.refusals.size() > kRefusalsShown)
-      text += L"\r\n" + FormatTextIn(locale, IDS_IMPORT_MORE_REFUSED,
-                                     static_cast<int>(s.refusals.size() - kRefusalsShown));
+    AppendEventReasons(text, s);
+    text += ImportNoticesText(s);
     for (const ical::FileFailure& f : s.failures)
       text += L"\r\n" + LoadWideString(IDS_IMPORT_NOT_WRITTEN) + L" " + WideFromSjis(f.path) +
               L": " + WideFromSjis(f.reason);
@@ -67,18 +74,31 @@ void ShowOutcome(HWND owner, const std::wstring& file, const ical::ImportSummary
 // An import of more than this many lines first shows what it would do and asks.
 constexpr int kAskAbove = 20;
 
+// What a dry run found the import would do: its events by what becomes of them, the days
+// and the range of the lines it writes, the first refusals, then the question.
+std::wstring PlanText(const std::wstring& file, const ical::ImportSummary& s) {
+  const int locale = Globals().views.mirt->localeFlag;
+  std::wstring text = file + L"\r\n\r\n" +
+                      FormatTextIn(locale, IDS_IMPORT_PLAN_COUNTS, s.imported, s.updated,
+                                   s.alreadyThere, s.refused);
+  if (s.daysAdded > 0) {
+    const CivilDate first = CivilFromDays(s.firstDayAdded), last = CivilFromDays(s.lastDayAdded);
+    text += L"\r\n" + FormatTextIn(locale, IDS_IMPORT_PLAN_DAYS, s.daysAdded, first.year,
+                                   first.month, first.day, last.year, last.month, last.day);
+  }
+  AppendEventReasons(text, s);
+  text += ImportNoticesText(s);
+  return text + L"\r\n\r\n" + FormatTextIn(locale, IDS_IMPORT_CONFIRM, s.linesAdded);
+}
+
 // A dry run first: false when the user answers No to the lines it would write.
 bool ConfirmLargeImport(HWND owner, const std::wstring& file, std::string_view bytes) {
   ical::DryStore dry(FamilyFileStore());
   const ical::ImportSummary would =
       ical::ImportCalendar(bytes, *Globals().views.path, ical::ImportRangeOf(), dry,
-                           RunUnderFamilyFileLock);
+                           RunUnderFamilyFileLock, Globals().views.mirt->localeFlag);
   if (!would.parsed || would.linesAdded <= kAskAbove) return true;
-  BoxKind icon = BoxKind::Information;
-  const std::wstring text =
-      OutcomeText(file, would, icon) + L"\r\n\r\n" +
-      FormatTextIn(Globals().views.mirt->localeFlag, IDS_IMPORT_CONFIRM, would.linesAdded);
-  return TellUser(owner, BoxKind::Question, text,
+  return TellUser(owner, BoxKind::Question, PlanText(file, would),
                   BoxOptions::Caption(LoadWideString(IDS_IMPORT_CAPTION))) == IDYES;
 }
 

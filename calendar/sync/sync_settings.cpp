@@ -1,10 +1,10 @@
-// The [sync] rows read through the system's profile functions, texts in UTF-8.
+// The [sync] rows read through the system's profile functions; the texts, Shift-JIS as the
+// customiser writes them, in UTF-8.
 #include "calendar/sync/sync_settings.h"
 
 #include <vector>
 
 #include "engine/base/profile.h"
-#include "engine/base/win32/ansi_path.h"
 #include "family/setting_table.h"
 #include "family/win32/wide_text.h"
 
@@ -17,7 +17,7 @@ std::string TextOf(const char* file, SettingName name) {
   std::vector<char> text(static_cast<std::size_t>(row.buffer) + 1, '\0');
   SystemProfileStore().ReadString(file, row.section.c_str(), row.key.c_str(), row.fallback.c_str(),
                                   text.data(), row.buffer);
-  return Utf8FromWide(WideFromAnsi(text.data()));
+  return Utf8FromWide(WideFromSjis(text.data()));
 }
 
 int NumberOf(const char* file, SettingName name) {

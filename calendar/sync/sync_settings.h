@@ -16,7 +16,7 @@ struct SyncSettings {
   bool On() const { return !url.empty(); }
 };
 
-// Reads the rows of the [sync] section from `calendarIni` (in the ANSI code page).
+// Reads the rows of the [sync] section from `calendarIni` (a path in the ANSI code page).
 SyncSettings ReadSyncSettings(const char* calendarIni);
 
 }  // namespace mirt

@@ -234,6 +234,7 @@ void OnReload(HWND window, unsigned flags) {
     g.statusMenu = LoadStatusMenu();
   }
   RebuildTextsAndStatus(window);
+  UpdateSystemEntries();
   RefreshDayMarks(g.views, Calendar().grid);
   RenewDayTip();
   InvalidateRect(window, nullptr, FALSE);
@@ -300,6 +301,9 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
       if (OnDoubleClick(window, PointOf(lParam))) return 0;
       break;
     case WM_RBUTTONUP: OnRightButtonUp(window, PointOf(lParam)); break;
+    case WM_INITMENUPOPUP:
+      if (HIWORD(lParam)) UpdateSystemEntries();  // the system menu opens
+      break;
     case WM_CALENDAR_RELOAD: OnReload(window, static_cast<unsigned>(wParam)); break;
     case WM_CALENDAR_TODAY: OnTodayChanged(window); break;
     case WM_SUBSCRIPTION_DUE: WriteSubscriptionFile(window); return 0;

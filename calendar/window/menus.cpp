@@ -7,6 +7,7 @@
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/resource_text.h"
+#include "calendar/commands/import_schedules_undo.h"
 #include "calendar/sync/calendar_sync.h"
 #include "engine/mirtcore.h"
 #include "family/win32/family_text.h"
@@ -34,6 +35,8 @@ struct SystemEntry {
   UINT command = 0;
   int textId = 0;
   int templatePopup = 0;  // TemplatePopup: the popup's position in "PopMenu"
+  // A command that cannot always act: greyed while this says it cannot.
+  bool (*canAct)() = nullptr;
 };
 
 // The calendar's entries in the order they stand, from the system's Close on. A new entry
@@ -46,6 +49,7 @@ constexpr SystemEntry kSystemEntries[] = {
     {EntryKind::EditorCommand, IDM_EDIT_FILE},
     {EntryKind::Command, IDM_OPTIONS, IDS_OPTIONS},
     {EntryKind::Command, IDM_IMPORT, IDS_IMPORT},
+    {EntryKind::Command, IDM_UNDO_IMPORT, IDS_UNDO_IMPORT, 0, CanUndoImport},
     {EntryKind::Command, IDM_EXPORT, IDS_EXPORT},
     {EntryKind::SyncCommand, IDM_SYNC_NOW, IDS_SYNC_NOW},
     {EntryKind::Command, IDM_PRINT, IDS_PRINT},
@@ -156,6 +160,15 @@ void BuildSystemMenu(HWND window) {
     if (InsertEntry(position, e)) ++position;
   }
   AttachTemplatePopup(kMonthPopup);
+  UpdateSystemEntries();
+}
+
+void UpdateSystemEntries() {
+  if (systemMenu == nullptr) return;
+  for (const SystemEntry& e : kSystemEntries) {
+    if (e.canAct == nullptr) continue;
+    EnableMenuItem(systemMenu, e.command, MF_BYCOMMAND | (e.canAct() ? MF_ENABLED : MF_GRAYED));
+  }
 }
 
 HMENU LoadCalendarMenu() {

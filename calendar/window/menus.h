@@ -7,6 +7,9 @@
 namespace mirt {
 
 void BuildSystemMenu(HWND window);
+// Greys the entries whose command cannot act now (the undo without an import to undo) and
+// enables them again once it can: when the menu opens and after every reload.
+void UpdateSystemEntries();
 HMENU LoadCalendarMenu();
 HMENU LoadStatusMenu();
 void RebuildSystemMenu();

@@ -32,6 +32,8 @@ inline constexpr wchar_t kBirthdayEditorClassW[] = L"Dovn";
 // The calendar's print preview.
 inline constexpr char kPrintPreviewClass[] = "MirtPrintPreview";
 inline constexpr wchar_t kPrintPreviewClassW[] = L"MirtPrintPreview";
+// The calendar's window while a job prints, with its cancel button.
+inline constexpr wchar_t kPrintProgressClassW[] = L"MirtPrinting";
 // The reminding calendar's notice of entries about to begin.
 inline constexpr char kReminderClass[] = "MirtRemind";
 inline constexpr wchar_t kReminderClassW[] = L"MirtRemind";

@@ -70,11 +70,11 @@ HttpResponse CurlTransport::Send(const HttpRequest& request) {
     response.failure = "the HTTP library could not be started";
     return response;
   }
-  curl_easy_reset(curl);
+  // The handle is not reset between requests: it keeps the connection and the server's
+  // Digest challenge, so that each request after the first is answered at once.
   Received received{&response};
   char error[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -90,25 +90,39 @@ HttpResponse CurlTransport::Send(const HttpRequest& request) {
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &received);
   curl_easy_setopt(curl, CURLOPT_USERAGENT, "Mirt95");
   if (!options_.user.empty()) {
-    curl_easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);  // sent with the first request
+    // The scheme the server asks for in its WWW-Authenticate: the first request goes
+    // without credentials, and libcurl answers the challenge with Digest where offered,
+    // else Basic; from then on that scheme alone, so Basic is never sent to a server
+    // that offers Digest.
+    curl_easy_setopt(curl, CURLOPT_HTTPAUTH, scheme_ == 0 ? CURLAUTH_BASIC | CURLAUTH_DIGEST : scheme_);
     curl_easy_setopt(curl, CURLOPT_USERNAME, options_.user.c_str());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, options_.password.c_str());
   }
-  if (request.method == "HEAD") curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+  // What the last request set is set again: the method, its body or none.
+  curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(curl, CURLOPT_NOBODY, request.method == "HEAD" ? 1L : 0L);
   if (!request.body.empty() || request.method == "PUT") {
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
   }
+  curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   curl_slist* headers = curl_slist_append(nullptr, "Expect:");
   for (const HttpHeader& h : request.headers)
     headers = curl_slist_append(headers, (h.name + ": " + h.value).c_str());
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   const CURLcode code = curl_easy_perform(curl);
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, nullptr);
   curl_slist_free_all(headers);
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  long offered = 0;
+  if (code == CURLE_OK && scheme_ == 0 && !options_.user.empty() &&
+      curl_easy_getinfo(curl, CURLINFO_HTTPAUTH_AVAIL, &offered) == CURLE_OK && offered != 0 && status != 401)
+    scheme_ = (offered & CURLAUTH_DIGEST) != 0 ? CURLAUTH_DIGEST : CURLAUTH_BASIC;
   if (received.tooLarge) {
     response = HttpResponse();
+    response.tooLarge = true;
     response.failure = "the server's answer is larger than " +
                        std::to_string(kMaxAnswerBytes >> 20) + " MB";
     return response;

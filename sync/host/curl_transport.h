@@ -1,6 +1,6 @@
 // The transport of the host tree: libcurl, with the system's certificate checks (or the
-// certificates of one file), basic authentication, no redirect followed, and
-// an answer larger than kMaxAnswerBytes cut off and refused.
+// certificates of one file), Basic or Digest authentication as the server asks, no
+// redirect followed, and an answer larger than kMaxAnswerBytes cut off and refused.
 #ifndef MIRT_SYNC_HOST_CURL_TRANSPORT_H
 #define MIRT_SYNC_HOST_CURL_TRANSPORT_H
 
@@ -28,6 +28,7 @@ class CurlTransport : public HttpTransport {
  private:
   CurlOptions options_;
   void* handle_;  // the easy handle, kept for its connection between requests
+  long scheme_ = 0;  // the authentication the server chose, once it answered; 0 before
 };
 
 }  // namespace mirt::sync

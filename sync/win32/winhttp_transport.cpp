@@ -26,9 +26,11 @@ struct WinHttp {
   decltype(&WinHttpQueryDataAvailable) available = nullptr;
   decltype(&WinHttpReadData) read = nullptr;
   decltype(&WinHttpCloseHandle) close = nullptr;
+  decltype(&WinHttpQueryAuthSchemes) authSchemes = nullptr;
+  decltype(&WinHttpSetCredentials) setCredentials = nullptr;
   bool Loaded() const {
     return open && connect && openRequest && setOption && setTimeouts && setCallback && send &&
-           receive && queryHeaders && available && read && close;
+           receive && queryHeaders && available && read && close && authSchemes && setCredentials;
   }
 };
 
@@ -48,6 +50,8 @@ const WinHttp& Functions() {
     w.available = LateBound<decltype(&WinHttpQueryDataAvailable)>(dll, "WinHttpQueryDataAvailable");
     w.read = LateBound<decltype(&WinHttpReadData)>(dll, "WinHttpReadData");
     w.close = LateBound<decltype(&WinHttpCloseHandle)>(dll, "WinHttpCloseHandle");
+    w.authSchemes = LateBound<decltype(&WinHttpQueryAuthSchemes)>(dll, "WinHttpQueryAuthSchemes");
+    w.setCredentials = LateBound<decltype(&WinHttpSetCredentials)>(dll, "WinHttpSetCredentials");
     return w;
   }();
   return f;
@@ -142,6 +146,23 @@ WinHttpTransport::~WinHttpTransport() {
   if (session_ != nullptr) Functions().close(session_);
 }
 
+bool WinHttpTransport::Answer(void* handle, std::wstring& headers, bool digest) {
+  const WinHttp& f = Functions();
+  DWORD offered = 0, first = 0, target = 0;
+  if (!f.authSchemes(handle, &offered, &first, &target) || target != WINHTTP_AUTH_TARGET_SERVER) return false;
+  const std::wstring user = Wide(options_.user), password = Wide(options_.password);
+  if (digest && (offered & WINHTTP_AUTH_SCHEME_DIGEST) != 0 &&
+      f.setCredentials(handle, WINHTTP_AUTH_TARGET_SERVER, WINHTTP_AUTH_SCHEME_DIGEST, user.c_str(),
+                       password.c_str(), nullptr)) {
+    scheme_ = WINHTTP_AUTH_SCHEME_DIGEST;
+    return true;
+  }
+  if ((offered & WINHTTP_AUTH_SCHEME_BASIC) == 0) return false;
+  scheme_ = WINHTTP_AUTH_SCHEME_BASIC;
+  headers += Wide("Authorization: Basic " + Base64(options_.user + ":" + options_.password) + "\r\n");
+  return true;
+}
+
 HttpResponse WinHttpTransport::Send(const HttpRequest& request) {
   HttpResponse response;
   const WinHttp& f = Functions();
@@ -189,16 +210,31 @@ HttpResponse WinHttpTransport::Send(const HttpRequest& request) {
   f.setOption(handle, WINHTTP_OPTION_REDIRECT_POLICY, &never, sizeof never);
   std::wstring headers;
   for (const HttpHeader& h : request.headers) headers += Wide(h.name + ": " + h.value + "\r\n");
-  if (!options_.user.empty())
+  // Basic goes with the request once the server chose it; until then the request goes
+  // without credentials and its challenge picks the scheme: Digest where offered, else Basic.
+  if (!options_.user.empty() && scheme_ == WINHTTP_AUTH_SCHEME_BASIC)
     headers += Wide("Authorization: Basic " + Base64(options_.user + ":" + options_.password) + "\r\n");
   g_secureFailure = 0;
   const DWORD length = static_cast<DWORD>(request.body.size());
-  const BOOL sent =
-      f.send(handle, headers.empty() ? WINHTTP_NO_ADDITIONAL_HEADERS : headers.c_str(),
-             headers.empty() ? 0 : static_cast<DWORD>(-1L),
-             length == 0 ? WINHTTP_NO_REQUEST_DATA : const_cast<char*>(request.body.data()), length,
-             length, 0);
-  if (!sent || !f.receive(handle, nullptr)) {
+  BOOL sent = FALSE;
+  // Sent, and on a 401 sent again with the credentials; a Digest answer refused where
+  // the server offers Basic too is tried once as Basic (a system without Digest).
+  bool digestTried = false;
+  for (int round = 0; round < 3; ++round) {
+    sent = f.send(handle, headers.empty() ? WINHTTP_NO_ADDITIONAL_HEADERS : headers.c_str(),
+                  headers.empty() ? 0 : static_cast<DWORD>(-1L),
+                  length == 0 ? WINHTTP_NO_REQUEST_DATA : const_cast<char*>(request.body.data()), length,
+                  length, 0) &&
+           f.receive(handle, nullptr);
+    if (!sent || options_.user.empty() || scheme_ == WINHTTP_AUTH_SCHEME_BASIC) break;
+    if (round > 0 && !digestTried) break;
+    DWORD status = 0, size = sizeof status;
+    f.queryHeaders(handle, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                   WINHTTP_HEADER_NAME_BY_INDEX, &status, &size, WINHTTP_NO_HEADER_INDEX);
+    if (status != HTTP_STATUS_DENIED || !Answer(handle, headers, !digestTried)) break;
+    digestTried = scheme_ == WINHTTP_AUTH_SCHEME_DIGEST;
+  }
+  if (!sent) {
     const DWORD error = GetLastError();
     if (error == ERROR_WINHTTP_SECURE_FAILURE || (error == ERROR_WINHTTP_SECURE_CHANNEL_ERROR && g_secureFailure != 0))
       return finish("the certificate of " + url.host + " was refused: " + CertificateReason(g_secureFailure));
@@ -225,8 +261,11 @@ HttpResponse WinHttpTransport::Send(const HttpRequest& request) {
     DWORD ready = 0;
     if (!f.available(handle, &ready)) return finish(url.host + ": " + SystemWords(GetLastError()));
     if (ready == 0) break;
-    if (response.body.size() + ready > kMaxAnswerBytes)
-      return finish("the server's answer is larger than " + std::to_string(kMaxAnswerBytes >> 20) + " MB");
+    if (response.body.size() + ready > kMaxAnswerBytes) {
+      HttpResponse refused = finish("the server's answer is larger than " + std::to_string(kMaxAnswerBytes >> 20) + " MB");
+      refused.tooLarge = true;
+      return refused;
+    }
     const std::size_t at = response.body.size();
     response.body.resize(at + ready);
     DWORD got = 0;

@@ -24,6 +24,26 @@ HWND WaitForSheet(const wchar_t* title, DWORD ms) {
   return found;
 }
 
+HWND WaitForBoxBeside(HWND sheet, DWORD ms) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(sheet, &pid);
+  HWND found = nullptr;
+  WaitUntil(
+      [&] {
+        for (HWND w = FindWindowW(L"#32770", nullptr); w; w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {
+          DWORD owner = 0;
+          GetWindowThreadProcessId(w, &owner);
+          if (owner == pid && w != sheet && IsWindowVisible(w)) {
+            found = w;
+            return true;
+          }
+        }
+        return false;
+      },
+      ms);
+  return found;
+}
+
 HANDLE ProcessOf(HWND window) {
   DWORD pid = 0;
   GetWindowThreadProcessId(window, &pid);
@@ -36,6 +56,15 @@ HWND CustomiserRun::Page(int index) const {
 }
 
 void CustomiserRun::Press(int button) const { PostMessageW(sheet, PSM_PRESSBUTTON, button, 0); }
+
+std::wstring CustomiserRun::RefusalAtApply() const {
+  Press(PSBTN_APPLYNOW);
+  HWND box = WaitForBoxBeside(sheet);
+  if (box == nullptr) return L"";
+  const std::wstring said = TextOf(GetDlgItem(box, 0xFFFF));
+  SendMessageW(box, WM_COMMAND, IDOK, 0);
+  return said;
+}
 
 bool CustomiserRun::Finish(int button) {
   Press(button);

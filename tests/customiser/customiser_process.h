@@ -17,6 +17,8 @@ ProgramFolder CustomiserFolder(const std::string& name);
 
 // A top-level sheet ("#32770") with exactly that title, waiting up to `ms`.
 HWND WaitForSheet(const wchar_t* title, DWORD ms = 20000);
+// A message box of the sheet's process (a "#32770" other than the sheet), waiting up to `ms`.
+HWND WaitForBoxBeside(HWND sheet, DWORD ms = 10000);
 // The process of a window, opened for waiting.
 HANDLE ProcessOf(HWND window);
 
@@ -27,6 +29,9 @@ struct CustomiserRun {
   HWND Page(int index) const;
   // Presses a button of the sheet (PSBTN_*) without waiting for it.
   void Press(int button) const;
+  // Presses 適用 and gives the text of the message box it shows, closed again ("" when
+  // none shows).
+  std::wstring RefusalAtApply() const;
   // Presses OK (or キャンセル) and waits for the program to end.
   bool Finish(int button);
 };

@@ -114,27 +114,6 @@ int DayPopupHeight(HWND calendar) {
   return r.bottom - r.top;
 }
 
-// A message box of the process other than the sheet.
-HWND WaitForBoxBeside(HWND sheet, DWORD ms = 10000) {
-  DWORD pid = 0;
-  GetWindowThreadProcessId(sheet, &pid);
-  HWND found = nullptr;
-  WaitUntil(
-      [&] {
-        for (HWND w = FindWindowW(L"#32770", nullptr); w; w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {
-          DWORD owner = 0;
-          GetWindowThreadProcessId(w, &owner);
-          if (owner == pid && w != sheet && IsWindowVisible(w)) {
-            found = w;
-            return true;
-          }
-        }
-        return false;
-      },
-      ms);
-  return found;
-}
-
 TEST_F(CustomiserSystem, CalendarAndListStartTheirPagesAndTheCalendarsCloseEndsThem) {
   ProgramFolder folder = CustomiserFolder("cust-start");
   folder.Write("Mirt.ini", kMirtIni);
@@ -149,7 +128,7 @@ TEST_F(CustomiserSystem, CalendarAndListStartTheirPagesAndTheCalendarsCloseEndsT
   EXPECT_EQ(TextOf(sheet), kCalendarTitle);
   // The sheet's pages, in order.
   HWND tabs = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETTABCONTROL, 0, 0));
-  EXPECT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 7);
+  EXPECT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), PAGE_SYNC + 1);
 
   // The list window's own options entry starts page 1.
   PostMessageW(cal.window, WM_KEYDOWN, VK_RETURN, 0);
@@ -608,11 +587,7 @@ TEST_F(CustomiserSystem, TheReminderMinutesReachMirtIniWithinTheirRange) {
   HWND behaviour = c.Page(PAGE_BEHAVIOUR);
   EXPECT_EQ(TextOf(GetDlgItem(behaviour, IDC_ENV_RMD)), L"10");  // the default
   SetText(behaviour, IDC_ENV_RMD, L"1441");
-  c.Press(PSBTN_APPLYNOW);
-  HWND box = WaitForBoxBeside(c.sheet);
-  ASSERT_NE(box, nullptr);
-  EXPECT_NE(TextOf(GetDlgItem(box, 0xFFFF)).find(L"0 から 1440"), std::wstring::npos);
-  SendMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_NE(c.RefusalAtApply().find(L"0 から 1440"), std::wstring::npos);
   EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")), WithoutSize(base));
   SetText(behaviour, IDC_ENV_RMD, L"30");
   EXPECT_TRUE(c.Finish(PSBTN_OK));
@@ -635,32 +610,21 @@ TEST_F(CustomiserSystem, RefusedValueChangesNothing) {
   HWND display = c.Page(PAGE_DISPLAY);
   SetText(display, IDC_STYLE_HDT, L"500");
   Click(display, IDC_STYLE_SPS);
-  c.Press(PSBTN_APPLYNOW);
-  HWND box = WaitForBoxBeside(c.sheet);
-  ASSERT_NE(box, nullptr);
-  EXPECT_NE(TextOf(GetDlgItem(box, 0xFFFF)).find(L"8 から 120"), std::wstring::npos);
-  SendMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_NE(c.RefusalAtApply().find(L"8 から 120"), std::wstring::npos);
   HWND dirs = c.Page(PAGE_FOLDERS);
   SetText(display, IDC_STYLE_HDT, L"23");
   SetText(dirs, IDC_DIR_BIRTHDAY, L"C:\\no\\such\\folder");
-  c.Press(PSBTN_APPLYNOW);
-  box = WaitForBoxBeside(c.sheet);
-  ASSERT_NE(box, nullptr);
-  EXPECT_NE(TextOf(GetDlgItem(box, 0xFFFF)).find(L"フォルダが見つかりません"), std::wstring::npos);
-  SendMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_NE(c.RefusalAtApply().find(L"フォルダが見つかりません"), std::wstring::npos);
   // A folder name the code page cannot write is refused with the start-up's words: Korean
   // on both code pages, Japanese under 1252.
   std::vector<std::wstring> unwritable = {L"C:\\\xD3F4\xB354"};  // 폴더
   if (GetACP() != 932) unwritable.push_back(L"C:\\\x4E88\x5B9A");  // 予定
   for (const std::wstring& typed : unwritable) {
     SetText(dirs, IDC_DIR_BIRTHDAY, typed.c_str());
-    c.Press(PSBTN_APPLYNOW);
-    box = WaitForBoxBeside(c.sheet);
-    ASSERT_NE(box, nullptr);
-    const std::wstring said = TextOf(GetDlgItem(box, 0xFFFF));
+    const std::wstring said = c.RefusalAtApply();
+    ASSERT_FALSE(said.empty());
     EXPECT_EQ(said.substr(0, said.find(L"\r\n")), WideFromSjis(UnwritableFolderHeading(0)));
     EXPECT_NE(said.find(WideFromSjis(UnwritableFolderReason(0))), std::wstring::npos) << said;
-    SendMessageW(box, WM_COMMAND, IDOK, 0);
   }
   EXPECT_TRUE(c.Finish(PSBTN_CANCEL));
   EXPECT_EQ(WithoutSize(folder.Read("Mirt.ini")), WithoutSize(base));

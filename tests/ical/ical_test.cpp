@@ -12,6 +12,8 @@
 #include "ical/content_line.h"
 #include "ical/import_files.h"
 #include "ical/import_plan.h"
+#include "ical/import_run.h"
+#include "ical/import_undo.h"
 #include "ical/recurrence_rule.h"
 #include "ical/time_zone.h"
 #include "schedule/entry_text.h"
@@ -57,9 +59,6 @@ TEST(IcalComponents, PairsBeginAndEnd) {
   };
   const Bad bads[] = {
       {"", ReasonCode::NoCalendar, 0, "", ""},
-      {"BEGIN:VCALENDAR\n", ReasonCode::NotClosed, 0, "VCALENDAR", ""},
-      {"BEGIN:VCALENDAR\nEND:VEVENT\n", ReasonCode::EndDoesNotClose, 2, "VCALENDAR", "VEVENT"},
-      {"BEGIN:VCALENDAR\nEND:VCALENDAR\nEND:x\n", ReasonCode::EndClosesNothing, 3, "", "x"},
       {"BEGIN:VEVENT\nEND:VEVENT\n", ReasonCode::OutsideCalendar, 1, "VEVENT", ""},
   };
   for (const Bad& b : bads) {
@@ -69,6 +68,23 @@ TEST(IcalComponents, PairsBeginAndEnd) {
     EXPECT_EQ(problem.line, b.line) << b.text;
     EXPECT_EQ(problem.property, b.property) << b.text;
     EXPECT_EQ(problem.value, b.value) << b.text;
+  }
+  // An END that closes nothing open is passed over; the file's end closes what is open.
+  const Bad passed[] = {
+      {"BEGIN:VCALENDAR\n", ReasonCode::None, 0, "", ""},
+      {"BEGIN:VCALENDAR\nEND:VEVENT\n", ReasonCode::EndUnmatched, 2, "VCALENDAR", "VEVENT"},
+      {"BEGIN:VCALENDAR\nEND:VCALENDAR\nEND:x\n", ReasonCode::EndUnmatched, 3, "", "x"},
+  };
+  for (const Bad& b : passed) {
+    ASSERT_TRUE(ReadCalendars(b.text, calendars, problem)) << b.text;
+    ASSERT_EQ(calendars.size(), 1u) << b.text;
+    EXPECT_EQ(calendars[0].cutShort, b.line == 0) << b.text;  // a stray END: its own, misspelled
+    ASSERT_EQ(calendars[0].skipped.size(), b.code == ReasonCode::None ? 0u : 1u) << b.text;
+    if (b.code == ReasonCode::None) continue;
+    EXPECT_EQ(calendars[0].skipped[0].code, b.code) << b.text;
+    EXPECT_EQ(calendars[0].skipped[0].line, b.line) << b.text;
+    EXPECT_EQ(calendars[0].skipped[0].property, b.property) << b.text;
+    EXPECT_EQ(calendars[0].skipped[0].value, b.value) << b.text;
   }
 }
 
@@ -219,6 +235,39 @@ TEST(IcalTimeZones, ADefinedZoneAgreesWithTheCarriedOne) {
   EXPECT_EQ(problem.code, ReasonCode::ZoneWithoutParts);
 }
 
+// A zone built once is kept by its whole content and its last day: a zone of the same
+// name with other rules, or asked for further ahead, is built anew.
+TEST(IcalTimeZones, ABuiltZoneIsTakenAgainOnlyForTheSameRulesAndRange) {
+  auto zoneText = [](const char* from, const char* to) {
+    return std::string("BEGIN:VCALENDAR\r\nBEGIN:VTIMEZONE\r\nTZID:Office\r\n"
+                       "BEGIN:DAYLIGHT\r\nDTSTART:20070311T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\r\n"
+                       "TZOFFSETFROM:") + from + "\r\nTZOFFSETTO:" + to + "\r\nEND:DAYLIGHT\r\n"
+           "BEGIN:STANDARD\r\nDTSTART:20071104T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\n"
+           "TZOFFSETFROM:" + to + "\r\nTZOFFSETTO:" + from + "\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\nEND:VCALENDAR\r\n";
+  };
+  struct Case {
+    const char *from, *to;
+    std::int64_t lastDay, utc;
+    int hours;
+  };
+  const Case cases[] = {
+      {"-0500", "-0400", Day(2030, 1, 1), Utc(2026, 7, 1, 12, 0), -4},
+      {"+0100", "+0200", Day(2030, 1, 1), Utc(2026, 7, 1, 12, 0), 2},
+      {"-0500", "-0400", Day(2030, 1, 1), Utc(2026, 1, 1, 12, 0), -5},
+      {"-0500", "-0400", Day(2030, 1, 1), Utc(2060, 7, 1, 12, 0), -5},  // past the last change built
+      {"-0500", "-0400", Day(2061, 1, 1), Utc(2060, 7, 1, 12, 0), -4},
+      {"-0500", "-0400", Day(2030, 1, 1), Utc(2026, 7, 1, 12, 0), -4},
+  };
+  for (const Case& c : cases) {
+    std::vector<Component> calendars;
+    Reason problem;
+    ASSERT_TRUE(ReadCalendars(zoneText(c.from, c.to), calendars, problem));
+    TimeZone zone;
+    ASSERT_TRUE(TimeZone::FromComponent(calendars[0].children[0], c.lastDay, zone, problem));
+    EXPECT_EQ(zone.OffsetAtUtc(c.utc), c.hours * 3600) << c.from << " " << c.utc;
+  }
+}
+
 TEST(IcalEntryText, TheLineRules) {
   Occurrence o;
   o.summary = "会議\r\n資料\t持参";
@@ -316,6 +365,43 @@ TEST(IcalImportFiles, AddsOnceKeepsTheRestAndTellsWhatFailed) {
   ASSERT_EQ(w.failures.size(), 1u);
   EXPECT_NE(w.failures[0].reason.find("another program"), std::string::npos);
   EXPECT_EQ(store.writes, writes);
+}
+
+// What an import tells of the lines it writes: how many, the days of the one-off ones and
+// their first and last; a dry run tells the same and writes nothing.
+TEST(IcalImportRun, TellsTheLinesAndTheDaysItWritesAndADryRunWritesNothing) {
+  PathSection path{};
+  std::snprintf(path.scheduleDir, sizeof path.scheduleDir, "%s", "D");
+  auto event = [](const char* uid, const char* start, const char* more = "") {
+    return std::string("BEGIN:VEVENT\r\nUID:") + uid + "\r\nDTSTART;VALUE=DATE:" + start +
+           "\r\n" + more + "SUMMARY:" + uid + "\r\nEND:VEVENT\r\n";
+  };
+  const std::string ics = "BEGIN:VCALENDAR\r\n" + event("a", "20260120") + event("b", "20260105") +
+                          event("c", "20260105") +
+                          event("d", "20260226", "RRULE:FREQ=DAILY;COUNT=3\r\n") +
+                          event("w", "20250106", "RRULE:FREQ=WEEKLY\r\n") + "END:VCALENDAR\r\n";
+  const ImportRange range{Day(2026, 1, 1), Day(2026, 3, 31)};
+  const auto always = [](const std::function<void()>& change) {
+    change();
+    return true;
+  };
+  MemoryStore store;
+  DryStore dry(store);
+  const ImportSummary would = ImportCalendar(ics, path, range, dry, always);
+  EXPECT_TRUE(store.files.empty());
+  EXPECT_EQ(store.writes, 0);
+  const ImportSummary done = ImportCalendar(ics, path, range, store, always);
+  for (const ImportSummary& s : {would, done}) {
+    EXPECT_EQ(s.imported, 5);
+    EXPECT_EQ(s.linesAdded, 7);  // the weekly one is one line of the weekly file
+    EXPECT_EQ(s.daysAdded, 5);   // 5 and 20 January, 26 to 28 February
+    EXPECT_EQ(s.firstDayAdded, Day(2026, 1, 5));
+    EXPECT_EQ(s.lastDayAdded, Day(2026, 2, 28));
+  }
+  const ImportSummary again = ImportCalendar(ics, path, range, store, always);
+  EXPECT_EQ(again.alreadyThere, 5);
+  EXPECT_EQ(again.linesAdded, 0);
+  EXPECT_EQ(again.daysAdded, 0);
 }
 
 TEST(IcalImportPlan, RepeatingEventsGoToTheirFileOnlyWhenTheDaysAgree) {

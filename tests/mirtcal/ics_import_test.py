@@ -126,10 +126,12 @@ def snapshot(folder):
     return out
 
 
-def refused_uids(err):
+def refused_uids(err, word="refused"):
+    """UID -> reason of each event refused (or with a line skipped): `refused UID ("title",
+    date): reason`, `refused (no UID, line N) (untitled): reason`."""
     uids = {}
     for line in err.splitlines():
-        m = re.match(r"refused (.*): (.+)$", line)
+        m = re.match(word + r" (\S+|\(no UID, line \d+\)|\(the file\))(?: \((?:untitled|\".*\")(?:, \d{4}-\d\d-\d\d)?\))?: ?(.+)$", line)
         if m:
             uids[m.group(1)] = m.group(2)
     return uids
@@ -153,7 +155,7 @@ def entry_text(component, time=""):
     """The entry line: the time part as given ("10:00 ", "10:00～11:00 ", "～11:00 "), the
     summary and the location."""
     text = time
-    text += clean(str(component.get("SUMMARY", "")))
+    text += clean(str(component.get("SUMMARY", ""))) or "(無題)"
     if component.get("LOCATION"):
         text += "(" + clean(str(component.get("LOCATION"))) + ")"
     if text.startswith(":"):
@@ -227,6 +229,15 @@ def instances(master, overrides, first, last):
     tz = start.tzinfo if timed else None
     base = start.replace(tzinfo=None) if timed else datetime.datetime.combine(start, datetime.time())
     starts = {jst(start) if timed else start}
+
+    def named(value):
+        """An EXDATE's or RECURRENCE-ID's start; against a floating DTSTART, in UTC or a
+        zone, the occurrence of the same wall-clock time."""
+        if not timed:
+            return value
+        if tz is None and isinstance(value, datetime.datetime):
+            value = value.replace(tzinfo=None)
+        return jst(value)
     lo = datetime.datetime.combine(first - datetime.timedelta(2), datetime.time())
     hi = datetime.datetime.combine(last + datetime.timedelta(2), datetime.time())
     for prop in as_list(master.get("RRULE")):
@@ -241,11 +252,11 @@ def instances(master, overrides, first, last):
     for prop in as_list(master.get("RDATE")):
         starts |= {jst(d.dt) if timed else d.dt for d in prop.dts}
     for prop in as_list(master.get("EXDATE")):
-        starts -= {jst(d.dt) if timed else d.dt for d in prop.dts}
+        starts -= {named(d.dt) for d in prop.dts}
     moved = []
     for o in overrides:
         rid = first_value(o.decoded("RECURRENCE-ID"))
-        starts.discard(jst(rid) if timed else rid)
+        starts.discard(named(rid))
         if str(o.get("STATUS", "")) != "CANCELLED":
             moved.append((jst(first_value(o.decoded("DTSTART"))), o))
     return [(s, master) for s in starts] + moved
@@ -338,9 +349,9 @@ class IcsImport(unittest.TestCase):
 
     def test_real_calendar_files(self):
         self.assertGreater(len(REAL_FILES), 8)
-        # the refusals the files call for, with a word of each reason
-        refusals = {"timezone_rdate.ics": {"123": "line"}}
-        unreadable = {"timezone_same_start_and_offset.ics"}  # END:VCALENDARD
+        # no event is refused; the lines passed over, with a word of each reason
+        skips = {"timezone_rdate.ics": {"123": "line 53: the line cannot be read"},  # SUMMARY=
+                 "timezone_same_start_and_offset.ics": {"(the file)": "line 23: END:VCALENDARD"}}
         # python3-icalendar 4 fails on the UNTIL of this file's VTIMEZONE rules: 08:00 EDT
         by_hand = {"america_new_york.ics": {
             datetime.date(2014, 8, 29): ["21:00 an event with a custom tz name"]}}
@@ -353,20 +364,19 @@ class IcsImport(unittest.TestCase):
                     data = f.read()
                 folder = os.path.join(self.dir, name + ".data")
                 (code, out, err), _ = self.import_file(data, first, last, name, folder)
-                if name in unreadable:
-                    self.assertEqual(code, 2)
-                    self.assertEqual(os.listdir(folder), [])
-                    self.assertIn("not an iCalendar file", err)
-                    continue
                 self.assertEqual(code, 0, err)
                 refused = refused_uids(err)
-                self.assertEqual(set(refused), set(refusals.get(name, {})))
-                for uid, word in refusals.get(name, {}).items():
-                    self.assertIn(word, refused[uid])
-                m = re.fullmatch(r"imported (\d+), already there (\d+), refused (\d+), updated (\d+)\n", out)
+                self.assertEqual(refused, {})
+                skipped = refused_uids(err, "skipped")
+                self.assertEqual(set(skipped), set(skips.get(name, {})))
+                for uid, word in skips.get(name, {}).items():
+                    self.assertIn(word, skipped[uid])
+                m = re.fullmatch(r"imported (\d+), already there (\d+), refused (\d+), updated (\d+)"
+                                 r"(?:, skipped lines (\d+))?\n", out)
                 self.assertTrue(m, out)
                 imported += int(m.group(1))
                 self.assertEqual(int(m.group(3)), len(refused))
+                self.assertEqual(int(m.group(5) or 0), len(skipped))
                 if name in by_hand:  # the expander cannot read the file's own zone
                     self.assertEqual(listed_days(folder, datetime.date.fromisoformat(first),
                                                  datetime.date.fromisoformat(last)), by_hand[name])
@@ -417,6 +427,31 @@ class IcsImport(unittest.TestCase):
         self.assertEqual(code, 0, err)
         self.assertEqual(out, "imported 0, already there 10, refused 1, updated 0\n")
         self.assertEqual(snapshot(folder), files)
+
+    def test_what_was_passed_over_or_changed_is_said(self):
+        data = ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+                "BEGIN:VEVENT\r\nUID:cake@x\r\nDTSTART;VALUE=DATE:20260304\r\n"
+                "SUMMARY:誕生会\U0001F382と\U0001F382\r\nLOCATION:Café\r\nEND:VEVENT\r\n"
+                "BEGIN:VEVENT\r\nUID:old@x\r\nDTSTART;VALUE=DATE:20240304\r\nSUMMARY:昔\r\n"
+                "END:VEVENT\r\n"
+                "BEGIN:VEVENT\r\nDTSTART:20260305T100000\r\nSUMMARY:会議\r\n"
+                "ORGANIZER=\"mailto:a@example.com\"\r\nDTEND:2026\r\nEND:VEVENT\r\n"
+                "END:VCALENDARD\r\n")
+        (code, out, err), folder = self.import_file(data.encode("utf-8"), JP_FROM, JP_TO)
+        self.assertEqual(code, 0, err)
+        self.assertEqual(out, "imported 2, already there 0, refused 0, updated 0, skipped lines 3, "
+                              "outside the range 1\n")
+        self.assertEqual(err.splitlines(), [
+            "skipped (the file): line 20: END:VCALENDARD does not close VCALENDAR",
+            "skipped (no UID, line 15) (\"会議\", 2026-03-05): line 17: the line cannot be read",
+            "skipped (no UID, line 15) (\"会議\", 2026-03-05): line 18: DTEND '2026' cannot be read",
+            "replaced cake@x (\"誕生会\U0001F382と\U0001F382\", 2026-03-04): '\U0001F382' (U+1F382) "
+            "is not in code page 932 and is written as 〓",
+            "replaced cake@x (\"誕生会\U0001F382と\U0001F382\", 2026-03-04): 'é' (U+00E9) "
+            "is not in code page 932 and is written as 〓"])
+        days = listed_days(folder, datetime.date(2026, 3, 1), datetime.date(2026, 3, 31))
+        self.assertEqual(days, {datetime.date(2026, 3, 4): ["誕生会〓と〓(Caf〓)"],
+                                datetime.date(2026, 3, 5): ["10:00 会議"]})
 
     def test_line_ends_bom_folding_and_calendars_read_alike(self):
         data = JAPANESE.encode("utf-8")
@@ -474,8 +509,6 @@ class IcsImport(unittest.TestCase):
     def test_refusals_and_unreadable_files(self):
         cases = [
             # file bytes, words of the message
-            (b"BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:x\r\nEND:VCALENDAR\r\n", "does not close"),
-            (b"BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n", "not closed"),
             (b"just text\r\n", "no VCALENDAR"),
             (b"", "no VCALENDAR"),
             (b"BEGIN:VEVENT\r\nEND:VEVENT\r\n", "outside a VCALENDAR"),
@@ -486,6 +519,16 @@ class IcsImport(unittest.TestCase):
                 self.assertEqual(code, 2)
                 self.assertEqual(out, "")
                 self.assertIn(words, err)
+                self.assertEqual(os.listdir(folder), [])
+        # an event the file ends in, or one an outer END closes, is refused; nothing written
+        for data in [b"BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:x\r\nDTSTART:20260105T100000\r\n"
+                     b"END:VCALENDAR\r\n",
+                     b"BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:x\r\nDTSTART:20260105T100000\r\n"]:
+            with self.subTest(data=data):
+                (code, out, err), folder = self.import_file(data, JP_FROM, JP_TO)
+                self.assertEqual(code, 0, err)
+                self.assertEqual(out, "imported 0, already there 0, refused 1, updated 0\n")
+                self.assertEqual(refused_uids(err), {"x": "VEVENT is not closed"})
                 self.assertEqual(os.listdir(folder), [])
         event = ("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:{uid}\r\n{lines}\r\nSUMMARY:x\r\n"
                  "END:VEVENT\r\nEND:VCALENDAR\r\n")

@@ -3,6 +3,7 @@
 // program's save, which makes the import wait and then refuse the files without touching them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -104,6 +105,20 @@ std::map<std::string, std::string> FolderBytes(const std::string& dir) {
   return files;
 }
 
+// Each event of an export by its start and summary, sorted: the same events, whatever
+// their UIDs (an entry's place within its day).
+std::vector<std::string> Summaries(const std::string& ics) {
+  std::vector<std::string> events;
+  std::string start;
+  for (std::size_t at = 0, end; (end = ics.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    const std::string line = ics.substr(at, end - at);
+    if (line.rfind("DTSTART", 0) == 0) start = line;
+    if (line.rfind("SUMMARY:", 0) == 0) events.push_back(start + " " + line);
+  }
+  std::sort(events.begin(), events.end());
+  return events;
+}
+
 // Shift-JIS fixture lines of every kind: a tab, a timed line, a moved monthly entry,
 // birthdays with and without a year.
 const std::pair<const char*, const char*> kEveryKind[] = {
@@ -143,6 +158,19 @@ TEST(MirtcalImport, ItsOwnExportIntoItsOwnFolderChangesNoByte) {
   const std::string& august = imported.at("sch20268.cal");
   EXPECT_NE(august.find("plain\r\n"), std::string::npos);
   EXPECT_EQ(august.find("\x8E\x52\x82\xCC\x93\xFA"), std::string::npos) << august;  // 山の日
+  // The export writes a tab as the list shows it, spaces to the next column of eight, and
+  // those come back; the timed line as it stood, after the day's all-day lines.
+  EXPECT_NE(august.find(":11\r\nA       B\r\n10:00 \x89\xEF\x8B\x63\r\n"), std::string::npos)
+      << august;
+  // Exported from there again, the same events.
+  const std::string again = folder.Write(
+      "again.ics", RunTool(mirtcal::RunIcsCommand, {"2026-07-01", "2026-09-30", "--dir", other,
+                                                     "--schedules", "--birthdays", "--no-holidays"}).out);
+  r = RunTool(mirtcal::RunIcsCommand, {"2026-07-01", "2026-09-30", "--dir", folder.Data(),
+                                       "--schedules", "--birthdays", "--no-holidays"});
+  std::ifstream in(again, std::ios::binary);
+  EXPECT_EQ(Summaries(std::string(std::istreambuf_iterator<char>(in), {})), Summaries(r.out));
+  EXPECT_GT(Summaries(r.out).size(), 3u);
 }
 
 std::string Event(const char* uid, const char* start, const char* summary,
@@ -198,7 +226,8 @@ TEST(MirtcalImport, AnEventImportedAgainReplacesWhatItWroteWhenItChanged) {
   r = import(changed);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "imported 0, already there 1, refused 0, updated 4\n");
-  EXPECT_EQ(r.err, "kept edit@x: a line edited since the import stays as it is\n");
+  EXPECT_EQ(r.err,
+            "kept edit@x (\"Edited upstream\", 2026-01-11): a line edited since the import stays as it is\n");
   const std::string after = ":5\r\n11:00 Meeting\r\n:6\r\nNew title\r\n:7\r\nCourse\r\n"
                             ":8\r\nCourse\r\n:10\r\nSame\r\n"
                             ":11\r\nEdit me (mine)\r\nEdited upstream\r\n";
@@ -440,7 +469,7 @@ TEST(MirtcalImport, WaitsForTheFamilysFileMutexThenRefusesTheFiles) {
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, "imported 0, already there 0, refused 2, updated 0\n");
   EXPECT_NE(r.err.find("another program of the family is writing its files"), std::string::npos);
-  EXPECT_NE(r.err.find("refused a: "), std::string::npos);
+  EXPECT_NE(r.err.find("refused a (\"standup\", 2026-01-05): "), std::string::npos);
   EXPECT_GE(waited, mirt::kFamilyFileWait / 2);  // it waited as the editors wait
   EXPECT_FALSE(folder.Has("sch20261.cal"));
   // once the mutex is free, the same import goes in

@@ -177,7 +177,8 @@ TEST_F(EnglishTexts, CalendarFindsAndCancelsTheEnglishSheet) {
   ASSERT_TRUE(PumpUntil([&] { return (sheet = Sheet(L"Options (Calendar)")) != nullptr; }));
   EXPECT_EQ(TextOf(sheet), L"Options (Calendar)");
   EXPECT_EQ(TabTitles(sheet), (std::vector<std::wstring>{L"Display", L"Behaviour", L"Colours",
-                                                         L"Fonts", L"Dates", L"Folders", L"Menu"}));
+                                                         L"Fonts", L"Dates", L"Folders", L"Menu",
+                                                         L"Sync"}));
   HANDLE customiser = ProcessOf(sheet);
   // The calendar's close finds the sheet by its English title, cancels it and waits.
   PostMessageW(window, WM_CLOSE, 0, 0);

@@ -3,10 +3,14 @@ HTTP or HTTPS with a certificate made for the test, with one user whose password
 in plain text in its htpasswd file; python3-caldav in the role of a phone. Nothing leaves
 the loopback address. Used by the sync tests as a module."""
 
+import base64
 import ctypes
+import hashlib
 import http.client
 import http.server
 import os
+import re
+import secrets
 import shutil
 import signal
 import socket
@@ -121,10 +125,11 @@ class Radicale:
 class CuttingProxy:
     """A plain HTTP relay to a server that passes the first `keep` requests and then
     forwards one more without giving its answer back, and closes the connection: the
-    network cut after the server did the work."""
+    network cut after the server did the work. Every request relayed is kept."""
 
     def __init__(self, target_port, keep):
         self.count = 0
+        self.requests = []  # (method, path, headers, body) of every request relayed
         self.keep = keep
         self.hang = False
         self.cut = threading.Event()
@@ -141,8 +146,18 @@ class CuttingProxy:
                 length = int(self.headers.get("Content-Length", "0") or 0)
                 body = self.rfile.read(length) if length else None
                 proxy.count += 1
-                connection = http.client.HTTPConnection("127.0.0.1", target_port, timeout=30)
                 headers = {k: v for k, v in self.headers.items() if k.lower() != "host"}
+                proxy.requests.append((self.command, self.path, dict(headers), body))
+                refusal = proxy.admit(self.command, self.path, headers)
+                if refusal is not None:
+                    status, extra = refusal
+                    self.send_response_only(status)
+                    for k, v in extra:
+                        self.send_header(k, v)
+                    self.send_header("Content-Length", "0")
+                    self.end_headers()
+                    return
+                connection = http.client.HTTPConnection("127.0.0.1", target_port, timeout=30)
                 headers["Host"] = "127.0.0.1:%d" % proxy.port
                 connection.request(self.command, self.path, body=body, headers=headers)
                 answer = connection.getresponse()
@@ -172,6 +187,11 @@ class CuttingProxy:
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
 
+    def admit(self, method, path, headers):
+        """None to relay the request (its headers may be changed), or (status, headers) to
+        answer it here with no body."""
+        return None
+
     def keep_after(self, keep, hang=False):
         """From now on, `keep` more requests pass before the cut; with `hang` the cut
         request's answer is held back instead of the connection being closed."""
@@ -190,3 +210,73 @@ class CuttingProxy:
         self.release.set()
         self.server.shutdown()
         self.server.server_close()
+
+
+class DigestGate(CuttingProxy):
+    """A relay that asks for HTTP Digest authentication (RFC 7616, qop=auth, MD5 or
+    SHA-256) and checks every answer to it: the user, the realm, a nonce it gave, the
+    request's own URI and method, a count that grows, and the response hash computed
+    from the password. Requests that pass go on to radicale with its own Basic
+    credentials. With `basic` it offers Basic too, after Digest. Any Basic credentials
+    sent are noted (`basic_seen`) and refused."""
+
+    REALM = "mirt-digest-test"
+
+    def __init__(self, target_port, algorithm="MD5", basic=False):
+        super().__init__(target_port, keep=10 ** 9)
+        self.algorithm = algorithm
+        self.basic = basic
+        self.nonces = {}  # nonce -> the last count used with it
+        self.challenges = 0
+        self.accepted = 0
+        self.refused = 0
+        self.basic_seen = 0
+
+    def hash(self, text):
+        name = "sha256" if self.algorithm == "SHA-256" else "md5"
+        return hashlib.new(name, text.encode()).hexdigest()
+
+    def challenge(self):
+        nonce = secrets.token_hex(16)
+        self.nonces[nonce] = 0
+        self.challenges += 1
+        offers = [("WWW-Authenticate", 'Digest realm="%s", qop="auth", algorithm=%s, nonce="%s", opaque="op42"'
+                   % (self.REALM, self.algorithm, nonce))]
+        if self.basic:
+            offers.append(("WWW-Authenticate", 'Basic realm="%s"' % self.REALM))
+        return 401, offers
+
+    def admit(self, method, path, headers):
+        given = next((v for k, v in headers.items() if k.lower() == "authorization"), None)
+        if given is None:
+            return self.challenge()
+        scheme, _, rest = given.partition(" ")
+        if scheme.lower() == "basic":
+            self.basic_seen += 1
+            return self.challenge()
+        if scheme.lower() != "digest":
+            return self.challenge()
+        fields = dict((k.strip().lower(), v.strip().strip('"'))
+                      for k, v in re.findall(r'([A-Za-z-]+)=("[^"]*"|[^,]*)', rest))
+        good = (fields.get("username") == USER and fields.get("realm") == self.REALM
+                and fields.get("uri") == path and fields.get("qop") == "auth"
+                and fields.get("nonce") in self.nonces and fields.get("opaque") == "op42"
+                and fields.get("cnonce") and re.fullmatch(r"[0-9a-fA-F]{8}", fields.get("nc", ""))
+                and fields.get("algorithm", "MD5").upper() == self.algorithm)
+        if good:
+            count = int(fields["nc"], 16)
+            good = count > self.nonces[fields["nonce"]]
+        if good:
+            ha1 = self.hash("%s:%s:%s" % (USER, self.REALM, PASSWORD))
+            ha2 = self.hash("%s:%s" % (method, path))
+            expected = self.hash(":".join([ha1, fields["nonce"], fields["nc"], fields["cnonce"], "auth", ha2]))
+            good = fields.get("response", "").lower() == expected
+        if not good:
+            self.refused += 1
+            return self.challenge()
+        self.nonces[fields["nonce"]] = count
+        self.accepted += 1
+        for k in [k for k in headers if k.lower() == "authorization"]:
+            del headers[k]
+        headers["Authorization"] = "Basic " + base64.b64encode(("%s:%s" % (USER, PASSWORD)).encode()).decode()
+        return None

@@ -27,6 +27,9 @@ class ScriptedTransport : public HttpTransport {
     r.status = status;
     r.body = std::move(body);
     r.headers = std::move(headers);
+    AnswerWith(method, url, std::move(r));
+  }
+  void AnswerWith(const std::string& method, const std::string& url, HttpResponse r) {
     answers_[method + " " + url].push_back(std::move(r));
   }
   HttpResponse Send(const HttpRequest& request) override {
@@ -305,6 +308,55 @@ TEST(RemoteEventsTest, ReadsASyncReportAndStartsAgainWhenTheTokenIsRefused) {
   EXPECT_NE(t.requests[2].body.find("<d:sync-token></d:sync-token>"), std::string::npos);
 }
 
+TEST(RemoteEventsTest, TakesTheBodiesWithTheSyncReportAndAsksWithoutWhenTooLarge) {
+  const std::string offers =
+      "<d:supported-report-set><d:supported-report><d:report><d:sync-collection/></d:report>"
+      "</d:supported-report></d:supported-report-set>";
+  const std::string report =
+      Multistatus(Response("/cal/a.ics", "<d:getetag>\"1\"</d:getetag><c:calendar-data>BEGIN:VCALENDAR</c:calendar-data>") +
+                  Response("/cal/b.ics", "<d:getetag>\"2\"</d:getetag>") + "<d:sync-token>tok-1</d:sync-token>");
+  ScriptedTransport t;
+  t.Answer("PROPFIND", "http://dav.example/cal/", 207, Multistatus(Response("/cal/", offers)));
+  t.Answer("REPORT", "http://dav.example/cal/", 207, report);
+  DavClient client(t, At("http://dav.example/"));
+  RemoteChanges changes;
+  std::string problem;
+  ASSERT_TRUE(ListChanges(client, At("http://dav.example/cal/"), "", "", changes, problem, true)) << problem;
+  ASSERT_EQ(changes.items.size(), 2u);
+  EXPECT_TRUE(changes.items[0].hasBody);
+  EXPECT_EQ(changes.items[0].body, "BEGIN:VCALENDAR");
+  EXPECT_FALSE(changes.items[1].hasBody);
+  ASSERT_EQ(t.requests.size(), 2u);
+  EXPECT_EQ(t.requests[0].body.find("sync-token"), std::string::npos);  // the tag alone tells "unchanged"
+  EXPECT_NE(t.requests[1].body.find("<c:calendar-data/>"), std::string::npos);
+
+  // Too large with the bodies: the listing alone, the bodies left to the multigets.
+  ScriptedTransport big;
+  HttpResponse tooLarge;
+  tooLarge.tooLarge = true;
+  tooLarge.failure = "too large";
+  big.Answer("PROPFIND", "http://dav.example/cal/", 207, Multistatus(Response("/cal/", offers)));
+  big.AnswerWith("REPORT", "http://dav.example/cal/", tooLarge);
+  big.Answer("REPORT", "http://dav.example/cal/", 207, report);
+  DavClient second(big, At("http://dav.example/"));
+  ASSERT_TRUE(ListChanges(second, At("http://dav.example/cal/"), "", "", changes, problem, true)) << problem;
+  ASSERT_EQ(big.requests.size(), 3u);
+  EXPECT_NE(big.requests[1].body.find("<c:calendar-data/>"), std::string::npos);
+  EXPECT_EQ(big.requests[2].body.find("calendar-data"), std::string::npos);
+  ASSERT_EQ(changes.items.size(), 2u);
+  EXPECT_FALSE(changes.items[0].hasBody);
+  EXPECT_EQ(changes.syncToken, "tok-1");
+
+  // Too large without them too: refused.
+  ScriptedTransport huge;
+  huge.Answer("PROPFIND", "http://dav.example/cal/", 207, Multistatus(Response("/cal/", offers)));
+  huge.AnswerWith("REPORT", "http://dav.example/cal/", tooLarge);
+  DavClient third(huge, At("http://dav.example/"));
+  EXPECT_FALSE(ListChanges(third, At("http://dav.example/cal/"), "", "", changes, problem, true));
+  EXPECT_EQ(problem, "too large");
+  EXPECT_EQ(huge.requests.size(), 3u);
+}
+
 class MemoryStore : public FileStore {
  public:
   bool Read(const std::string& path, std::string& bytes, std::string&) override {
@@ -374,6 +426,46 @@ TEST(RunSyncTest, ABadAnswerFromTheServerWritesNothing) {
       EXPECT_NE(r.method, "DELETE") << c.what;
     }
   }
+}
+
+// The events the sync report gave with their data are not asked for again; the others
+// come by one multiget.
+TEST(RunSyncTest, FetchesOnlyTheEventsTheReportGaveNoDataFor) {
+  const std::string offers =
+      "<d:supported-report-set><d:supported-report><d:report><d:sync-collection/></d:report>"
+      "</d:supported-report></d:supported-report-set>";
+  auto body = [](const char* uid, const char* day, const char* text) {
+    return std::string("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:") + uid + "\r\nDTSTART;VALUE=DATE:" + day +
+           "\r\nSUMMARY:" + text + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  };
+  ScriptedTransport t;
+  t.Answer("PROPFIND", "http://dav.example/cal/", 207, Multistatus(Response("/cal/", offers)));
+  t.Answer("REPORT", "http://dav.example/cal/", 207,
+           Multistatus(Response("/cal/a.ics", "<d:getetag>\"1\"</d:getetag><c:calendar-data>" +
+                                                  body("a", "20270110", "given") + "</c:calendar-data>") +
+                       Response("/cal/b.ics", "<d:getetag>\"2\"</d:getetag>") +
+                       "<d:sync-token>tok-1</d:sync-token>"));
+  t.Answer("REPORT", "http://dav.example/cal/", 207,
+           Multistatus(Response("/cal/b.ics", "<d:getetag>\"2\"</d:getetag><c:calendar-data>" +
+                                                  body("b", "20270111", "fetched") + "</c:calendar-data>")));
+  DavClient client(t, At("http://dav.example/"));
+  PathSection path{};
+  std::strcpy(path.scheduleDir, "/mem");
+  MemoryStore store;
+  SyncRequest request{At("http://dav.example/cal/"), DaysFromCivil(2027, 1, 1), DaysFromCivil(2027, 1, 31),
+                      false, "20270101T000000Z"};
+  const SyncSummary summary =
+      RunSync(client, request, path, store, [](const std::function<void()>& f) { f(); return true; },
+              [](const mirt::ical::Reason&) { return std::string("refused by the reader"); });
+  EXPECT_TRUE(summary.problems.empty()) << summary.problems.front();
+  EXPECT_EQ(summary.received, 2);
+  ASSERT_EQ(t.requests.size(), 3u);
+  EXPECT_NE(t.requests[2].body.find("<d:href>/cal/b.ics</d:href>"), std::string::npos);
+  EXPECT_EQ(t.requests[2].body.find("a.ics"), std::string::npos);
+  std::string written;  // the one-off file of January 2027, under either separator
+  for (const auto& [name, bytes] : store.files)
+    if (name.size() > 12 && name.substr(name.size() - 12) == "sch20271.cal") written = bytes;
+  EXPECT_EQ(written, ":10\r\ngiven\r\n:11\r\nfetched\r\n");
 }
 
 }  // namespace

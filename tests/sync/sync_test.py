@@ -4,7 +4,8 @@ python3-caldav as the phone: entries travel both ways with their text, day and t
 and deletions on either side travel, both sides edited keep the server's text and the local
 one marked "(競合)", a sync with nothing changed changes no byte, a sync cut off at any
 point followed by a full one leaves no duplicate and no lost entry, and a refused password,
-a server that is down or a certificate that is not trusted change no file.
+a server that is down or a certificate that is not trusted change no file, and a server
+that asks for Digest authentication (MD5 or SHA-256) gets it, never Basic.
 Usage: sync_test.py MIRTCAL"""
 
 import datetime
@@ -603,6 +604,51 @@ class OverHttps(SyncBase):
         self.assertEqual(snapshot(self.folder), before)
         self.assertEqual(summaries(self.calendar), [])
 
+
+
+class DigestAuthentication(SyncBase):
+    """A server that asks for Digest (a gate before radicale that checks each answer to
+    its challenge, caldav_server.DigestGate): the sync answers with Digest in MD5 and in
+    SHA-256, never sends Basic where Digest is offered beside it, and one challenge serves
+    the whole sync; a wrong password changes no file."""
+
+    def through_gate(self, algorithm, basic=False):
+        gate = caldav_server.DigestGate(self.server.port, algorithm, basic)
+        self.addCleanup(gate.close)
+        return gate, self.url.replace(":%d/" % self.server.port, ":%d/" % gate.port)
+
+    def test_an_entry_and_a_phone_event_travel_under_digest(self):
+        for algorithm, basic in (("MD5", False), ("SHA-256", True)):
+            with self.subTest(algorithm=algorithm, basic=basic):
+                self.setUp()
+                gate, url = self.through_gate(algorithm, basic)
+                write_days(self.folder, {DAY: ["10:00 認証"]})
+                self.add_on_phone("電話から", datetime.datetime.combine(DAY2, datetime.time(9, 0), JST))
+                code, out, err = self.sync(url=url)
+                self.assertIn("sent 1, received 1", out)
+                self.assertEqual(summaries(self.calendar), ["認証", "電話から"])
+                self.assertEqual(read_days(self.folder), {DAY: ["10:00 認証"], DAY2: ["09:00～10:00 電話から"]})
+                self.assertEqual(gate.basic_seen, 0)
+                self.assertEqual(gate.refused, 0)
+                self.assertGreater(gate.accepted, 3)
+                self.assertEqual(gate.challenges, 1)  # asked once, each later request answered at once
+                before = snapshot(self.folder)
+                code, out, err = self.sync(url=url)
+                self.assertIn("sent 0, received 0", out)
+                self.assertEqual(snapshot(self.folder), before)
+
+    def test_a_wrong_password_under_digest_changes_no_file(self):
+        gate, url = self.through_gate("SHA-256")
+        write_days(self.folder, {DAY: ["10:00 会議"]})
+        self.add_on_phone("歓迎会", DAY2, all_day=True)
+        before = snapshot(self.folder)
+        code, out, err = self.sync(url=url, password="wrong", check=False)
+        self.assertEqual(code, 2)
+        self.assertIn("401", err)
+        self.assertEqual(gate.accepted, 0)
+        self.assertGreater(gate.refused, 0)  # it answered the challenge, with the wrong hash
+        self.assertEqual(snapshot(self.folder), before)
+        self.assertEqual(summaries(self.calendar), ["歓迎会"])
 
 if __name__ == "__main__":
     MIRTCAL = os.path.abspath(sys.argv.pop(1))

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <cwchar>
 #include <fstream>
+#include <map>
 #include <shlobj.h>
 #include <thread>
 
@@ -16,12 +18,15 @@
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/resource_text.h"
 #include "calendar/commands/dispatch.h"
+#include "calendar/list/list_probe.h"
+#include "calendar/list/list_window.h"
 #include "calendar/window/calendar_window.h"
 #include "calendar/window/calendar_wndproc.h"
 #include "command_test_support.h"
 #include "engine/mirtcore.h"
 #include "engine/base/civil.h"
 #include "ical/component.h"
+#include "ical/import_undo.h"
 #include "family/win32/family_text.h"
 #include "resources/dialog_ids.h"
 #include "resources/resource_ids.h"
@@ -180,6 +185,53 @@ class CommandsWin32 : public ::testing::Test {
       return found != nullptr;
     });
     return found;
+  }
+  // Types the file's path into the open-file dialog of the calendar's thread and presses
+  // OK, `title` given its caption; false when no dialog came.
+  bool ChooseInOpenDialog(const fs::path& file, std::wstring* title = nullptr) const {
+    HWND open = nullptr;
+    WaitUntil([&] {  // the open-file dialog: its file name field
+      open = ThreadDialog([](HWND w) {
+        return GetDlgItem(w, 0x47C) != nullptr || GetDlgItem(w, 0x480) != nullptr;
+      });
+      return open != nullptr;
+    });
+    if (open == nullptr) return false;
+    if (title != nullptr) {
+      wchar_t text[64] = {};
+      GetWindowTextW(open, text, 64);
+      *title = text;
+    }
+    HWND name = GetDlgItem(open, 0x47C) != nullptr ? GetDlgItem(open, 0x47C) : GetDlgItem(open, 0x480);
+    SetWindowTextW(name, file.wstring().c_str());
+    Press(open, IDOK);
+    // The open dialog has the boxes' title: a box is the next dialog of that name.
+    WaitUntil([&] { return !IsWindow(open) || !IsWindowVisible(open); });
+    return true;
+  }
+  // The import's question read and answered; after Yes, its outcome read and closed.
+  void AnswerImportQuestion(int answer, std::wstring& question, std::wstring* outcome = nullptr) const {
+    HWND box = WaitForDialog(L"予定の取り込み");
+    ASSERT_NE(box, nullptr);
+    question = BoxText(box);
+    Press(box, answer);
+    if (answer == IDNO) return;
+    WaitUntil([&] { return !IsWindow(box); });
+    HWND done = WaitForDialog(L"予定の取り込み");
+    ASSERT_NE(done, nullptr);
+    if (outcome != nullptr) *outcome = BoxText(done);
+    Press(done, IDOK);
+  }
+  // The undo command as the system menu sends it; its box's text, the box closed.
+  std::wstring UndoFromTheMenu() {
+    std::wstring text;
+    WhileModal(WM_SYSCOMMAND, IDM_UNDO_IMPORT, [&] {
+      HWND box = WaitForDialog(L"取り込みを元に戻す");
+      ASSERT_NE(box, nullptr);
+      text = BoxText(box);
+      Press(box, IDOK);
+    });
+    return text;
   }
   HWND Focus() const {
     GUITHREADINFO info{};
@@ -597,21 +649,7 @@ TEST_F(CommandsWin32, ImportFromTheSystemMenuAddsTheEntriesAndTheMarksFollow) {
   folder_->Write("from the phone.ics", ImportCalendarText(d, "Menu import", true));
   std::wstring boxText, openTitle;
   WhileModal(WM_SYSCOMMAND, IDM_IMPORT, [&] {
-    HWND open = nullptr;
-    WaitUntil([&] {  // the open-file dialog: its file name field
-      open = ThreadDialog([](HWND w) {
-        return GetDlgItem(w, 0x47C) != nullptr || GetDlgItem(w, 0x480) != nullptr;
-      });
-      return open != nullptr;
-    });
-    ASSERT_NE(open, nullptr);
-    wchar_t title[64] = {};
-    GetWindowTextW(open, title, 64);
-    openTitle = title;
-    HWND name = GetDlgItem(open, 0x47C) != nullptr ? GetDlgItem(open, 0x47C) : GetDlgItem(open, 0x480);
-    SetWindowTextW(name, ics.wstring().c_str());
-    Press(open, IDOK);
-    WaitUntil([&] { return !IsWindow(open) || !IsWindowVisible(open); });
+    ASSERT_TRUE(ChooseInOpenDialog(ics, &openTitle));
     HWND box = WaitForDialog(L"予定の取り込み");
     ASSERT_NE(box, nullptr);
     boxText = BoxText(box);
@@ -685,19 +723,7 @@ TEST_F(CommandsWin32, AnImportIntoAReadOnlyScheduleFileSaysWhyAndLeavesIt) {
   folder_->Write("read-only.ics", ImportCalendarText(d, "Not written", false));
   std::wstring boxText;
   WhileModal(WM_SYSCOMMAND, IDM_IMPORT, [&] {
-    HWND open = nullptr;
-    WaitUntil([&] {
-      open = ThreadDialog([](HWND w) {
-        return GetDlgItem(w, 0x47C) != nullptr || GetDlgItem(w, 0x480) != nullptr;
-      });
-      return open != nullptr;
-    });
-    ASSERT_NE(open, nullptr);
-    HWND field = GetDlgItem(open, 0x47C) != nullptr ? GetDlgItem(open, 0x47C) : GetDlgItem(open, 0x480);
-    SetWindowTextW(field, (folder_->Path() / "read-only.ics").wstring().c_str());
-    Press(open, IDOK);
-    // The open dialog has the box's title: the box is the next dialog of that name.
-    WaitUntil([&] { return !IsWindow(open) || !IsWindowVisible(open); });
+    ASSERT_TRUE(ChooseInOpenDialog(folder_->Path() / "read-only.ics"));
     HWND box = WaitForDialog(L"予定の取り込み");
     ASSERT_NE(box, nullptr);
     boxText = BoxText(box);
@@ -752,23 +778,26 @@ TEST_F(CommandsWin32, ImportBoxWordsTheReasonsInTheCalendarsLanguage) {
                  "DTSTART;TZID=Nowhere/Land:20260105T100000\r\nEND:VEVENT\r\n"
                  "BEGIN:VEVENT\r\n" + day + "RRULE:FREQ=HOURLY\r\nEND:VEVENT\r\n"
                  "END:VCALENDAR\r\n");
-  folder_->Write("broken.ics", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nEND:VCALENDAR\r\n");
+  folder_->Write("broken.ics", "BEGIN:VEVENT\r\nEND:VEVENT\r\n");
   struct Language {
     int localeFlag;
     const wchar_t* caption;
     std::vector<std::wstring> reasons;  // of reasons.ics, then of broken.ics
   };
+  // An event by its title and date (by its UID when it has neither).
+  wchar_t iso[16];
+  std::swprintf(iso, 16, L"%04d-%02d-%02d", d.year, d.month, d.day);
   const Language languages[] = {
       {0, L"予定の取り込み",
        {L"time@example.jp: DTSTART の「2026」が読めません。",
-        L"zone@example.jp: 時間帯 Nowhere/Land はファイルに定義がなく、知らない時間帯です。",
-        L"(UID なし、11 行目): RRULE の FREQ=HOURLY には対応していません。",
-        L"3 行目: END:VCALENDAR は VEVENT を閉じていません。"}},
+        L"「(無題)」(2026-01-05): 時間帯 Nowhere/Land はファイルに定義がなく、知らない時間帯です。",
+        L"「(無題)」(" + std::wstring(iso) + L"): RRULE の FREQ=HOURLY には対応していません。",
+        L"1 行目: VEVENT が VCALENDAR の外にあります。"}},
       {1, L"Import schedules",
        {L"time@example.jp: DTSTART '2026' cannot be read",
-        L"zone@example.jp: time zone Nowhere/Land is not defined in the file and not known",
-        L"(no UID, line 11): RRULE FREQ=HOURLY is not supported",
-        L"line 3: END:VCALENDAR does not close VEVENT"}},
+        L"\"(untitled)\" (2026-01-05): time zone Nowhere/Land is not defined in the file and not known",
+        L"\"(untitled)\" (" + std::wstring(iso) + L"): RRULE FREQ=HOURLY is not supported",
+        L"line 1: VEVENT outside a VCALENDAR"}},
   };
   int& localeFlag = Globals().views.mirt->localeFlag;
   const int before = localeFlag;
@@ -797,6 +826,11 @@ TEST_F(CommandsWin32, ImportBoxWordsTheReasonsInTheCalendarsLanguage) {
   localeFlag = before;
 }
 
+// "2027年3月14日".
+std::wstring DayWords(const ImportDay& d) {
+  return std::to_wstring(d.year) + L"年" + std::to_wstring(d.month) + L"月" + std::to_wstring(d.day) + L"日";
+}
+
 // More than 20 lines: the box first says what the import would do and asks; No writes
 // nothing, Yes imports.
 TEST_F(CommandsWin32, ALargeImportAsksFirst) {
@@ -810,24 +844,169 @@ TEST_F(CommandsWin32, ALargeImportAsksFirst) {
   folder_->Write("many.ics", text + "END:VCALENDAR\r\n");
   for (const int answer : {IDNO, IDYES}) {
     std::wstring question;
-    WhileModal(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({folder_->Path() / "many.ics"})), [&] {
-      HWND box = WaitForDialog(L"予定の取り込み");
-      ASSERT_NE(box, nullptr);
-      question = BoxText(box);
-      Press(box, answer);
-      if (answer == IDNO) return;
-      WaitUntil([&] { return !IsWindow(box); });
-      HWND done = WaitForDialog(L"予定の取り込み");
-      ASSERT_NE(done, nullptr);
-      Press(done, IDOK);
-    });
+    WhileModal(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({folder_->Path() / "many.ics"})),
+               [&] { AnswerImportQuestion(answer, question); });
     EXPECT_NE(question.find(L"21 行の予定を書き込みます。取り込みますか?"), std::wstring::npos)
         << Narrow(question);
-    EXPECT_NE(question.find(L"取り込んだ予定 21件"), std::wstring::npos) << Narrow(question);
+    // What it is about to do, not what it did: the events, the days and their range.
+    EXPECT_NE(question.find(L"新しい予定 21件、更新する予定 0件、既にある予定 0件、取り込めない予定 0件。"),
+              std::wstring::npos) << Narrow(question);
+    EXPECT_NE(question.find(L"書き込む日は 1 日、" + DayWords(d) + L"から" + DayWords(d) + L"までです。"),
+              std::wstring::npos) << Narrow(question);
+    EXPECT_EQ(question.find(L"取り込んだ予定"), std::wstring::npos) << Narrow(question);
     const std::string file = OneOffFile(folder_->Path(), d);
     if (answer == IDNO) EXPECT_EQ(file.find("Many 0"), std::string::npos);
     else EXPECT_NE(file.find("Many 20\r\n"), std::string::npos);
   }
+}
+
+// Every file of the schedule folder with its bytes, but the undo's own record.
+std::map<std::string, std::string> ScheduleFolderBytes(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& f : fs::directory_iterator(dir / "sch dir"))
+    if (f.path().filename() != "MirtImport.und") files[f.path().filename().string()] = FileBytes(f.path());
+  return files;
+}
+
+bool UndoGreyed(HWND window) {
+  return (GetMenuState(GetSystemMenu(window, FALSE), IDM_UNDO_IMPORT, MF_BYCOMMAND) &
+          (MF_GRAYED | MF_DISABLED)) != 0;
+}
+
+// The list window's lines, Shift-JIS; empty when it does not answer.
+std::vector<std::string> ListLines() {
+  mirt::ListProbe probe;
+  HWND list = FindWindowW(mirt::kListClassW, nullptr);
+  if (list == nullptr || SendMessageW(list, mirt::WM_LIST_PROBE, 0, reinterpret_cast<LPARAM>(&probe)) == 0)
+    return {};
+  return probe.lines;
+}
+
+bool ListHolds(const std::string& text) {
+  const std::vector<std::string> lines = ListLines();
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+// The menu's import of 25 events over five days into a month with the user's own entries:
+// the question (No writes nothing, Yes imports), the marks and the list following, then the
+// undo from the menu: every file back byte for byte, the marks and the list back, the entry
+// greyed; an undo sent once more says there is nothing to undo.
+TEST_F(CommandsWin32, TheMenusImportAsksThenItsUndoPutsEveryByteBackAndGreysItself) {
+  const ImportDay first = DaysAfterToday(100);  // a month no other test writes
+  const ImportDay d = {first.year, first.month, 10};
+  char name[32];
+  std::snprintf(name, sizeof name, "sch%04d%c.cal", d.year, mirt::FormatMonthCharacter(d.month));
+  folder_->Write((fs::path("sch dir") / name).string(), ":10\r\nmine\r\n:20\r\nlater\r\n");
+  std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+  for (int i = 0; i < 25; ++i) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d%02d%02d", d.year, d.month, d.day + i / 5);
+    text += "BEGIN:VEVENT\r\nUID:undo-" + std::to_string(i) + "@example.jp\r\nDTSTART;VALUE=DATE:" +
+            date + "\r\nSUMMARY:Undo me " + std::to_string(i) + "\r\nEND:VEVENT\r\n";
+  }
+  const fs::path ics = folder_->Path() / "undo me.ics";
+  folder_->Write("undo me.ics", text + "END:VCALENDAR\r\n");
+  Select(d.year, d.month, d.day);
+  mirt::EnableListProbe(true);
+  mirt::ShowListWindow(1);
+  ASSERT_TRUE(WaitUntil([] {
+    PumpMessages();
+    return ListHolds("mine");
+  }));
+  const auto before = ScheduleFolderBytes(folder_->Path());
+  const auto record = FileBytes(folder_->Path() / "sch dir" / "MirtImport.und");
+  ASSERT_FALSE(Marked(d.day + 1));
+
+  for (const int answer : {IDNO, IDYES}) {
+    std::wstring question, outcome;
+    WhileModal(WM_SYSCOMMAND, IDM_IMPORT, [&] {
+      ASSERT_TRUE(ChooseInOpenDialog(ics));
+      AnswerImportQuestion(answer, question, &outcome);
+    });
+    EXPECT_NE(question.find(L"新しい予定 25件、更新する予定 0件、既にある予定 0件、取り込めない予定 0件。"),
+              std::wstring::npos) << Narrow(question);
+    const ImportDay last = {d.year, d.month, d.day + 4};
+    EXPECT_NE(question.find(L"書き込む日は 5 日、" + DayWords(d) + L"から" + DayWords(last) + L"までです。"),
+              std::wstring::npos) << Narrow(question);
+    EXPECT_NE(question.find(L"25 行の予定を書き込みます。取り込みますか?"), std::wstring::npos);
+    PumpMessages();
+    if (answer == IDNO) {
+      EXPECT_EQ(ScheduleFolderBytes(folder_->Path()), before);
+      EXPECT_EQ(FileBytes(folder_->Path() / "sch dir" / "MirtImport.und"), record);
+      EXPECT_FALSE(Marked(d.day + 1));
+    } else {
+      EXPECT_NE(outcome.find(L"取り込んだ予定 25件、既にあった予定 0件、取り込めなかった予定 0件。"),
+                std::wstring::npos) << Narrow(outcome);
+    }
+  }
+  // The reload every calendar is sent: the marks, the list and the menu's entry follow.
+  EXPECT_TRUE(WaitUntil([&] {
+    PumpMessages();
+    return Marked(d.day + 1) && ListHolds("Undo me 0");
+  }));
+  EXPECT_FALSE(UndoGreyed(window_));
+
+  std::wstring undoText = UndoFromTheMenu();
+  // The month's file and the import's ledger.
+  EXPECT_EQ(undoText, L"2 個のファイルを取り込む前の内容に戻しました。") << Narrow(undoText);
+  EXPECT_EQ(ScheduleFolderBytes(folder_->Path()), before);
+  EXPECT_TRUE(WaitUntil([&] {
+    PumpMessages();
+    return !Marked(d.day + 1) && !ListHolds("Undo me 0") && ListHolds("mine");
+  }));
+  EXPECT_TRUE(Marked(d.day));
+  EXPECT_TRUE(UndoGreyed(window_));
+
+  // Sent again all the same (no menu offers it now): nothing to undo, nothing written.
+  undoText = UndoFromTheMenu();
+  EXPECT_EQ(undoText, L"元に戻せる取り込みはありません。");
+  EXPECT_EQ(ScheduleFolderBytes(folder_->Path()), before);
+  mirt::EnableListProbe(false);
+  PostMessageW(FindWindowW(mirt::kListClassW, nullptr), WM_CLOSE, 0, 0);
+  PumpMessages();
+}
+
+// A file changed after the import (an editor's save on an imported day) keeps that change:
+// the undo takes out exactly the import's lines and says so. The entry follows the record
+// when the menu opens, whoever removed it.
+TEST_F(CommandsWin32, AnUndoAfterAnEditorsSaveKeepsTheSavedLineAndSaysSo) {
+  const ImportDay first = DaysAfterToday(130);  // a month no other test writes
+  const ImportDay d = {first.year, first.month, 5};
+  char name[32];
+  std::snprintf(name, sizeof name, "sch%04d%c.cal", d.year, mirt::FormatMonthCharacter(d.month));
+  const fs::path file = folder_->Path() / "sch dir" / name;
+  folder_->Write((fs::path("sch dir") / name).string(), ":5\r\nmine\r\n");
+  folder_->Write("edited.ics", ImportCalendarText(d, "Imported line", false, "edited@example.jp"));
+  Select(d.year, d.month, d.day);
+  WhileModal(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({folder_->Path() / "edited.ics"})), [&] {
+    HWND box = WaitForDialog(L"予定の取り込み");
+    ASSERT_NE(box, nullptr);
+    Press(box, IDOK);
+  });
+  ASSERT_EQ(FileBytes(file), ":5\r\nmine\r\nImported line\r\n");
+  PumpMessages();
+  EXPECT_FALSE(UndoGreyed(window_));
+  // The editor's save: a line of its own on the imported day.
+  folder_->Write((fs::path("sch dir") / name).string(), ":5\r\nmine\r\nImported line\r\nPelk line\r\n");
+  std::wstring undoText = UndoFromTheMenu();
+  EXPECT_NE(undoText.find(L"1 個のファイルは取り込んだ後に変更されていたので、取り込んだ 1 行だけを取り除き、"
+                          L"ほかの変更はそのまま残しました。"),
+            std::wstring::npos) << Narrow(undoText);
+  EXPECT_EQ(FileBytes(file), ":5\r\nmine\r\nPelk line\r\n");
+  PumpMessages();
+  EXPECT_TRUE(UndoGreyed(window_));
+
+  // A record that appears (another program's import) enables the entry as the menu opens;
+  // one removed greys it again.
+  const fs::path record = folder_->Path() / "sch dir" / "MirtImport.und";
+  folder_->Write("sch dir/MirtImport.und", mirt::ical::WriteUndoRecord({{name, ":5\r\nmine\r\n", ":5\r\nmine\r\nPelk line\r\n"}}));
+  HMENU system = GetSystemMenu(window_, FALSE);
+  SendMessageW(window_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(system), MAKELPARAM(0, TRUE));
+  EXPECT_FALSE(UndoGreyed(window_));
+  fs::remove(record);
+  SendMessageW(window_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(system), MAKELPARAM(0, TRUE));
+  EXPECT_TRUE(UndoGreyed(window_));
 }
 
 TEST_F(CommandsWin32, ExportDialogWritesTheChosenKindsAndRangeForAParser) {

@@ -19,6 +19,7 @@
 #include "calendar/print/printer.h"
 #include "drawing/print_page.h"
 #include "engine/base/profile.h"
+#include "family/win32/family_messages.h"
 #include "resources/resource_ids.h"
 #include "tests/calendar/window/in_process_calendar.h"
 #include "tests/support/keyboard_input.h"
@@ -39,6 +40,12 @@ bool WaitFor(const auto& done, DWORD ms = 20000) {
 HWND FindPrintDialog() {
   HWND dialog = FindWindowW(L"#32770", L"印刷");
   return dialog != nullptr && IsWindowVisible(dialog) ? dialog : nullptr;
+}
+
+HWND WaitForPrintDialog() {
+  HWND dialog = nullptr;
+  for (int i = 0; i < 400 && dialog == nullptr; ++i, Sleep(50)) dialog = FindPrintDialog();
+  return dialog;
 }
 
 // The first page as drawn for the printer, its printable area shrunk `by` times, as a
@@ -94,8 +101,7 @@ TEST(PrintQueue, CtrlPAndEnterPrintTheKeptMonthsOnTheDefaultQueue) {
   std::atomic<bool> finished{false};
   std::thread user([&] {
     PressKeys(calendar.window(), {VK_CONTROL}, 'P');
-    HWND dialog = nullptr;
-    for (int i = 0; i < 400 && dialog == nullptr; ++i, Sleep(50)) dialog = FindPrintDialog();
+    HWND dialog = WaitForPrintDialog();
     dialogSeen = dialog != nullptr;
     if (dialog != nullptr) {
       PressKeys(dialog, {}, VK_RETURN);
@@ -120,6 +126,52 @@ TEST(PrintQueue, CtrlPAndEnterPrintTheKeptMonthsOnTheDefaultQueue) {
   WriteReference(source, reference, 6);
 }
 
+// A year of pages, cancelled from the window that shows the page going out: the job is
+// aborted without a box and the calendar is usable again (the script checks that nothing
+// was printed or stays queued).
+TEST(PrintQueue, CancelWhilePrintingAbortsTheJob) {
+  if (std::getenv("MIRT_PRINT_QUEUE") == nullptr || std::getenv("MIRT_PRINT_CANCEL") == nullptr)
+    GTEST_SKIP() << "run by print_queue_test.sh";
+  test::InProcessCalendar calendar("print cancel", "[env]\r\ncdt=0\r\n[print]\r\nrange=1\r\nmonths=12\r\n");
+  ASSERT_NE(calendar.window(), nullptr);
+  std::wstring button;
+  bool boxSeen = false, progressGone = false;
+  std::atomic<bool> finished{false};
+  std::thread user([&] {
+    HWND dialog = WaitForPrintDialog();
+    if (dialog != nullptr) {
+      PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+      HWND progress = nullptr;
+      for (int i = 0; i < 4000 && progress == nullptr; ++i, Sleep(5)) {
+        progress = FindWindowW(kPrintProgressClassW, nullptr);
+        if (progress != nullptr && !IsWindowVisible(progress)) progress = nullptr;
+      }
+      if (progress != nullptr) {
+        HWND stop = GetDlgItem(progress, IDCANCEL);
+        wchar_t text[128] = {};
+        GetWindowTextW(stop, text, 128);
+        button = text;
+        PostMessageW(stop, BM_CLICK, 0, 0);
+        for (int i = 0; i < 400 && IsWindowVisible(progress); ++i) Sleep(50);
+        progressGone = !IsWindowVisible(progress);
+        for (int i = 0; i < 40 && !boxSeen; ++i, Sleep(50)) {
+          HWND found = FindWindowW(L"#32770", nullptr);
+          boxSeen = found != nullptr && IsWindowVisible(found);
+          if (boxSeen) PostMessageW(found, WM_COMMAND, IDOK, 0);  // so the test ends either way
+        }
+      }
+    }
+    finished = true;
+  });
+  PostMessageW(calendar.window(), WM_SYSCOMMAND, IDM_PRINT, 0);
+  WaitFor([&] { return finished.load(); }, 60000);
+  user.join();
+  EXPECT_EQ(button, L"中止");
+  EXPECT_TRUE(progressGone) << "the printing window stayed after its cancel";
+  EXPECT_FALSE(boxSeen) << "a cancel the user asked for is no failure to tell";
+  EXPECT_TRUE(IsWindowEnabled(calendar.window())) << "the calendar stayed disabled";
+}
+
 // With the queue refusing jobs, printing tells the printer's name and the system's reason
 // in one box and aborts the document, so nothing stays queued (the script checks that).
 TEST(PrintQueue, ARefusedJobIsAbortedAndToldWithThePrinter) {
@@ -131,8 +183,7 @@ TEST(PrintQueue, ARefusedJobIsAbortedAndToldWithThePrinter) {
   std::wstring boxText;
   std::atomic<bool> finished{false};
   std::thread user([&] {
-    HWND dialog = nullptr;
-    for (int i = 0; i < 400 && dialog == nullptr; ++i, Sleep(50)) dialog = FindPrintDialog();
+    HWND dialog = WaitForPrintDialog();
     if (dialog != nullptr) {
       PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
       HWND box = nullptr;

@@ -46,6 +46,18 @@ if [ -n "${MIRT_PRINT_PICTURE:-}" ]; then
   pdftoppm -r 60 -f 1 -l 1 -png "$work/job.pdf" "$work/picture" && cp "$work"/picture*.png "$MIRT_PRINT_PICTURE"
 fi
 
+# A year of pages cancelled while it prints: nothing printed, nothing left queued.
+before=$(ls -1 "$out" 2>/dev/null | sort)
+MIRT_PRINT_CANCEL=1 "$source_dir/scripts/wine-run" "$program" --gtest_filter='*Cancel*' ||
+  fail "cancelling a job while it printed did not end it as it should"
+for _ in $(seq 100); do
+  [ -z "$(lpstat -h "$work/cups.sock" -o 2>/dev/null)" ] && break
+  sleep 0.1
+done
+sleep 1
+[ -z "$(lpstat -h "$work/cups.sock" -o 2>/dev/null)" ] || fail "a cancelled job stayed queued"
+[ -z "$(comm -13 <(echo "$before") <(ls -1 "$out" | sort))" ] || fail "a cancelled job was printed"
+
 # A queue that refuses jobs: the calendar tells so, and nothing stays queued or printed.
 cupsreject -h "$work/cups.sock" "$queue" || fail "cupsreject could not stop the queue"
 before=$(ls -1 "$out" 2>/dev/null | sort)
@@ -54,4 +66,4 @@ MIRT_PRINT_REFUSED=1 "$source_dir/scripts/wine-run" "$program" --gtest_filter='*
 sleep 1
 [ -z "$(lpstat -h "$work/cups.sock" -o 2>/dev/null)" ] || fail "a refused job stayed queued"
 [ -z "$(comm -13 <(echo "$before") <(ls -1 "$out" | sort))" ] || fail "a refused job was printed"
-echo "PASSED: the calendar printed 2 pages on $queue, and told a refused job"
+echo "PASSED: the calendar printed 2 pages on $queue, cancelled a year, and told a refused job"

@@ -95,7 +95,7 @@ int main() {
     source.choices.range = PrintRange::Months;
     source.choices.months = 12;
     const double start = Now();
-    const bool printed = PrintJob(nullptr, printer, source);
+    const bool printed = PrintJob(calendar, printer, source);
     std::printf("twelve-page job on %ls to the spooler: %.3f s%s\n", printer.name().c_str(),
                 Now() - start, printed ? "" : " (refused)");
   }

@@ -67,8 +67,8 @@ TEST(CalendarWindow, PopupsFollowTheMenuSwitches) {
 // The calendar's entries of the system menu, by position.
 void ExpectSystemMenu(HWND window) {
   HMENU system = GetSystemMenu(window, FALSE);
-  // Seven standard entries and thirteen of the calendar's; Wine adds its own at the end.
-  ASSERT_GE(GetMenuItemCount(system), 20);
+  // Seven standard entries and fourteen of the calendar's; Wine adds its own at the end.
+  ASSERT_GE(GetMenuItemCount(system), 21);
   EXPECT_EQ(ItemText(system, 6), L"ｶﾚﾝﾀﾞｰ起動(&W)");
   EXPECT_EQ(Describe(GetSubMenu(system, 6)), "101 102");
   EXPECT_EQ(GetMenuItemID(system, 7), 103u);
@@ -78,15 +78,17 @@ void ExpectSystemMenu(HWND window) {
   EXPECT_EQ(GetMenuItemID(system, 10), 105u);
   EXPECT_EQ(GetMenuItemID(system, 11), 116u);
   EXPECT_EQ(ItemText(system, 11), L"予定の取り込み(&I)...");
-  EXPECT_EQ(GetMenuItemID(system, 12), 117u);
-  EXPECT_EQ(ItemText(system, 12), L"予定の書き出し(&T)...");
-  EXPECT_EQ(GetMenuItemID(system, 13), 118u);
-  EXPECT_EQ(ItemText(system, 13), L"印刷(&P)...");
-  EXPECT_EQ(GetMenuItemID(system, 15), 113u);
-  EXPECT_EQ(GetMenuItemID(system, 16), 114u);
-  EXPECT_EQ(GetMenuItemID(system, 18), static_cast<UINT>(SC_CLOSE));
-  EXPECT_EQ(GetMenuItemID(system, 19), 115u);
-  EXPECT_EQ(ItemText(system, 19), L"全て閉じる(&Q)");
+  EXPECT_EQ(GetMenuItemID(system, 12), 120u);
+  EXPECT_EQ(ItemText(system, 12), L"取り込みを元に戻す(&U)");
+  EXPECT_EQ(GetMenuItemID(system, 13), 117u);
+  EXPECT_EQ(ItemText(system, 13), L"予定の書き出し(&T)...");
+  EXPECT_EQ(GetMenuItemID(system, 14), 118u);
+  EXPECT_EQ(ItemText(system, 14), L"印刷(&P)...");
+  EXPECT_EQ(GetMenuItemID(system, 16), 113u);
+  EXPECT_EQ(GetMenuItemID(system, 17), 114u);
+  EXPECT_EQ(GetMenuItemID(system, 19), static_cast<UINT>(SC_CLOSE));
+  EXPECT_EQ(GetMenuItemID(system, 20), 115u);
+  EXPECT_EQ(ItemText(system, 20), L"全て閉じる(&Q)");
   int jumps = 0;
   for (int i = 0; i < GetMenuItemCount(system); ++i) jumps += GetMenuItemID(system, i) == 103u;
   EXPECT_EQ(jumps, 1);
@@ -146,8 +148,8 @@ TEST(CalendarWindow, SystemMenuMnemonicsAreEachUsedOnceInBothLanguages) {
   HWND window = calendar.window();
   ASSERT_NE(window, nullptr);
   ASSERT_GE(GetMenuItemCount(GetSystemMenu(window, FALSE)), 19);
-  ExpectOwnMnemonics(GetSystemMenu(window, FALSE), L"YU", "Japanese");  // P is print's
-  EXPECT_EQ(ItemText(GetSystemMenu(window, FALSE), 12), L"予定の書き出し(&T)...");
+  ExpectOwnMnemonics(GetSystemMenu(window, FALSE), L"Y", "Japanese");  // P is print's, U the undo's
+  EXPECT_EQ(ItemText(GetSystemMenu(window, FALSE), 13), L"予定の書き出し(&T)...");
 
   // The same calendar with the English face: the system menu made anew.
   DestroyMenuTemplate();
@@ -158,8 +160,9 @@ TEST(CalendarWindow, SystemMenuMnemonicsAreEachUsedOnceInBothLanguages) {
   Globals().statusMenu = LoadStatusMenu();
   HMENU english = GetSystemMenu(window, FALSE);
   ASSERT_GE(GetMenuItemCount(english), 19);
-  EXPECT_EQ(ItemText(english, 12), L"Expor&t schedules...");
-  ExpectOwnMnemonics(english, L"YU", "English");
+  EXPECT_EQ(ItemText(english, 12), L"&Undo import");
+  EXPECT_EQ(ItemText(english, 13), L"Expor&t schedules...");
+  ExpectOwnMnemonics(english, L"Y", "English");
   Globals().views.mirt->localeFlag = 0;
 }
 
