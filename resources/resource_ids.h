@@ -31,6 +31,7 @@
 /* Posted by help's watch when the program given the help page ends without opening it. */
 #define IDM_HELP_NOT_OPENED 119
 #define IDM_UNDO_IMPORT 120
+#define IDM_SYNC_NOW 121
 #define IDM_SCHEDULE 901
 #define IDM_BIRTHDAY 903
 #define IDM_DAY_OFF 904

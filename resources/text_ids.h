@@ -372,6 +372,16 @@
 #define IDS_IMPORT_PLAN_COUNTS 1725
 #define IDS_IMPORT_PLAN_DAYS 1726
 
+/* The calendar's sync with an online calendar: its command and its words in the status bar. */
+#define IDS_SYNC_NOW 1750
+#define IDS_SYNC_RUNNING 1751
+#define IDS_SYNC_DONE 1752
+#define IDS_SYNC_FAILED 1753
+#define IDS_SYNC_PARTLY 1754
+#define IDS_SYNC_SEVERAL_CALENDARS 1755
+#define IDS_SYNC_PASSWORD_UNREADABLE 1756
+#define IDS_SYNC_BAD_ADDRESS 1757
+
 /* Drops, the subscription file's folder, the texts of the English face. */
 #define IDS_DROP_NOT_ICALENDAR 1940
 #define IDS_CUST_NO_FILE_FOLDER 1941

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "calendar/base/app_globals.h"
+#include "calendar/base/status_note.h"
 #include "engine/base/sjis_text.h"
 #include "engine/mirtcore.h"
 #include "family/win32/placement.h"
@@ -85,7 +86,7 @@ void ApplyWindowTitle(HWND window) {
 void SetStatusBarText() {
   HWND statusBar = Globals().statusBar;
   if (statusBar == nullptr) return;
-  std::wstring text = WideFromSjis(Texts().status);
+  const std::wstring text = StatusBarText(Texts().status);
   SendMessageW(statusBar, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 

@@ -6,6 +6,7 @@
 #include "calendar/base/app_globals.h"
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/siblings.h"
+#include "calendar/base/sync_request.h"
 #include "calendar/commands/about_box.h"
 #include "calendar/commands/help.h"
 #include "calendar/commands/export_schedules.h"
@@ -90,6 +91,8 @@ constexpr CommandRow kCommands[] = {
     {IDM_IMPORT, Reach::SystemMenu, ChooseAndImportSchedules},
     {IDM_UNDO_IMPORT, Reach::SystemMenu, UndoLastImportCommand},
     {IDM_EXPORT, Reach::SystemMenu, RunExportCommand},
+    // The calendar of the family that syncs takes it; the others let it pass.
+    {IDM_SYNC_NOW, Reach::SystemMenu, [](HWND) { RequestSyncNow(); }},
     {IDM_PRINT, Reach::SystemMenu, RunPrintCommand},
     {IDM_HELP, Reach::SystemMenu, ShowHelpFinder},
     // Posted by help's watch when the program given the help page ends without opening it.

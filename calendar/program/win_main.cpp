@@ -2,11 +2,18 @@
 #include <windows.h>
 
 #include "calendar/base/app_globals.h"
+#include "calendar/sync/calendar_sync.h"
 #include "calendar/window/calendar_window.h"
 #include "calendar/window/calendar_wndproc.h"
 #include "family/start_date.h"
 #include "family/win32/os_version.h"
 #include "family/win32/shared_sections.h"
+
+namespace {
+
+constexpr DWORD kSyncEndWait = 5000;
+
+}  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
   mirt::AppGlobals& g = mirt::Globals();
@@ -18,6 +25,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
     return 0;
   }
   int code = mirt::RunCalendarMessageLoop();
+  // A sync still running: a moment for it to end (its requests are refused from the close).
+  mirt::WaitForSyncEnd(kSyncEndWait);
   mirt::ReleaseSharedSections(g);
   return code;
 }

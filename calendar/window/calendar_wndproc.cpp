@@ -8,15 +8,18 @@
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/date_watch.h"
 #include "calendar/base/day_tip.h"
+#include "calendar/base/sync_request.h"
 #include "calendar/base/window_texts.h"
 #include "calendar/commands/date_refresh.h"
 #include "calendar/commands/dispatch.h"
+#include "calendar/commands/import_reasons.h"
 #include "calendar/commands/import_schedules.h"
 #include "calendar/commands/navigation.h"
 #include "calendar/commands/subscription_file.h"
 #include "calendar/drawing/paint_calendar.h"
 #include "calendar/list/list_procedure.h"
 #include "calendar/reminders/reminders.h"
+#include "calendar/sync/calendar_sync.h"
 #include "calendar/window/calendar_window.h"
 #include "calendar/window/input.h"
 #include "calendar/window/input_keys.h"
@@ -28,6 +31,7 @@
 #include "family/win32/enumerations.h"
 #include "family/win32/family_messages.h"
 #include "family/win32/placement.h"
+#include "family/win32/wide_text.h"
 #include "holidays/holiday_table.h"
 #include "resources/resource_ids.h"
 #include "schedule/day_marks.h"
@@ -49,6 +53,8 @@ void OnCreate(HWND window) {
   SetUpCalendarWindow(window);
   PlanSubscriptionWrite(window);
   StartReminders(window);
+  StartCalendarSync(window, [](const ical::Reason& r) { return Utf8FromWide(ImportReasonText(r)); });
+  ShowSyncEntry();
 }
 
 void OnDestroy() {
@@ -88,6 +94,7 @@ void OnPaint(HWND window) {
 // Destroying the window runs WM_DESTROY: the menus go and the loop ends.
 void OnClose(HWND window) {
   StopReminders(window);
+  StopCalendarSync(window);
   CloseCalendar(window);
 }
 
@@ -161,6 +168,7 @@ void OnDateTimer(HWND window);
 
 void OnTimer(HWND window, UINT_PTR timer) {
   if (timer == kReminderTimer) OnReminderTimer(window);
+  else if (timer == kSyncTimer || timer == kSyncDelayTimer) OnSyncTimer(window, timer);
   else OnDateTimer(window);
 }
 
@@ -235,6 +243,8 @@ void OnReload(HWND window, unsigned flags) {
   // toggle, an import, the customiser.
   PlanSubscriptionWrite(window);
   RereadReminders(window);
+  OnSyncReload(window);
+  ShowSyncEntry();
 }
 
 void OnTodayChanged(HWND window) {
@@ -297,6 +307,8 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_CALENDAR_RELOAD: OnReload(window, static_cast<unsigned>(wParam)); break;
     case WM_CALENDAR_TODAY: OnTodayChanged(window); break;
     case WM_SUBSCRIPTION_DUE: WriteSubscriptionFile(window); return 0;
+    case WM_SYNC_NOW_REQUEST: SyncNow(window); return 0;
+    case WM_SYNC_DONE: OnSyncDone(window, lParam); return 0;
     case WM_CALENDAR_TIMER_START: OnTimerStart(window, wParam == kTimerHandover); break;
     case WM_CALENDAR_TIMER_STOP: OnTimerStop(window); break;
     default: break;

@@ -8,6 +8,7 @@
 #include "calendar/base/calendar_state.h"
 #include "calendar/base/resource_text.h"
 #include "calendar/commands/import_schedules_undo.h"
+#include "calendar/sync/calendar_sync.h"
 #include "engine/mirtcore.h"
 #include "family/win32/family_text.h"
 #include "family/win32/wide_text.h"
@@ -25,6 +26,8 @@ enum class EntryKind {
   TemplatePopup,   // a popup of the template under a text of the string table
   Separator,
   SystemClose,     // where the system's own Close stands; nothing is inserted
+  SyncCommand,     // a Command that stands only while a sync server is set (after every
+                   // TemplatePopup, so their positions never depend on it)
 };
 
 struct SystemEntry {
@@ -48,6 +51,7 @@ constexpr SystemEntry kSystemEntries[] = {
     {EntryKind::Command, IDM_IMPORT, IDS_IMPORT},
     {EntryKind::Command, IDM_UNDO_IMPORT, IDS_UNDO_IMPORT, 0, CanUndoImport},
     {EntryKind::Command, IDM_EXPORT, IDS_EXPORT},
+    {EntryKind::SyncCommand, IDM_SYNC_NOW, IDS_SYNC_NOW},
     {EntryKind::Command, IDM_PRINT, IDS_PRINT},
     {EntryKind::Separator},
     {EntryKind::Command, IDM_HELP, IDS_HELP},
@@ -90,9 +94,14 @@ UINT PositionOfPopup(int templatePopup) {
   return 0;
 }
 
-void InsertEntry(UINT position, const SystemEntry& e) {
+// Whether the entry takes its place (the system's Close has its own; a SyncCommand without a
+// server takes none).
+bool InsertEntry(UINT position, const SystemEntry& e) {
   const UINT at = MF_BYPOSITION;
   switch (e.kind) {
+    case EntryKind::SyncCommand:
+      if (!CalendarSyncOn()) return false;
+      [[fallthrough]];
     case EntryKind::Command:
       InsertMenuW(systemMenu, position, at | MF_STRING, e.command, LoadWideString(e.textId).c_str());
       break;
@@ -108,6 +117,7 @@ void InsertEntry(UINT position, const SystemEntry& e) {
     case EntryKind::Separator: InsertMenuW(systemMenu, position, at | MF_SEPARATOR, 0, nullptr); break;
     case EntryKind::SystemClose: break;
   }
+  return true;
 }
 
 // Puts `popup` under the entry at `position` and returns the popup that was there. Unlike
@@ -145,8 +155,9 @@ void BuildSystemMenu(HWND window) {
   systemMenu = GetSystemMenu(window, FALSE);
   menuTemplate = LoadTemplate();
   firstPosition = CloseItemPosition(systemMenu);
-  for (std::size_t i = 0; i < std::size(kSystemEntries); ++i) {
-    InsertEntry(static_cast<UINT>(firstPosition + static_cast<int>(i)), kSystemEntries[i]);
+  UINT position = static_cast<UINT>(firstPosition);
+  for (const SystemEntry& e : kSystemEntries) {
+    if (InsertEntry(position, e)) ++position;
   }
   AttachTemplatePopup(kMonthPopup);
   UpdateSystemEntries();
@@ -197,6 +208,19 @@ void EnableSystemEntries(bool enable) {
   UINT state = enable ? MF_ENABLED : (MF_GRAYED | MF_DISABLED);
   EnableMenuItem(systemMenu, IDM_JUMP, MF_BYCOMMAND | state);
   EnableMenuItem(systemMenu, PositionOfPopup(kDayPopup), MF_BYPOSITION | state);
+}
+
+void ShowSyncEntry() {
+  if (systemMenu == nullptr) return;
+  const bool there = GetMenuState(systemMenu, IDM_SYNC_NOW, MF_BYCOMMAND) != static_cast<UINT>(-1);
+  if (there == CalendarSyncOn()) return;
+  if (there) {
+    DeleteMenu(systemMenu, IDM_SYNC_NOW, MF_BYCOMMAND);
+    return;
+  }
+  for (std::size_t i = 0; i < std::size(kSystemEntries); ++i)
+    if (kSystemEntries[i].kind == EntryKind::SyncCommand)
+      InsertEntry(static_cast<UINT>(firstPosition + static_cast<int>(i)), kSystemEntries[i]);
 }
 
 void ShowPopupMenu(HWND window, HMENU menu, int x, int y) {

@@ -15,6 +15,8 @@ HMENU LoadStatusMenu();
 void RebuildSystemMenu();
 void DestroyMenuTemplate();
 void EnableSystemEntries(bool enable);
+// Puts 今すぐ同期 into the system menu while a sync server is set, takes it out otherwise.
+void ShowSyncEntry();
 // Sets the day-off check mark, then tracks the menu at screen position (x, y).
 void ShowPopupMenu(HWND window, HMENU menu, int x, int y);
 

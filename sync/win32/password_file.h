@@ -9,6 +9,9 @@
 
 namespace mirt::sync {
 
+// The family's password file in the program folder: the password of [sync] "user".
+inline constexpr char kSyncPasswordFileName[] = "MirtSync.pwd";
+
 enum class PasswordFileResult {
   Done,
   Unreadable,      // the file cannot be read (missing, refused)

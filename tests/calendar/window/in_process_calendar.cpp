@@ -14,9 +14,11 @@
 
 namespace mirt::test {
 
-InProcessCalendar::InProcessCalendar(const std::string& name, const std::string& ini)
+InProcessCalendar::InProcessCalendar(const std::string& name, const std::string& ini,
+                                     const std::function<void(const ProgramFolder&)>& prepare)
     : folder_(name) {
   if (!ini.empty()) folder_.Write("Mirt.ini", ini);
+  if (prepare) prepare(folder_);
   Globals() = AppGlobals{};
   Calendar() = CalendarState{};
   Globals().instance = GetModuleHandleA(nullptr);

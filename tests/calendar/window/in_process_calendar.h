@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "tests/calendar/window/calendar_process.h"
@@ -14,7 +15,9 @@ namespace mirt::test {
 class InProcessCalendar {
  public:
   // Writes Mirt.ini (when given) into a new program folder and creates the window.
-  explicit InProcessCalendar(const std::string& name, const std::string& ini = "[env]\ncdt=0\n");
+  // `prepare` writes what else the calendar is to find in its folder before it starts.
+  explicit InProcessCalendar(const std::string& name, const std::string& ini = "[env]\ncdt=0\n",
+                             const std::function<void(const ProgramFolder&)>& prepare = {});
   ~InProcessCalendar();
   HWND window() const { return window_; }
   const ProgramFolder& folder() const { return folder_; }
