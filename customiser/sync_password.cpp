@@ -18,7 +18,7 @@ void Wipe(std::string& text) {
 
 }  // namespace
 
-std::string SyncPasswordPath(const Session& s) { return JoinPath(s.ProgramDir(), kSyncPasswordFile); }
+std::string SyncPasswordPath(const Session& s) { return JoinPath(s.ProgramDir(), sync::kSyncPasswordFileName); }
 
 bool SyncPasswordStored(const Session& s) {
   return GetFileAttributesA(SyncPasswordPath(s).c_str()) != INVALID_FILE_ATTRIBUTES;

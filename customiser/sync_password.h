@@ -11,7 +11,6 @@
 
 namespace mirt {
 
-inline constexpr char kSyncPasswordFile[] = "MirtSync.pwd";
 
 std::string SyncPasswordPath(const Session& s);
 bool SyncPasswordStored(const Session& s);
