@@ -186,6 +186,15 @@ HttpResponse WinHttpTransport::Send(const HttpRequest& request) {
     f.setTimeouts(session_, t, t, t, t);
     f.setCallback(session_, OnStatus, WINHTTP_CALLBACK_FLAG_SECURE_FAILURE, 0);
   }
+  // A server may answer the challenge of a request with a body before reading the body and
+  // close the connection; the unread body then resets it, and the 401 may be lost. So the
+  // challenge that picks the scheme is asked for once by a request without a body (a
+  // PROPFIND of the address itself, which every CalDAV address answers).
+  if (!options_.user.empty() && scheme_ == 0 && !probed_ && !request.body.empty()) {
+    probed_ = true;
+    HttpResponse probe = Send({"PROPFIND", request.url, {{"Depth", "0"}}, ""});
+    if (probe.status == 0) return probe;  // no answer: the request would have none either
+  }
   HINTERNET connection =
       f.connect(session_, Wide(url.host).c_str(), static_cast<INTERNET_PORT>(url.port), 0);
   if (connection == nullptr) {

@@ -35,6 +35,7 @@ class WinHttpTransport : public HttpTransport {
   WinHttpOptions options_;
   void* session_ = nullptr;
   unsigned long scheme_ = 0;  // WINHTTP_AUTH_SCHEME_BASIC or _DIGEST once chosen; 0 before
+  bool probed_ = false;       // the challenge was asked for without a body
 };
 
 }  // namespace mirt::sync
