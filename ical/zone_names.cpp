@@ -158,14 +158,12 @@ const char* AliasOf(const ZoneAlias (&table)[N], std::string_view name) {
 
 // "hh:mm", "hhmm" or "hh" after a sign, at most 14 hours; the rest of the name is free.
 bool SignedOffset(std::string_view text, int& seconds) {
-  if (text.empty() || (text[0] != '+' && text[0] != '-' && text[0] != '\xE2')) return false;
-  int sign = text[0] == '-' ? -1 : 1;
-  std::size_t i = 1;
-  if (text[0] == '\xE2') {  // U+2212, the minus sign
-    if (text.substr(0, 3) != "\xE2\x88\x92") return false;
-    sign = -1;
-    i = 3;
-  }
+  // The minus sign U+2212 (UTF-8) reads as '-'.
+  constexpr std::string_view kMinusSign = "−";
+  const bool minusSign = text.starts_with(kMinusSign);
+  if (text.empty() || (text[0] != '+' && text[0] != '-' && !minusSign)) return false;
+  const int sign = text[0] == '+' ? 1 : -1;
+  std::size_t i = minusSign ? kMinusSign.size() : 1;
   auto digits = [&](int& out) {
     if (i + 2 > text.size() || text[i] < '0' || text[i] > '9' || text[i + 1] < '0' ||
         text[i + 1] > '9')

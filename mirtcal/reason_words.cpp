@@ -36,7 +36,7 @@ std::string Words(const Reason& r) {
       return "END:" + r.value + (r.property.empty() ? " closes nothing" : " does not close " + r.property);
     case ReasonCode::CharacterReplaced:
       return (r.value.empty() ? "" : "'" + r.value + "' ") + "(" + r.property +
-             ") is not in code page 932 and is written as \xE3\x80\x93";
+             ") is not in code page 932 and is written as 〓";
     case ReasonCode::RulePartWithoutValue: return "RRULE part '" + r.value + "' has no value";
     case ReasonCode::RuleFrequencyUnsupported: return "RRULE FREQ=" + r.value + " is not supported";
     case ReasonCode::RulePartUnsupported: return "RRULE " + r.property + " is not supported";
