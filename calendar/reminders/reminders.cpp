@@ -16,6 +16,7 @@
 #include "engine/base/profile.h"
 #include "family/setting_table.h"
 #include "family/slot_text.h"
+#include "family/win32/family_mutex.h"
 #include "reminders/reminder_plan.h"
 
 namespace mirt {
@@ -37,14 +38,7 @@ Reminding state;
 
 // Only one calendar reminds: the one holding the mutex. A calendar started later takes it
 // over when the first one ends (an abandoned mutex is taken as well).
-bool IsTheReminder() {
-  if (state.held) return true;
-  if (state.mutex == nullptr) state.mutex = CreateMutexW(nullptr, FALSE, kReminderMutex);
-  if (state.mutex == nullptr) return false;
-  const DWORD got = WaitForSingleObject(state.mutex, 0);
-  state.held = got == WAIT_OBJECT_0 || got == WAIT_ABANDONED;
-  return state.held;
-}
+bool IsTheReminder() { return TakeFamilyRole(kReminderMutex, state.mutex, state.held); }
 
 void ReadLead() {
   const SettingRow& row = SettingRowOf(SettingFile::Calendar, {SettingName::ReminderLead});

@@ -18,6 +18,7 @@
 #include "engine/base/civil.h"
 #include "engine/base/local_clock.h"
 #include "family/win32/broadcast_refresh.h"
+#include "family/win32/family_mutex.h"
 #include "family/win32/family_text.h"
 #include "family/win32/wide_text.h"
 #include "resources/text_ids.h"
@@ -59,14 +60,7 @@ std::atomic<int> writing{0};
 
 // Only one calendar syncs: the one holding this mutex. A calendar started later takes it
 // over when the first one ends (an abandoned mutex is taken as well).
-bool IsTheSyncer() {
-  if (state.held) return true;
-  if (state.mutex == nullptr) state.mutex = CreateMutexW(nullptr, FALSE, kSyncMutex);
-  if (state.mutex == nullptr) return false;
-  const DWORD got = WaitForSingleObject(state.mutex, 0);
-  state.held = got == WAIT_OBJECT_0 || got == WAIT_ABANDONED;
-  return state.held;
-}
+bool IsTheSyncer() { return TakeFamilyRole(kSyncMutex, state.mutex, state.held); }
 
 // A minute of the sync's timers; a second under the test clock.
 UINT Minutes(int minutes) { return static_cast<UINT>(minutes) * (TestClockSet() ? 1000u : 60000u); }

@@ -22,4 +22,13 @@ bool RunUnderFamilyFileLock(const std::function<void()>& change) {
   return true;
 }
 
+bool TakeFamilyRole(const wchar_t* name, HANDLE& mutex, bool& held) {
+  if (held) return true;
+  if (mutex == nullptr) mutex = CreateMutexW(nullptr, FALSE, name);
+  if (mutex == nullptr) return false;
+  const DWORD got = WaitForSingleObject(mutex, 0);
+  held = got == WAIT_OBJECT_0 || got == WAIT_ABANDONED;
+  return held;
+}
+
 }  // namespace mirt

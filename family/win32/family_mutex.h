@@ -42,6 +42,12 @@ class NamedMutexLock {
 // without running it, when another program keeps it longer.
 bool RunUnderFamilyFileLock(const std::function<void()>& change);
 
+// A role one calendar of the family holds at a time (the reminding one, the syncing one):
+// the named mutex `name`, taken without waiting, made at the first call. True while
+// `held`; a holder that ended leaves the role to the next caller (an abandoned mutex counts
+// as taken).
+bool TakeFamilyRole(const wchar_t* name, HANDLE& mutex, bool& held);
+
 }  // namespace mirt
 
 #endif
